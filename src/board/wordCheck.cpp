@@ -1,0 +1,129 @@
+#include "board/wordCheck.hpp"
+
+#include <algorithm>  // Required for: std::transform, std::count_if
+#include <array>      // Required for: std::array (the stack copy of a query)
+#include <optional>
+
+#include "platform/Services.hpp"
+#include "platform/io/Log.hpp"
+#include "platform/io/Resources.hpp"
+
+WordSet wordCheck::wordList;
+
+namespace {
+
+constexpr std::string_view listFolder = "Dictionary/";
+constexpr std::string_view blanks = " \t\v\f";  // trimmed from both ends; CR and LF end lines
+constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+constexpr std::size_t stackQueryLength = 32;  // queries up to this long are lowered on the stack
+
+char lowered(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+std::string lowerCased(std::string_view text) {
+    std::string lower(text.size(), '\0');
+    std::transform(text.begin(), text.end(), lower.begin(), lowered);
+    return lower;
+}
+
+bool endsLine(char c) {
+    return c == '\n' || c == '\r';
+}
+
+std::string_view trimmed(std::string_view line) {
+    const auto first = line.find_first_not_of(blanks);
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    return line.substr(first, line.find_last_not_of(blanks) - first + 1);
+}
+
+// At least the number of lines in `text`: a CR LF pair counts twice, which only over-reserves.
+std::size_t lineBreaks(const std::string& text) {
+    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), endsLine)) + 1;
+}
+
+// Adds each word of `text` to `words`; `onDuplicate` gets the line (untrimmed) of every word
+// that was already there. A line of blanks only holds no word, so the empty word never gets in.
+template <class OnDuplicate>
+void addWords(WordSet& words, std::string_view text, OnDuplicate onDuplicate) {
+    // A list saved by an editor that marks UTF-8 would otherwise lose its first word.
+    if (text.starts_with(byteOrderMark)) {
+        text.remove_prefix(byteOrderMark.size());
+    }
+    std::size_t lineStart = 0;
+    while (lineStart < text.size()) {
+        auto lineEnd = lineStart;
+        while (lineEnd < text.size() && !endsLine(text[lineEnd])) {
+            ++lineEnd;
+        }
+        const auto line = text.substr(lineStart, lineEnd - lineStart);
+        if (const auto word = trimmed(line); !word.empty() && !words.insert(word)) {
+            onDuplicate(line);
+        }
+        lineStart = lineEnd + 1;
+    }
+}
+
+// The text of the word list `name`, or nothing (and a log line) when it is not packaged.
+// A missing list is a fault of the packaged data; the game stays playable without it.
+std::optional<std::string> readList(std::string_view name) {
+    std::string path{listFolder};
+    path += name;
+    auto text = platform::services().resources->text(path);
+    if (!text) {
+        platform::services().log->write("missing dictionary resource " + path);
+    }
+    return text;
+}
+
+}  // namespace
+
+void wordCheck::setLanguage(const std::string& res) {
+    wordList = WordSet{};
+    const auto text = readList(res);
+    if (!text) {
+        return;
+    }
+    wordList.reserve(lineBreaks(*text), text->size());
+    addWords(wordList, *text, [](std::string_view) {});
+}
+
+void wordCheck::setLanguage(const std::vector<std::string>& res) {
+    wordList = WordSet{};
+    // Read every list first so the set is sized once instead of rehashing as it grows.
+    std::vector<std::optional<std::string>> texts;
+    texts.reserve(res.size());
+    std::size_t expectedWords = 0;
+    std::size_t characters = 0;
+    for (const auto& entry : res) {
+        texts.push_back(readList(lowerCased(entry)));
+        if (texts.back()) {
+            expectedWords += lineBreaks(*texts.back());
+            characters += texts.back()->size();
+        }
+    }
+    wordList.reserve(expectedWords, characters);
+    for (std::size_t i = 0; i < res.size(); ++i) {
+        if (!texts[i]) {
+            continue;
+        }
+        const auto& entry = res[i];
+        addWords(wordList, *texts[i], [&entry](std::string_view line) {
+            std::string duplicate = entry;
+            duplicate += ", ";
+            duplicate += line;
+            platform::services().log->write(duplicate);
+        });
+    }
+}
+
+bool wordCheck::isWord(std::string_view word) {
+    if (word.size() <= stackQueryLength) {
+        std::array<char, stackQueryLength> lowerCase;
+        std::transform(word.begin(), word.end(), lowerCase.begin(), lowered);
+        return wordList.contains(std::string_view{lowerCase.data(), word.size()});
+    }
+    return wordList.contains(lowerCased(word));
+}

@@ -1,0 +1,25 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "board/WordSet.hpp"
+
+// The set of valid words and the question whether a word stands in it. The set is process-wide:
+// the board fills it from one packaged word list per letter when its scene starts, and word
+// checking asks it once or twice per checked word, so a lookup must stay cheap.
+//
+// A word list is the text resource "Dictionary/" + a name, one word per line; lines end in LF,
+// CR or both, blank lines are skipped and each word is kept trimmed, in the case it is written.
+class wordCheck {
+  public:
+    // Empties the set, then loads the single word list "Dictionary/" + res.
+    static void setLanguage(const std::string& res);
+    // Empties the set, then loads "Dictionary/" + each entry in lower case, in list order. A word
+    // that is already in the set is skipped and logged as "<entry>, <line>".
+    static void setLanguage(const std::vector<std::string>& res);
+    // Whether the set holds `word` with A-Z lowered; a word stored with capitals never matches.
+    static bool isWord(std::string_view word);
+
+    static WordSet wordList;  // the valid words of the last load, trimmed, in their listed case
+};

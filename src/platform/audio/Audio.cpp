@@ -1,0 +1,104 @@
+#include "platform/audio/Audio.hpp"
+
+#include <algorithm>  // Required for: std::clamp, std::erase, std::fill, std::find, std::max
+#include <cmath>      // Required for: std::floor, std::fmod
+
+#include "platform/audio/AudioSource.hpp"
+#include "platform/audio/SilentAudioBackend.hpp"
+
+namespace platform {
+namespace {
+
+// The clip's sample at a fractional index, linearly between its neighbours; a looping voice
+// reads across its end into its beginning, any other voice into silence.
+float sampleAt(const AudioClip& clip, double index, bool wraps) {
+    const auto count = static_cast<double>(clip.samples.size());
+    if (wraps)
+        index = std::fmod(index, count);
+    if (index < 0.0 || index >= count)
+        return 0.0f;
+    const auto first = static_cast<std::size_t>(std::floor(index));
+    const float fraction = static_cast<float>(index - static_cast<double>(first));
+    const float current = clip.samples[first];
+    float next = wraps ? clip.samples[0] : 0.0f;
+    if (first + 1 < clip.samples.size())
+        next = clip.samples[first + 1];
+    return current + (next - current) * fraction;
+}
+
+// Adds one voice of a source into `out`.
+void mixVoice(const AudioVoice& voice, const AudioSource& source, float* out, int frames,
+              int sampleRate) {
+    const AudioClip& clip = *voice.clip;
+    if (clip.samples.empty() || clip.sampleRate <= 0)
+        return;
+    const bool wraps = !voice.oneShot && source.loop;
+    const double start = voice.position * clip.sampleRate;
+    const double step = std::max(0.0f, source.pitch) * clip.sampleRate / sampleRate;
+    const float gain = std::clamp(source.volume, 0.0f, 1.0f) * voice.volumeScale;
+    for (int i = 0; i < frames; ++i) {
+        out[i] += gain * sampleAt(clip, start + i * step, wraps);
+    }
+}
+
+}  // namespace
+
+Audio::Audio(Log& log) : log_(log), backend_(std::make_unique<SilentAudioBackend>()) {}
+
+Audio::~Audio() = default;
+
+const AudioClip& Audio::addClip(AudioClip clip) {
+    auto it = clips_.find(clip.name);
+    if (it == clips_.end()) {
+        std::string name = clip.name;
+        return clips_.emplace(std::move(name), std::move(clip)).first->second;
+    }
+    it->second = std::move(clip);
+    return it->second;
+}
+
+const AudioClip* Audio::clip(std::string_view name) const {
+    auto it = clips_.find(name);
+    return it != clips_.end() ? &it->second : nullptr;
+}
+
+void Audio::setBackend(std::unique_ptr<AudioBackend> backend) {
+    backend_ = backend ? std::move(backend) : std::make_unique<SilentAudioBackend>();
+}
+
+void Audio::add(AudioSource& source) {
+    if (std::find(sources_.begin(), sources_.end(), &source) == sources_.end()) {
+        sources_.push_back(&source);
+    }
+}
+
+void Audio::remove(AudioSource& source) {
+    std::erase(sources_, &source);
+}
+
+void Audio::update(double unscaledDeltaSeconds) {
+    for (AudioSource* source : sources_) {
+        if (source->isActiveAndEnabled())
+            source->advance(unscaledDeltaSeconds);
+    }
+    backend_->pump(*this);
+}
+
+void Audio::mix(float* out, int frames, int sampleRate) const {
+    if (out == nullptr || frames <= 0)
+        return;
+    std::fill(out, out + frames, 0.0f);
+    if (sampleRate <= 0)
+        return;
+    for (const AudioSource* source : sources_) {
+        if (!source->isActiveAndEnabled())
+            continue;
+        for (const AudioVoice& voice : source->voices()) {
+            mixVoice(voice, *source, out, frames, sampleRate);
+        }
+    }
+    for (int i = 0; i < frames; ++i)
+        out[i] = std::clamp(out[i], -1.0f, 1.0f);
+}
+
+}  // namespace platform

@@ -1,0 +1,54 @@
+#pragma once
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/audio/AudioBackend.hpp"
+#include "platform/audio/AudioClip.hpp"
+
+namespace platform {
+
+class AudioSource;
+class Log;
+
+// The sound system: the named clips, the voices of the sound sources and the backend that
+// makes them heard (silent in tests and in the headless game).
+class Audio {
+  public:
+    explicit Audio(Log& log);
+    ~Audio();
+
+    // Clips by name. Adding a clip of a name already known replaces its samples in place, so
+    // sources and voices holding it stay valid.
+    const AudioClip& addClip(AudioClip clip);
+    const AudioClip* clip(std::string_view name) const;  // null if unknown
+
+    // The device; the silent backend until a platform installs its own.
+    void setBackend(std::unique_ptr<AudioBackend> backend);
+
+    // Sources register themselves when created and leave when destroyed.
+    void add(AudioSource& source);
+    void remove(AudioSource& source);
+    const std::vector<AudioSource*>& sources() const { return sources_; }
+
+    // Advances every voice by a frame of engine time (sound goes on while game time stands),
+    // then lets the backend pump.
+    void update(double unscaledDeltaSeconds);
+
+    // Writes `frames` mono samples at `sampleRate` from the voices' current positions: the sum
+    // of every voice of every active source (volume times sample, resampled linearly for the
+    // pitch and the clip's rate), clipped to -1..1. Reading does not move the voices.
+    void mix(float* out, int frames, int sampleRate) const;
+
+    Log& log() { return log_; }  // for backend failures
+
+  private:
+    Log& log_;                                             // backend failures
+    std::map<std::string, AudioClip, std::less<>> clips_;  // by name; nodes never move
+    std::vector<AudioSource*> sources_;                    // registered sources
+    std::unique_ptr<AudioBackend> backend_;                // makes the mix heard
+};
+
+}  // namespace platform

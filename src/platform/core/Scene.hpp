@@ -1,0 +1,39 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+class Engine;
+class Object;
+
+// A loaded scene: a named set of top-level objects built by the scene's C++ builder.
+class Scene {
+  public:
+    Scene(Engine& engine, std::string name, int buildIndex);
+    ~Scene();
+
+    const std::string& name() const { return name_; }
+    int buildIndex() const { return buildIndex_; }
+    // Creates a top-level object of this scene.
+    Object& create(std::string name);
+    const std::vector<std::unique_ptr<Object>>& roots() const { return roots_; }
+    Engine& engine() const { return engine_; }
+
+  private:
+    friend class Object;
+    friend class Engine;
+    friend class SceneManager;
+
+    void adopt(std::unique_ptr<Object> object);
+    std::unique_ptr<Object> release(const Object& object);
+
+    Engine& engine_;                              // owner of the frame
+    std::string name_;                            // "tutorialScene", "gameScene1", ...
+    int buildIndex_;                              // number used by load-by-number, -1 if none
+    std::vector<std::unique_ptr<Object>> roots_;  // top-level objects in creation order
+};
+
+}  // namespace platform

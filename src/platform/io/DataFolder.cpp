@@ -1,0 +1,150 @@
+#include "platform/io/DataFolder.hpp"
+
+#include <fcntl.h>   // Required for: open, O_* flags
+#include <unistd.h>  // Required for: write, fsync, close, unlink, getpid
+
+#include <atomic>
+#include <cerrno>
+#include <cstdio>   // Required for: std::rename
+#include <cstdlib>  // Required for: std::getenv
+#include <fstream>
+#include <iterator>  // Required for: std::istreambuf_iterator
+#include <system_error>
+
+namespace platform {
+namespace {
+
+// A name addresses a file directly inside the folder: no separators, no ".." steps.
+bool isPlainName(std::string_view name) {
+    return !name.empty() && name != "." && name.find('/') == std::string_view::npos &&
+           name.find("..") == std::string_view::npos && name.find('\0') == std::string_view::npos;
+}
+
+std::filesystem::path fromEnvironment(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value != nullptr ? std::filesystem::path(value) : std::filesystem::path();
+}
+
+// The temporary file sits next to the target so that the rename stays on one file system.
+// Process id and counter keep writers apart; a leftover of a crashed run with the same name
+// is simply truncated, since no other live process can use this process id.
+std::filesystem::path temporaryFileFor(const std::filesystem::path& file) {
+    static std::atomic<unsigned long> counter{0};
+    auto temporary = file;
+    temporary += ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+    return temporary;
+}
+
+bool writeAll(int fd, std::string_view text) {
+    while (!text.empty()) {
+        const auto written = ::write(fd, text.data(), text.size());
+        if (written < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return false;
+        }
+        text.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+// Makes a rename in `folder` durable. File systems that cannot sync a directory report EINVAL;
+// there the rename is as durable as it gets, so that is not a failure.
+bool syncFolder(const std::filesystem::path& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        return false;
+    }
+    const bool synced = ::fsync(fd) == 0 || errno == EINVAL;
+    return ::close(fd) == 0 && synced;
+}
+
+}  // namespace
+
+DataFolder::DataFolder(std::filesystem::path folder) : folder_(std::move(folder)) {}
+
+std::filesystem::path DataFolder::defaultFolder() {
+    if (auto chosen = fromEnvironment("PLUMTREL_DATA_DIR"); !chosen.empty()) {
+        return chosen;
+    }
+    // Relative values of XDG_DATA_HOME are invalid and ignored, as the XDG rules ask.
+    if (auto dataHome = fromEnvironment("XDG_DATA_HOME"); dataHome.is_absolute()) {
+        return dataHome / "plumtrel";
+    }
+    if (auto home = fromEnvironment("HOME"); !home.empty()) {
+        return home / ".local" / "share" / "plumtrel";
+    }
+    return "plumtrel-data";
+}
+
+bool DataFolder::exists(std::string_view name) const {
+    std::error_code error;
+    return isPlainName(name) && std::filesystem::is_regular_file(fileFor(name), error);
+}
+
+std::optional<std::string> DataFolder::read(std::string_view name) const {
+    if (!exists(name)) {
+        return std::nullopt;
+    }
+    std::ifstream in(fileFor(name), std::ios::binary);
+    if (!in) {
+        return std::nullopt;
+    }
+    std::string content{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (in.bad()) {
+        return std::nullopt;
+    }
+    return content;
+}
+
+bool DataFolder::write(std::string_view name, std::string_view text) {
+    if (!isPlainName(name)) {
+        return false;
+    }
+    std::error_code error;
+    std::filesystem::create_directories(folder_, error);
+    if (error || !writeFileAtomically(fileFor(name), text)) {
+        return false;
+    }
+    if (written_) {
+        written_();
+    }
+    return true;
+}
+
+std::optional<std::filesystem::path> DataFolder::setAside(std::string_view name) {
+    if (!exists(name)) {
+        return std::nullopt;
+    }
+    const auto file = fileFor(name);
+    auto damaged = file;
+    damaged += ".damaged";
+    if (std::rename(file.c_str(), damaged.c_str()) != 0) {
+        return std::nullopt;
+    }
+    // The damaged text is kept under its new name either way; syncing only makes that durable.
+    syncFolder(folder_);
+    if (written_) {
+        written_();
+    }
+    return damaged;
+}
+
+bool writeFileAtomically(const std::filesystem::path& file, std::string_view text) {
+    const auto folder = file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+    const auto temporary = temporaryFileFor(file);
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        return false;
+    }
+    const bool stored = writeAll(fd, text) && ::fsync(fd) == 0;
+    const bool closed = ::close(fd) == 0;
+    if (!stored || !closed || std::rename(temporary.c_str(), file.c_str()) != 0) {
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    return syncFolder(folder);
+}
+
+}  // namespace platform

@@ -1,0 +1,32 @@
+#pragma once
+#include <functional>
+#include <set>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+class Log;
+
+// Opens an outside link in the system browser. Only addresses configured at start-up may be
+// opened, and the browser is spawned directly (no shell), so nothing from outside can turn a
+// link into a command.
+class LinkOpener {
+  public:
+    explicit LinkOpener(Log& log);
+
+    void allow(std::string url);
+    // Returns false (and logs) for an address that was not allowed or could not be opened.
+    bool open(std::string_view url);
+    // Replaces the way links are opened (the web build opens a tab; tests record the call).
+    void setLauncher(std::function<bool(const std::string&)> launcher) {
+        launcher_ = std::move(launcher);
+    }
+
+  private:
+    Log& log_;                                          // refusals and failures
+    std::set<std::string, std::less<>> allowed_;        // the configured addresses
+    std::function<bool(const std::string&)> launcher_;  // how a link is opened
+};
+
+}  // namespace platform

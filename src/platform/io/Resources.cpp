@@ -1,0 +1,99 @@
+#include "platform/io/Resources.hpp"
+
+#include <cstdlib>  // Required for: std::getenv
+#include <fstream>
+#include <system_error>
+
+#include "platform/Services.hpp"
+#include "platform/io/Log.hpp"
+
+namespace platform {
+namespace {
+
+// A resource path must stay inside the assets folder: relative, and without ".." steps.
+bool staysInsideAssets(std::string_view path) {
+    if (path.empty() || path.find('\0') != std::string_view::npos) {
+        return false;
+    }
+    const std::filesystem::path relative{path};
+    if (relative.has_root_path()) {
+        return false;
+    }
+    for (const auto& step : relative) {
+        if (step == "..") {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+Resources::Resources(std::filesystem::path assetsRoot) : root_(std::move(assetsRoot)) {}
+
+std::optional<std::string> Resources::text(std::string_view path) const {
+    return read(path, ".txt");
+}
+
+std::optional<nlohmann::json> Resources::json(std::string_view path) const {
+    const auto content = read(path, ".json");
+    if (!content) {
+        return std::nullopt;
+    }
+    auto parsed = nlohmann::json::parse(*content, nullptr, /*allow_exceptions=*/false);
+    if (parsed.is_discarded()) {
+        if (Log* log = services().log) {
+            log->write("damaged resource " + std::string(path) + ".json");
+        }
+        return std::nullopt;
+    }
+    return parsed;
+}
+
+std::optional<std::string> Resources::read(std::string_view path,
+                                           std::string_view extension) const {
+    if (!staysInsideAssets(path)) {
+        return std::nullopt;
+    }
+    const auto file = fileFor(path, extension);
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error)) {
+        return std::nullopt;
+    }
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        return std::nullopt;
+    }
+    // One read of the whole file: the dictionary's lists are read at every scene start.
+    const auto size = std::filesystem::file_size(file, error);
+    if (error) {
+        return std::nullopt;
+    }
+    std::string content(static_cast<std::size_t>(size), '\0');
+    in.read(content.data(), static_cast<std::streamsize>(content.size()));
+    content.resize(static_cast<std::size_t>(in.gcount()));
+    if (in.bad()) {
+        return std::nullopt;
+    }
+    return content;
+}
+
+std::filesystem::path Resources::fileFor(std::string_view path, std::string_view extension) const {
+    std::string name{path};
+    name += extension;
+    return root_ / name;
+}
+
+std::filesystem::path Resources::defaultRoot() {
+    if (const char* fromEnvironment = std::getenv("PLUMTREL_ASSETS_DIR");
+        fromEnvironment != nullptr && *fromEnvironment != '\0') {
+        return fromEnvironment;
+    }
+#ifdef PLUMTREL_ASSETS_DIR
+    return PLUMTREL_ASSETS_DIR;
+#else
+    return "assets";
+#endif
+}
+
+}  // namespace platform

@@ -1,0 +1,111 @@
+#include "platform/world/Physics.hpp"
+
+#include <algorithm>  // Required for: std::erase_if
+
+#include "platform/core/Engine.hpp"
+#include "platform/core/Object.hpp"
+#include "platform/world/Collider.hpp"
+#include "platform/world/Rigidbody.hpp"
+
+namespace platform {
+namespace {
+
+// Game time a frame may fall short of a whole step and still run it, so that frames of
+// exactly one step's length run exactly one step despite rounding.
+constexpr double kStepTolerance = 1e-9;
+
+// Every active object of the loaded scenes that carries a T, in scene order.
+template <class T>
+std::vector<T*> findActive(const Engine& engine) {
+    std::vector<T*> found;
+    for (Object* root : engine.roots()) {
+        auto more = root->getAllInChildren<T>();
+        found.insert(found.end(), more.begin(), more.end());
+    }
+    std::erase_if(found, [](const T* component) { return !component->isActiveAndEnabled(); });
+    return found;
+}
+
+// A handler may switch a collider off or destroy its object while contacts are reported.
+bool takesPart(const Collider& collider) {
+    return collider.isActiveAndEnabled();
+}
+
+}  // namespace
+
+Physics::Physics(Engine& engine) : engine_(engine) {}
+
+std::vector<Rigidbody*> Physics::activeBodies() const {
+    return findActive<Rigidbody>(engine_);
+}
+
+std::vector<Collider*> Physics::activeColliders() const {
+    return findActive<Collider>(engine_);
+}
+
+void Physics::simulate(double gameDeltaSeconds) {
+    double step = engine_.time().fixedDeltaTime();
+    if (step <= 0.0)
+        step = Time::kFrame60;  // a broken setting must not loop forever
+    carried_ += gameDeltaSeconds;
+    if (carried_ + kStepTolerance < step)
+        return;
+
+    const std::vector<Rigidbody*> bodies = activeBodies();
+    while (carried_ + kStepTolerance >= step) {
+        carried_ -= step;
+        for (Rigidbody* body : bodies)
+            body->step(static_cast<float>(step));
+    }
+    if (carried_ < 0.0)
+        carried_ = 0.0;  // the tolerance must not build up a debt
+    reportContacts();
+}
+
+void Physics::reportContacts() {
+    // Snapshots: handlers may create, destroy, reparent or switch off objects and colliders.
+    const std::vector<Collider*> colliders = activeColliders();
+    std::set<Contact> touching;
+    for (Collider* trigger : colliders) {
+        if (!trigger->isTrigger)
+            continue;
+        for (Collider* other : colliders) {
+            if (other == trigger || &other->object() == &trigger->object())
+                continue;
+            if (!takesPart(*trigger) || !takesPart(*other))
+                continue;
+            if (!trigger->worldBounds().intersects(other->worldBounds()))
+                continue;
+            const Contact contact{trigger, other};
+            touching.insert(contact);
+            deliver(*trigger, *other, touching_.count(contact) != 0);
+        }
+    }
+    touching_ = std::move(touching);
+}
+
+void Physics::deliver(Collider& trigger, Collider& other, bool stays) {
+    std::vector<Component*> receivers;
+    for (const auto& component : trigger.object().components()) {
+        receivers.push_back(component.get());
+    }
+    for (Component* receiver : receivers) {
+        if (!takesPart(trigger) || !takesPart(other))
+            return;
+        if (!receiver->isActiveAndEnabled())
+            continue;
+        if (stays) {
+            receiver->onTriggerStay(other);
+        } else {
+            receiver->onTriggerEnter(other);
+        }
+    }
+}
+
+void Physics::forget(const Collider& collider) {
+    std::erase_if(touching_, [&](const Contact& contact) {
+        return contact.first == &collider || contact.second == &collider;
+    });
+}
+
+}  // namespace platform

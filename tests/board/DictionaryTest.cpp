@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <deque>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "board/wordCheck.hpp"
+#include "platform/Services.hpp"
+#include "platform/TempFolder.hpp"
+#include "platform/io/Log.hpp"
+#include "platform/io/Resources.hpp"
+
+namespace {
+
+using testing_support::TempFolder;
+using testing_support::writeBytes;
+
+using Words = std::vector<std::string>;
+
+// The words of the last load, sorted, for comparing and printing.
+Words storedWords() {
+    const auto held = wordCheck::wordList.words();
+    Words words{held.begin(), held.end()};
+    std::sort(words.begin(), words.end());
+    return words;
+}
+
+std::vector<std::string> alphabet() {
+    std::vector<std::string> letters;
+    for (char letter = 'a'; letter <= 'z'; ++letter) {
+        letters.emplace_back(1, letter);
+    }
+    return letters;
+}
+
+// Word lists written into a temporary assets folder, read through the game's services.
+class Dictionary : public ::testing::Test {
+  protected:
+    TempFolder assets;
+    platform::Resources resources{assets.path()};
+    platform::Log log{false};
+    platform::Services previous = platform::services();  // restored after the test
+
+    void SetUp() override {
+        std::filesystem::create_directory(assets.path() / "Dictionary");
+        auto services = previous;
+        services.resources = &resources;
+        services.log = &log;
+        platform::installServices(services);
+    }
+    void TearDown() override {
+        wordCheck::wordList = {};
+        platform::installServices(previous);
+    }
+
+    void writeList(std::string_view name, std::string_view text) {
+        writeBytes(assets.path() / "Dictionary" / (std::string(name) + ".txt"), text);
+    }
+};
+
+TEST_F(Dictionary, LineEndsAndBlankLinesDoNotChangeTheWords) {
+    // The last list starts with a UTF-8 byte order mark, split off so its escape ends there.
+    for (const std::string_view text :
+         {"cat\ndog\n", "cat\r\ndog\r\n", "cat\rdog", "\n\ncat\r\n\r\n\n\rdog\n\n",
+          "\xEF\xBB\xBF"
+          "cat\r\ndog"}) {
+        SCOPED_TRACE(testing::PrintToString(std::string(text)));
+        writeList("en", text);
+        wordCheck::setLanguage("en");
+        EXPECT_EQ(storedWords(), (Words{"cat", "dog"}));
+    }
+    EXPECT_TRUE(log.lines().empty());
+}
+
+TEST_F(Dictionary, TrimmedWordMatchesQueriesInAnyCase) {
+    writeList("en", "  cat  \n\tdog\t\r\n");
+    wordCheck::setLanguage("en");
+
+    EXPECT_EQ(storedWords(), (Words{"cat", "dog"}));
+    for (const std::string_view query : {"cat", "CAT", "Cat", "cAt", "DOG"}) {
+        EXPECT_TRUE(wordCheck::isWord(query)) << query;
+    }
+    for (const std::string_view query : {"ca", "cats", " cat", "cat "}) {
+        EXPECT_FALSE(wordCheck::isWord(query)) << query;
+    }
+}
+
+TEST_F(Dictionary, WordWithCapitalsIsKeptAsWrittenAndNeverMatches) {
+    writeList("en", "Cat\n");
+    wordCheck::setLanguage("en");
+
+    EXPECT_EQ(storedWords(), (Words{"Cat"}));
+    for (const std::string_view query : {"Cat", "cat", "CAT"}) {
+        EXPECT_FALSE(wordCheck::isWord(query)) << query;
+    }
+}
+
+TEST_F(Dictionary, QueryLongerThanTheStackCopyIsLoweredToo) {
+    const std::string longWord = "pneumonoultramicroscopicsilicovolcanoconiosis";
+    writeList("en", longWord + "\n");
+    wordCheck::setLanguage("en");
+
+    EXPECT_TRUE(wordCheck::isWord("PNEUMONOULTRAMICROSCOPICSILICOVOLCANOCONIOSIS"));
+    EXPECT_FALSE(wordCheck::isWord(longWord + "s"));
+}
+
+TEST_F(Dictionary, WordInTwoLetterListsIsStoredOnceAndLoggedWithTheSecondEntry) {
+    writeList("a", "cat\nant\n");
+    writeList("b", "bee\n  cat \r\n");
+    wordCheck::setLanguage(std::vector<std::string>{"a", "B"});
+
+    EXPECT_EQ(storedWords(), (Words{"ant", "bee", "cat"}));
+    // The entry as given and the line as it stands, blanks included.
+    EXPECT_EQ(log.lines(), std::deque<std::string>{"B,   cat "});
+}
+
+TEST_F(Dictionary, EmptyWordIsNeverAWord) {
+    writeList("a", "   \n\t\nant\n \r\n");
+    writeList("b", "  \nbee\n");
+    wordCheck::setLanguage(std::vector<std::string>{"a", "b"});
+
+    EXPECT_EQ(storedWords(), (Words{"ant", "bee"}));
+    EXPECT_FALSE(wordCheck::isWord(""));
+    EXPECT_TRUE(log.lines().empty());
+}
+
+TEST_F(Dictionary, MissingLetterListIsLoggedAndTheOthersLoad) {
+    writeList("a", "ant\n");
+    writeList("c", "cat\n");
+    wordCheck::setLanguage(std::vector<std::string>{"a", "b", "c"});
+
+    EXPECT_EQ(storedWords(), (Words{"ant", "cat"}));
+    EXPECT_EQ(log.lines(), std::deque<std::string>{"missing dictionary resource Dictionary/b"});
+}
+
+TEST_F(Dictionary, EachLoadStartsFromAnEmptySet) {
+    writeList("a", "ant\n");
+    writeList("en", "cat\n");
+    wordCheck::setLanguage(std::vector<std::string>{"a"});
+    wordCheck::setLanguage("en");
+    EXPECT_EQ(storedWords(), (Words{"cat"}));
+
+    wordCheck::setLanguage(std::vector<std::string>{"a"});
+    EXPECT_EQ(storedWords(), (Words{"ant"}));
+
+    wordCheck::setLanguage("fr");
+    EXPECT_TRUE(wordCheck::wordList.empty());
+    EXPECT_EQ(log.lines(), std::deque<std::string>{"missing dictionary resource Dictionary/fr"});
+}
+
+TEST_F(Dictionary, PackagedListsLoadCleanlyAndKnowCommonWords) {
+    platform::Resources packaged{platform::Resources::defaultRoot()};
+    platform::services().resources = &packaged;
+
+    wordCheck::setLanguage(alphabet());
+
+    // Each word stands in the list of its first letter only, so nothing is logged.
+    EXPECT_EQ(log.lines(), std::deque<std::string>{});
+    for (const std::string_view word : {"cat", "house", "zebra", "Quick", "JUMPS"}) {
+        EXPECT_TRUE(wordCheck::isWord(word)) << word;
+    }
+    for (const std::string_view word : {"", "xqzt", "catt", "housez", "zzzebra"}) {
+        EXPECT_FALSE(wordCheck::isWord(word)) << word;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/ScopedEnvironment.hpp"
+#include "platform/TempFolder.hpp"
+#include "platform/io/DataFolder.hpp"
+
+namespace {
+
+using testing_support::readBytes;
+using testing_support::ScopedEnvironment;
+using testing_support::TempFolder;
+using testing_support::writeBytes;
+
+std::vector<std::string> entriesOf(const std::filesystem::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+class DataFolder : public ::testing::Test {
+  protected:
+    TempFolder temp;
+    platform::DataFolder folder{temp.path() / "data"};
+    int writes = 0;  // times the written hook ran
+
+    void SetUp() override {
+        folder.onWritten([this] { ++writes; });
+    }
+};
+
+TEST_F(DataFolder, WriteCreatesTheFolderAndReplacesTheTextExactly) {
+    ASSERT_TRUE(folder.write("stars.json", "a much longer first text than the second"));
+    const std::string binary("line\r\nnul\0end", 13);
+    ASSERT_TRUE(folder.write("stars.json", binary));
+
+    EXPECT_EQ(folder.read("stars.json"), binary);
+    EXPECT_EQ(entriesOf(folder.path()), std::vector<std::string>{"stars.json"});
+    EXPECT_EQ(writes, 2);
+}
+
+TEST_F(DataFolder, WriteIntoAFolderThatCannotBeCreatedFailsAndLeavesNothing) {
+    writeBytes(temp.path() / "blocker", "a file where the folder's parent should be");
+    platform::DataFolder blocked{temp.path() / "blocker" / "data"};
+    bool hookRan = false;
+    blocked.onWritten([&] { hookRan = true; });
+
+    EXPECT_FALSE(blocked.write("settings.json", "{}"));
+    EXPECT_FALSE(hookRan);
+    EXPECT_EQ(entriesOf(temp.path()), std::vector<std::string>{"blocker"});
+    EXPECT_EQ(readBytes(temp.path() / "blocker"), "a file where the folder's parent should be");
+}
+
+TEST_F(DataFolder, FailedReplaceKeepsTheTargetAndRemovesTheTemporaryFile) {
+    // A folder in place of the target makes the final rename fail after the text was written.
+    std::filesystem::create_directories(folder.path() / "skins.txt");
+    writeBytes(folder.path() / "skins.txt" / "inside", "kept");
+
+    EXPECT_FALSE(folder.write("skins.txt", "0\n1\n"));
+    EXPECT_EQ(entriesOf(folder.path()), std::vector<std::string>{"skins.txt"});
+    EXPECT_EQ(readBytes(folder.path() / "skins.txt" / "inside"), "kept");
+    EXPECT_EQ(writes, 0);
+}
+
+TEST_F(DataFolder, NamesThatLeaveTheFolderAreRefused) {
+    ASSERT_TRUE(folder.write("inside.txt", "x"));
+    writeBytes(temp.path() / "outside.txt", "outside");
+    for (const std::string name :
+         {"../outside.txt", "sub/inside.txt", "..", ".", "", "/etc/hostname"}) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(folder.exists(name));
+        EXPECT_EQ(folder.read(name), std::nullopt);
+        EXPECT_FALSE(folder.write(name, "overwritten"));
+        EXPECT_EQ(folder.setAside(name), std::nullopt);
+    }
+    EXPECT_EQ(readBytes(temp.path() / "outside.txt"), "outside");
+    EXPECT_EQ(entriesOf(folder.path()), std::vector<std::string>{"inside.txt"});
+}
+
+TEST_F(DataFolder, SetAsideMovesTheFileAndReplacesAnOlderDamagedCopy) {
+    EXPECT_EQ(folder.setAside("stars.json"), std::nullopt);
+
+    ASSERT_TRUE(folder.write("stars.json", "first"));
+    ASSERT_EQ(folder.setAside("stars.json"), folder.path() / "stars.json.damaged");
+    ASSERT_TRUE(folder.write("stars.json", "second"));
+    ASSERT_TRUE(folder.setAside("stars.json"));
+
+    EXPECT_FALSE(folder.exists("stars.json"));
+    EXPECT_EQ(folder.read("stars.json.damaged"), "second");
+}
+
+TEST_F(DataFolder, DefaultFolderPrefersTheGameVariableThenXdgThenHome) {
+    struct Case {
+        std::optional<std::string> dataDir, xdgDataHome, home;
+        std::filesystem::path expected;
+    };
+    const Case cases[] = {
+        {"/games/save", "/xdg", "/home/p", "/games/save"},
+        {std::nullopt, "/xdg", "/home/p", "/xdg/plumtrel"},
+        {std::nullopt, "relative/xdg", "/home/p", "/home/p/.local/share/plumtrel"},
+        {std::nullopt, std::nullopt, "/home/p", "/home/p/.local/share/plumtrel"},
+    };
+    for (const auto& c : cases) {
+        ScopedEnvironment dataDir("PLUMTREL_DATA_DIR", c.dataDir);
+        ScopedEnvironment xdg("XDG_DATA_HOME", c.xdgDataHome);
+        ScopedEnvironment home("HOME", c.home);
+        EXPECT_EQ(platform::DataFolder::defaultFolder(), c.expected);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,87 @@
+#!/usr/bin/env python3
+"""Builds the game's packaged word lists, assets/Dictionary/a.txt ... z.txt, from SCOWL.
+
+Takes the american-words.* and english-words.* lists of SCOWL sizes up to 70 (the common and
+the less common words, without the rare ones), keeps only words spelled with the letters a-z
+in lower case (no proper names, abbreviations, contractions or accented words, since the tiles
+carry only those letters), and writes each word, sorted and once, into the file of its first
+letter with LF line ends. Also copies SCOWL's copyright notice next to the lists.
+
+The generated files are committed, so building the game never needs SCOWL installed; run this
+only to refresh them (Debian package `scowl`).
+"""
+
+import argparse
+import pathlib
+import re
+import shutil
+import string
+import sys
+
+DEFAULT_SCOWL_DIR = "/usr/share/dict/scowl"
+DEFAULT_COPYRIGHT = "/usr/share/doc/scowl/copyright"
+DEFAULT_OUT = pathlib.Path(__file__).resolve().parent.parent / "assets" / "Dictionary"
+LIST_KINDS = ("american-words", "english-words")
+SIZES = (10, 20, 35, 40, 50, 55, 60, 70)
+PLAYABLE_WORD = re.compile(r"[a-z]+")
+
+
+def source_lists(scowl_dir: pathlib.Path) -> list[pathlib.Path]:
+    """The SCOWL lists that exist among the chosen kinds and sizes."""
+    candidates = (scowl_dir / f"{kind}.{size}" for kind in LIST_KINDS for size in SIZES)
+    return [path for path in candidates if path.is_file()]
+
+
+def playable_words(paths: list[pathlib.Path]) -> set[str]:
+    """Every word of the lists that is made of a-z only."""
+    words = set()
+    for path in paths:
+        # Latin-1 maps every byte to one character, so lists in any 8-bit or UTF-8 encoding
+        # read without error; accented words then fail the a-z test either way.
+        for line in path.read_text(encoding="latin-1").splitlines():
+            word = line.strip()
+            if PLAYABLE_WORD.fullmatch(word):
+                words.add(word)
+    return words
+
+
+def write_letter_files(words: set[str], out: pathlib.Path) -> dict[str, int]:
+    """Writes one sorted file per letter; returns the number of words in each."""
+    out.mkdir(parents=True, exist_ok=True)
+    counts = {}
+    for letter in string.ascii_lowercase:
+        letter_words = sorted(word for word in words if word[0] == letter)
+        text = "".join(word + "\n" for word in letter_words)
+        (out / f"{letter}.txt").write_bytes(text.encode("ascii"))
+        counts[letter] = len(letter_words)
+    return counts
+
+
+def main() -> int:
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--scowl-dir", type=pathlib.Path, default=pathlib.Path(DEFAULT_SCOWL_DIR),
+                        help=f"folder of the SCOWL word lists (default {DEFAULT_SCOWL_DIR})")
+    parser.add_argument("--copyright", type=pathlib.Path, default=pathlib.Path(DEFAULT_COPYRIGHT),
+                        help=f"SCOWL's copyright notice (default {DEFAULT_COPYRIGHT})")
+    parser.add_argument("--out", type=pathlib.Path, default=DEFAULT_OUT,
+                        help="folder to write a.txt ... z.txt into (default assets/Dictionary)")
+    args = parser.parse_args()
+
+    paths = source_lists(args.scowl_dir)
+    if not paths:
+        print(f"build_dictionary: no SCOWL word lists in {args.scowl_dir}", file=sys.stderr)
+        return 1
+    if not args.copyright.is_file():
+        print(f"build_dictionary: no SCOWL copyright notice at {args.copyright}", file=sys.stderr)
+        return 1
+
+    counts = write_letter_files(playable_words(paths), args.out)
+    shutil.copyfile(args.copyright, args.out / "SCOWL-LICENSE.txt")
+
+    per_letter = " ".join(f"{letter}={count}" for letter, count in counts.items())
+    print(f"{sum(counts.values())} words from {len(paths)} lists: {per_letter}")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

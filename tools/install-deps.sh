@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Installs the Debian packages Plumtrel needs to build, play and test, when they are missing.
+# Runs apt-get through sudo unless already root.
+set -euo pipefail
+
+packages=(
+    build-essential cmake pkg-config       # compiler and build
+    googletest libgtest-dev libbenchmark-dev  # unit tests and benchmarks
+    nlohmann-json3-dev                     # tuning tables, stars file, settings
+    clang-format                           # formatting check
+)
+
+missing=()
+for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -eq 0 ]; then
+    exit 0
+fi
+
+sudo=""
+[ "$(id -u)" -eq 0 ] || sudo="sudo"
+echo "installing: ${missing[*]}"
+$sudo apt-get update -qq
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"

@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds everything and runs every test: the unit tests, the
+# formatting check and the scripted scenarios.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+tools/install-deps.sh
+
+build=build
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release > /dev/null
+cmake --build "$build" -j"$(nproc)"
+
+echo "== formatting"
+mapfile -t sources < <(git ls-files 'src/*.cpp' 'src/*.hpp' 'tests/*.cpp' 'tests/*.hpp' 'bench/*.cpp')
+clang-format --dry-run -Werror "${sources[@]}"
+
+echo "== unit tests"
+ctest --test-dir "$build" --output-on-failure -j"$(nproc)"
