@@ -7,7 +7,7 @@ namespace platform {
 // A particle effect (dust and boost puffs). The game plays and stops it and sets how fast it
 // runs; the renderer draws the puffs from `time`.
 class ParticleSystem : public Behaviour<ParticleSystem> {
-public:
+  public:
     Color color = Color::white();  // puff colour
     float duration = 1.0f;         // seconds of one burst when not looping
     bool loop = false;             // keeps emitting until stopped
@@ -22,7 +22,7 @@ public:
     void start() override;
     void update() override;
 
-private:
+  private:
     bool playing_ = false;  // emitting
     float time_ = 0.0f;     // seconds of effect time since play()
 };
