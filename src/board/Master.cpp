@@ -1,0 +1,290 @@
+#include "board/Master.hpp"
+
+#include <cctype>  // Required for: std::isalpha, std::tolower
+
+#include "board/LetterBox.hpp"
+#include "board/PlayerInfo.hpp"
+#include "board/SaveManager.hpp"
+#include "board/WordBox.hpp"
+#include "board/wordCheck.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/core/Object.hpp"
+#include "platform/core/SceneManager.hpp"
+#include "platform/io/LinkOpener.hpp"
+#include "platform/io/Log.hpp"
+#include "platform/tween/Tweens.hpp"
+#include "platform/ui/Text.hpp"
+#include "platform/world/ParticleSystem.hpp"
+#include "race/AudioManagerScript.hpp"
+#include "race/LevelManagerScript.hpp"
+#include "screens/EndcardScript.hpp"
+#include "screens/UIManagerScript.hpp"
+
+namespace plumtrel {
+
+Master* Master::master = nullptr;
+
+namespace {
+constexpr char kBackspace = '\b';
+}  // namespace
+
+// ---- Start-up and input ---------------------------------------------------------------------
+
+void Master::start() {
+    if (worldCam != nullptr)
+        worldZpos = worldCam->position().z;
+    master = this;
+    std::vector<std::string> alphabet;
+    for (char c = 'a'; c <= 'z'; ++c)
+        alphabet.emplace_back(1, c);
+    wordCheck::setLanguage(alphabet);
+    SaveManager::Load();
+    tutorialOn = false;
+    engine().links().allow(discordInvite);
+}
+
+void Master::update() {
+    for (char typed : engine().input().typed()) {
+        if (std::isalpha(static_cast<unsigned char>(typed))) {
+            pickTypedLetter(static_cast<char>(std::tolower(static_cast<unsigned char>(typed))));
+        } else if (typed == kBackspace && !letters.empty() && !didCheck) {
+            if (WordBox* bar = WordBox::wordBox)
+                bar->backSpace();
+        }
+    }
+}
+
+void Master::pickTypedLetter(char typed) {
+    const std::string wanted(1, typed);
+    for (platform::Object* tile : tiles) {
+        LetterBox* box = tile != nullptr ? tile->get<LetterBox>() : nullptr;
+        if (box != nullptr && box->isOn && box->myLetter == wanted) {
+            box->press();
+            return;
+        }
+    }
+}
+
+void Master::onPointerUp(const platform::PointerEvent&) {
+    startDrag = false;
+    GUIstuff("check");
+}
+
+void Master::onDestroy() {
+    if (master == this)
+        master = nullptr;
+}
+
+// ---- Commands -------------------------------------------------------------------------------
+
+void Master::GUIstuff(std::string_view type) {
+    if (type == "birdPower") {
+        if (LevelManagerScript* course = LevelManagerScript::instance) {
+            startSequence(course->speedBoost(5), *course);
+        }
+        if (bird != nullptr) {
+            engine()
+                .tweens()
+                .rotateLocal(*bird, {0.0f, 0.0f, 360.0f}, 1.0f)
+                .setAllowBeyond360(true);
+        }
+        if (birdBoost != nullptr)
+            birdBoost->play();
+    } else if (type == "check") {
+        if (!boxes.empty())
+            checkWord();
+    } else if (type == "next") {
+        if (EndcardScript* endcard = EndcardScript::instance)
+            endcard->nextLevel();
+    } else if (type == "backspace") {
+        // Like a typed backspace, it waits for the verdict: the word being checked is the
+        // list of tiles that get new letters.
+        if (boxes.empty() || didCheck)
+            return;
+        undo();
+        if (WordBox* bar = WordBox::wordBox)
+            bar->shrink();
+    } else if (type == "menu") {
+        if (AudioManagerScript* audio = AudioManagerScript::instance)
+            audio->showingSettings = false;
+        // The transition runs on the screen manager: it hides the game's objects on its way.
+        if (UIManagerScript* screens = UIManagerScript::instance) {
+            screens->startSequence(screens->menuTransition());
+        }
+    } else if (type == "discord") {
+        engine().links().open(discordInvite);
+    } else if (type == "restartButton") {
+        restartAnim();
+    } else if (type == "play") {
+        startGame();
+    } else if (type == "back") {
+        engine().scenes().load(0, platform::LoadMode::Single);
+    }
+}
+
+void Master::startGame() {
+    startSequence(startGameAfterDelay());
+}
+
+platform::Sequence Master::startGameAfterDelay() {
+    co_await platform::wait(0.5);
+    gamePrep();
+    if (!tutorialOn)
+        checkSpawn();
+}
+
+// ---- Game over and restart ------------------------------------------------------------------
+
+void Master::GameOver() {
+    if (isOver)
+        return;
+    isOver = true;
+    LevelManagerScript* course = LevelManagerScript::instance;
+    if (course != nullptr)
+        course->stopMoving();
+    engine().log().write("GAME OVER");
+    saveRecords();
+    if (course != nullptr)
+        startSequence(course->fadeOutSequence(), *course);
+}
+
+void Master::saveRecords() {
+    SaveManager::Save(PlayerInfo::bestScore, PlayerInfo::longestWordLength, PlayerInfo::longestWord,
+                      PlayerInfo::mostValuableWordValue, PlayerInfo::mostValuableWord);
+}
+
+void Master::restart() {
+    restartProcess();
+}
+
+void Master::restartProcess() {
+    tutorialOn = false;
+    currentCoins = 0;
+    showNumber(collectedCoins, currentCoins);
+    boxes = {};
+    lettersInHand = {};
+    gamePrep();
+    if (Score != nullptr)
+        Score->object().setActive(true);
+    if (checkButton != nullptr)
+        checkButton->setActive(true);
+    checkSpawn();
+}
+
+void Master::restartAnim() {
+    if (LevelManagerScript* course = LevelManagerScript::instance)
+        course->restart();
+}
+
+platform::Sequence Master::backToMainMenu() {
+    engine().tweens().stopAll();
+    if (LevelManagerScript* course = LevelManagerScript::instance)
+        engine().destroy(*course);
+    co_await platform::endOfFrame();
+    co_await platform::wait(0.25);
+    engine().scenes().load(0, platform::LoadMode::Single);
+}
+
+void Master::quit() {
+    engine().quit();
+}
+
+// ---- The tiles as a whole -------------------------------------------------------------------
+
+void Master::checkPointCall() {
+    object().broadcast("checkpoint");
+}
+
+void Master::turnOnLetters() {
+    object().broadcast("turnOn");
+}
+
+void Master::turnOffLettersNew() {
+    object().broadcast("turnOff");
+}
+
+void Master::turnOffLetters() {
+    object().broadcast("turnOff");
+    clearWord();
+    lettersInHand = {};
+}
+
+void Master::clearWord() {
+    wordPartLetters = {};
+    wordPartScore = {};
+    boxes = {};
+    clearLetters();
+    if (WordBox* bar = WordBox::wordBox)
+        bar->shrink();
+}
+
+void Master::clearLetters() {
+    if (wordPrev != nullptr)
+        wordPrev->text.clear();
+}
+
+platform::Sequence Master::waitandAnimate() {
+    co_await platform::wait(0.15);
+    object().broadcast("endAnims");
+}
+
+platform::Sequence Master::waitandEndingAnimate() {
+    co_await platform::wait(0.05);
+}
+
+// ---- Tutorial texts -------------------------------------------------------------------------
+
+void Master::tutorialSetUp() {
+    tutorialOn = true;
+    tWords = 0;
+    if (tutorialText != nullptr && !tutorialGraphics.empty()) {
+        tutorialText->text = tutorialGraphics[0];
+    }
+}
+
+void Master::tutorialImage() {
+    tWords += 1;
+    if (tutorialText == nullptr)
+        return;
+    if (!tutorialOn) {
+        tutorialText->text.clear();
+        return;
+    }
+    std::size_t shown = 0;
+    if (tWords >= 6) {
+        shown = isOver ? 3 : 2;
+    } else if (tWords >= 3) {
+        shown = 1;
+    }
+    if (shown < tutorialGraphics.size())
+        tutorialText->text = tutorialGraphics[shown];
+}
+
+// ---- Messages -------------------------------------------------------------------------------
+
+// Besides the delayed refill, the operations that buttons and animation events of the scene
+// may call by name.
+bool Master::receive(std::string_view message) {
+    if (message == "refillWord") {
+        refillWord();
+    } else if (message == "clearLetters") {
+        clearLetters();
+    } else if (message == "tutorialSetUp") {
+        tutorialSetUp();
+    } else if (message == "tutorialImage") {
+        tutorialImage();
+    } else if (message == "waitandAnimate") {
+        startSequence(waitandAnimate());
+    } else if (message == "waitandEndingAnimate") {
+        startSequence(waitandEndingAnimate());
+    } else if (message == "backToMainMenu") {
+        startSequence(backToMainMenu());
+    } else if (message == "quit") {
+        quit();
+    } else {
+        return false;
+    }
+    return true;
+}
+
+}  // namespace plumtrel

@@ -1,0 +1,230 @@
+// The letter bag and the dealing of letters to the tiles.
+#include <algorithm>  // Required for: std::find
+
+#include "board/LetterBag.hpp"
+#include "board/LetterBox.hpp"
+#include "board/Master.hpp"
+#include "board/PlayerInfo.hpp"
+#include "board/TextCase.hpp"
+#include "commands/TutorialManagerScript.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/core/Object.hpp"
+#include "platform/io/Log.hpp"
+#include "platform/io/Random.hpp"
+#include "platform/ui/Text.hpp"
+#include "progress/PlayerScript.hpp"
+#include "race/AnimationManagerScript.hpp"
+#include "race/LevelManagerScript.hpp"
+
+namespace plumtrel {
+
+namespace {
+
+constexpr int kBadgeRolls = 20;        // a badge roll is 0 to 19
+constexpr int kCoinRollsRefill = 3;    // rolls 1 to 3 give a coin tile on a refill
+constexpr int kCoinRollsFullDeal = 5;  // rolls 1 to 5 on a full deal
+constexpr int kTimeTile = 1;
+constexpr int kCoinTile = 2;
+
+bool contains(const std::vector<std::string>& list, const std::string& entry) {
+    return std::find(list.begin(), list.end(), entry) != list.end();
+}
+
+}  // namespace
+
+void Master::gamePrep() {
+    currentCoins = 0;
+    if (!tutorialOn) {
+        resetMultiply();
+        showNumber(scoreText, 0);
+    }
+    showNumber(collectedCoins, currentCoins);
+    isOver = false;
+    didCheck = false;
+    currLevel = 1;
+    showNumber(topScore, PlayerInfo::bestScore);
+    PlayerInfo::resetCurrentGame();
+    vCount = 0;
+    cCount = 0;
+    wCount = 0;
+    myScore = 0;
+    showScore();
+    letters = tutorialOn ? LetterBag::tutorial() : LetterBag::full();
+}
+
+void Master::gamePrepReset() {
+    isOver = false;
+    didCheck = false;
+    vCount = 0;
+    cCount = 0;
+    wCount = 0;
+    showScore();
+    const bool keepTutorialBag = TutorialManagerScript::instance != nullptr && tutorialOn;
+    if (!keepTutorialBag)
+        fillLetters();
+}
+
+void Master::fillLetters() {
+    letters = LetterBag::full();
+}
+
+void Master::checkSpawn() {
+    const bool refill = !boxes.empty();
+    const std::vector<platform::Object*> chosen = refill ? boxes : activeTiles();
+    for (platform::Object* tile : chosen) {
+        LetterBox* box = tile->get<LetterBox>();
+        if (box == nullptr)
+            continue;
+        if (!canDrawAny()) {
+            // More tiles than the hand's caps allow: drawing on would never end.
+            engine().log().write("no letter left to deal");
+            break;
+        }
+        const int badge = rollBadge(refill);
+        checkDoubles();
+        const std::string drawn = letters[static_cast<std::size_t>(letter)];
+        lettersInHand.push_back(drawn);
+        box->setLetter(drawn, tutorialOn ? 0 : badge);
+    }
+    if (!tutorialOn)
+        startTileFadeIn();
+    boxes = {};
+}
+
+int Master::rollBadge(bool refill) {
+    const int r = engine().random().range(0, kBadgeRolls);
+    if (isATimer)
+        return 0;
+    if (r == 0) {
+        isATimer = true;
+        return kTimeTile;
+    }
+    if (r <= (refill ? kCoinRollsRefill : kCoinRollsFullDeal)) {
+        isATimer = true;
+        return kCoinTile;
+    }
+    return 0;
+}
+
+bool Master::checkDoubles() {
+    if (!canDrawAny())
+        return false;
+    const int size = static_cast<int>(letters.size());
+    while (true) {
+        const int index = engine().random().range(0, size);
+        if (contains(lettersInHand, letters[static_cast<std::size_t>(index)]))
+            continue;
+        if (getLetter(index))
+            return true;
+    }
+}
+
+bool Master::getLetter(int temp) {
+    const std::string drawn = lowerCase(letters[static_cast<std::size_t>(temp)]);
+    if (!acceptable(drawn, handCaps()))
+        return false;
+    if (contains(vowels, drawn)) {
+        vCount += 1;
+    } else {
+        cCount += 1;
+    }
+    if (contains(doubles, drawn))
+        wCount = 1;
+    letter = temp;
+    return true;
+}
+
+bool Master::acceptable(const std::string& entry, std::pair<int, int> caps) const {
+    const std::string drawn = lowerCase(entry);
+    if (contains(doubles, drawn) && wCount > 0)
+        return false;
+    return contains(vowels, drawn) ? vCount < caps.first : cCount < caps.second;
+}
+
+bool Master::canDrawAny() const {
+    const std::pair<int, int> caps = handCaps();
+    for (const std::string& entry : letters) {
+        if (!contains(lettersInHand, entry) && acceptable(entry, caps))
+            return true;
+    }
+    return false;
+}
+
+std::pair<int, int> Master::handCaps() const {
+    if (tutorialOn)
+        return {3, 3};
+    const int n = handSize();
+    if (n <= 7)
+        return {3, n - 3};
+    if (n <= 9)
+        return {4, n - 4};
+    return {0, 0};
+}
+
+// The selected world's hand size; a board without a world table deals to all its tiles.
+int Master::handSize() const {
+    const LevelManagerScript* course = LevelManagerScript::instance;
+    const PlayerScript* player = PlayerScript::instance;
+    if (course != nullptr && player != nullptr) {
+        const int world = player->selectedWorld - 1;
+        if (world >= 0 && world < static_cast<int>(course->allWorlds.size())) {
+            return course->allWorlds[static_cast<std::size_t>(world)].numOfLetters;
+        }
+    }
+    return static_cast<int>(activeTiles().size());
+}
+
+std::vector<platform::Object*> Master::activeTiles() const {
+    std::vector<platform::Object*> found;
+    for (const auto& child : object().children()) {
+        if (child->activeSelf() && child->get<LetterBox>() != nullptr)
+            found.push_back(child.get());
+    }
+    return found;
+}
+
+void Master::removeLetter(const std::string& toRemove) {
+    auto held = std::find(lettersInHand.begin(), lettersInHand.end(), toRemove);
+    // A letter the deal never gave (a tile laid out by the tutorial scene) is not counted.
+    if (held == lettersInHand.end())
+        return;
+    lettersInHand.erase(held);
+    const std::string used = lowerCase(toRemove);
+    if (contains(vowels, used)) {
+        vCount -= 1;
+    } else {
+        cCount -= 1;
+    }
+    if (contains(doubles, used))
+        wCount = 0;
+}
+
+void Master::newLettersButton() {
+    if (AnimationManagerScript* fades = AnimationManagerScript::instance)
+        fades->fadeOut();
+    clearAllLetterTilesNext();
+    if (tutorialOn)
+        startTileFadeIn();
+}
+
+void Master::clearAllLetterTilesNext() {
+    clearWord();
+    lettersInHand = {};
+    gamePrepReset();
+    checkSpawn();
+}
+
+// After a valid word, unless the word's tiles were dealt in the meantime (a shuffle or a new
+// hand), which leaves nothing to refill.
+void Master::refillWord() {
+    if (!boxes.empty())
+        checkSpawn();
+}
+
+void Master::startTileFadeIn() {
+    if (AnimationManagerScript* fades = AnimationManagerScript::instance) {
+        startSequence(fades->fadeInDelay(), *fades);
+    }
+}
+
+}  // namespace plumtrel

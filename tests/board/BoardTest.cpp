@@ -1,0 +1,220 @@
+#include <gtest/gtest.h>
+
+#include "BoardFixture.hpp"
+#include "platform/core/Input.hpp"
+#include "platform/io/LinkOpener.hpp"
+#include "platform/io/Log.hpp"
+#include "platform/ui/PointerRouter.hpp"
+#include "platform/ui/Text.hpp"
+
+namespace board_testing {
+namespace {
+
+using Letters = std::vector<std::string>;
+
+class Board : public BoardFixture {
+  protected:
+    // Every tile gets a known letter: c a t on the first three, no other c, a, t or x.
+    void layKnownHand() { lay("catbdfghm"); }
+};
+
+TEST_F(Board, OneGestureBuildsOneWordAndReleaseChecksIt) {
+    build();
+    play();
+    lay("cat");
+    hold({0, 1, 2});
+    EXPECT_EQ(master().wordPartLetters, (Letters{"c", "a", "t"}));
+    EXPECT_EQ(master().wordPrev->text, "CAT");
+    EXPECT_FALSE(master().didCheck);
+
+    harness.release();
+    EXPECT_TRUE(master().didCheck);
+    EXPECT_EQ(master().currentWord, "cat");
+    EXPECT_EQ(master().myScore, 10);  // (3 + 1 + 1) x 2
+    harness.frames(kVerdictFrames);
+
+    // The next gesture starts a word of its own.
+    harness.press("Tile4");
+    harness.dragTo("Tile5");
+    harness.release();
+    EXPECT_EQ(master().wordPartLetters, (Letters{tile(4).myLetter, tile(5).myLetter}));
+}
+
+TEST_F(Board, UsedTilesAreRefilledBeforeTheWordBarsVerdictResetsTheWord) {
+    build();
+    play();
+    lay("cat");
+    swipe({0, 1, 2});  // released in this frame
+
+    harness.frames(5);
+    EXPECT_EQ(hand()[0], "c");
+    harness.frames(1);  // 0.1 s after the check
+    EXPECT_NE(hand()[0] + hand()[1] + hand()[2], "cat");
+
+    harness.press("Tile5");  // no tile can be picked while the verdict shows
+    harness.release();
+    harness.frames(kVerdictFrames - 9);
+    EXPECT_TRUE(master().didCheck);
+    EXPECT_EQ(master().wordPartLetters, (Letters{"c", "a", "t"}));
+
+    harness.frames(1);  // the knock ends 0.25 s after the check
+    EXPECT_FALSE(master().didCheck);
+    EXPECT_TRUE(master().wordPartLetters.empty());
+    EXPECT_TRUE(master().boxes.empty());
+    EXPECT_EQ(master().wordPrev->text, "");
+}
+
+TEST_F(Board, TypedLettersPickTheirTilesInTheOrderTyped) {
+    build();
+    play();
+    layKnownHand();
+
+    harness.type("CaT");  // within one frame, capitals included
+    EXPECT_EQ(master().wordPartLetters, (Letters{"c", "a", "t"}));
+    EXPECT_EQ(master().boxes, (std::vector<platform::Object*>{&tile(0).object(), &tile(1).object(),
+                                                              &tile(2).object()}));
+    for (const char* ignored : {"x", "c", "7", " "}) {  // no such tile, already picked, no letter
+        harness.type(ignored);
+        EXPECT_EQ(master().wordPartLetters.size(), 3u) << ignored;
+    }
+
+    harness.type("\b");
+    EXPECT_EQ(master().wordPartLetters, (Letters{"c", "a"}));
+    EXPECT_TRUE(tile(2).isOn);
+}
+
+TEST_F(Board, BackspaceWaitsWhileAWordIsChecked) {
+    build();
+    play();
+    layKnownHand();
+    harness.type("ca");
+    master().GUIstuff("check");
+    ASSERT_TRUE(master().didCheck);
+
+    harness.type("\b");
+    master().GUIstuff("backspace");
+    EXPECT_EQ(master().wordPartLetters, (Letters{"c", "a"}));
+}
+
+TEST_F(Board, CommandsThatCannotApplyDoNothing) {
+    build();
+    play();
+    for (const char* command : {"check", "backspace", "", "jump", "CHECK"}) {
+        master().GUIstuff(command);
+        EXPECT_FALSE(master().didCheck) << command;
+        EXPECT_TRUE(master().wordPartLetters.empty()) << command;
+    }
+    harness.frames(kVerdictFrames);
+    EXPECT_EQ(master().myScore, 0);
+}
+
+TEST_F(Board, ReleaseOfAPressBegunOnTheBoardItselfChecksTheWord) {
+    build();
+    play();
+    layKnownHand();
+    harness.type("cat");  // a typed pick counts as a press: the drag is on
+    ASSERT_TRUE(master().startDrag);
+
+    // A corner of the board, outside the ring of tiles.
+    const platform::Vec2 corner{140.0f, 900.0f};
+    ASSERT_EQ(harness.engine().pointerRouter().pressableAt(corner), &parts->board);
+    harness.engine().input().queuePointer({platform::PointerEvent::Kind::Down, corner});
+    harness.frames(1);
+    harness.release();
+
+    EXPECT_FALSE(master().startDrag);
+    EXPECT_TRUE(master().didCheck);
+    EXPECT_EQ(master().myScore, 10);
+}
+
+TEST_F(Board, DiscordOpensTheConfiguredInvite) {
+    build();
+    std::vector<std::string> opened;
+    harness.engine().links().setLauncher([&](const std::string& url) {
+        opened.push_back(url);
+        return true;
+    });
+    master().GUIstuff("discord");
+    EXPECT_EQ(opened, std::vector<std::string>{master().discordInvite});
+}
+
+TEST_F(Board, BackLoadsSceneNumberZeroAfresh) {
+    build();
+    play();
+    spell("cat");
+    master().GUIstuff("back");
+    harness.frames(2);
+    ASSERT_NE(Master::master, nullptr);
+    EXPECT_EQ(Master::master->myScore, 0);
+    EXPECT_TRUE(Master::master->lettersInHand.empty());
+}
+
+TEST_F(Board, SecondGameOverBeforeANewGameDoesNothing) {
+    build();
+    play();
+    master().GameOver();
+    master().GameOver();
+    EXPECT_TRUE(master().isOver);
+    EXPECT_EQ(harness.loggedCount("GAME OVER"), 1u);
+
+    harness.press("Tile0");  // tiles refuse presses once the game is over
+    harness.release();
+    EXPECT_TRUE(master().wordPartLetters.empty());
+
+    play();
+    EXPECT_FALSE(master().isOver);
+    master().GameOver();
+    EXPECT_EQ(harness.loggedCount("GAME OVER"), 2u);
+}
+
+TEST_F(Board, BirdPowerBoostsByFiveAndSpinsTheBirdWithoutAWord) {
+    build({.course = true});
+    platform::Object& bird = harness.engine().create("Bird");
+    master().bird = &bird;
+
+    master().GUIstuff("birdPower");
+    EXPECT_FLOAT_EQ(course->speedBonus, 15.0f);  // 3 x the boost length
+    harness.seconds(0.5);
+    EXPECT_GT(bird.transform.localRotation.z, 90.0f);  // the long way round, not backwards
+    harness.seconds(0.5);
+    harness.frames(1);  // started outside a frame: the spin's first step is the next frame's
+    EXPECT_FLOAT_EQ(bird.transform.localRotation.z, 360.0f);
+}
+
+TEST_F(Board, TutorialTextsFollowTheWordsMade) {
+    build();
+    const auto& texts = master().tutorialGraphics;
+    master().tutorialSetUp();
+    EXPECT_EQ(master().tutorialText->text, texts[0]);
+
+    const std::vector<int> expected{0, 0, 1, 1, 1, 2, 2, 2, 2};
+    for (std::size_t n = 0; n < expected.size(); ++n) {
+        master().tutorialImage();
+        EXPECT_EQ(master().tutorialText->text, texts[expected[n]]) << "run " << n + 1;
+    }
+    master().isOver = true;
+    master().tutorialImage();
+    EXPECT_EQ(master().tutorialText->text, texts[3]);
+    master().tutorialOn = false;
+    master().tutorialImage();
+    EXPECT_EQ(master().tutorialText->text, "");
+}
+
+TEST_F(Board, RestartDealsAFreshGameOnTheSameBoard) {
+    build();
+    play();
+    spell("cat");
+    master().GameOver();
+    master().checkButton->setActive(false);
+
+    master().restart();
+    EXPECT_FALSE(master().isOver);
+    EXPECT_EQ(master().myScore, 0);
+    EXPECT_EQ(master().Score->text, "0");
+    EXPECT_TRUE(master().checkButton->activeSelf());
+    EXPECT_EQ(master().lettersInHand, hand());
+    EXPECT_EQ(master().lettersInHand.size(), 9u);
+}
+
+}  // namespace
+}  // namespace board_testing

@@ -1,0 +1,210 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "BoardFixture.hpp"
+#include "platform/io/Log.hpp"
+#include "platform/ui/Image.hpp"
+#include "platform/ui/Text.hpp"
+#include "platform/ui/UiLine.hpp"
+#include "platform/world/Animator.hpp"
+
+namespace board_testing {
+namespace {
+
+using platform::Vec2;
+
+class LetterTile : public BoardFixture {
+  protected:
+    Vec2 at(int index) { return tile(index).object().anchoredPosition(); }
+    platform::UiLine& line() { return parts->dragLine; }
+
+    // The line's points with repeats of the same place dropped: a retracted end lies on top
+    // of the point before it.
+    std::vector<Vec2> linePlaces() {
+        std::vector<Vec2> places;
+        for (Vec2 p : line().points) {
+            if (places.empty() || (places.back() - p).length() > 0.01f)
+                places.push_back(p);
+        }
+        return places;
+    }
+};
+
+TEST_F(LetterTile, SetLetterGivesTheValueAndTheBadge) {
+    build();
+    struct Case {
+        const char* letter;
+        int number;
+        int value;
+        bool coin;
+        bool time;
+    };
+    for (const Case c : {Case{"q", 0, 10, false, false}, Case{"e", 2, 1, true, false},
+                         Case{"k", 1, 5, false, true}, Case{"d", 7, 2, false, false},
+                         Case{"?", 2, 2, true, false}}) {  // outside the table: value kept
+        tile(0).setLetter(c.letter, c.number);
+        EXPECT_EQ(tile(0).myLetter, c.letter);
+        EXPECT_EQ(tile(0).myPointValue, c.value) << c.letter;
+        EXPECT_EQ(tile(0).isCoin, c.coin) << c.letter;
+        EXPECT_EQ(tile(0).isTime, c.time) << c.letter;
+        EXPECT_EQ(tile(0).coinBadge->activeSelf(), c.coin) << c.letter;
+        EXPECT_EQ(tile(0).timeBadge->activeSelf(), c.time) << c.letter;
+    }
+}
+
+TEST_F(LetterTile, DealtTileShowsItsLetterAfterAFifthOfASecondAndItsValueOnlyWhenFadedIn) {
+    build();
+    LetterBox& box = tile(0);
+    box.Value->setAlpha(1.0f);
+    box.setLetter("m", 0);
+    harness.frames(7);
+    EXPECT_EQ(box.Letter->text, "M");
+    EXPECT_EQ(box.Value->text, "3");
+    EXPECT_FLOAT_EQ(box.Letter->alpha(), 0.0f);
+    harness.frames(6);
+    EXPECT_LT(box.Letter->alpha(), 0.5f);  // fading in from 0.2 s
+    harness.frames(6);
+    EXPECT_FLOAT_EQ(box.Letter->alpha(), 1.0f);
+    harness.seconds(1.0);
+    EXPECT_FLOAT_EQ(box.Value->alpha(), 0.0f);
+}
+
+TEST_F(LetterTile, DraggingBackOntoTheTileBeforeTheLastTakesOnlyTheLastLetterOff) {
+    build();
+    play();
+    harness.press("Tile0");
+    for (int i : {1, 2, 3})
+        harness.dragTo(tileName(i));
+    ASSERT_EQ(master().boxes.size(), 4u);
+
+    harness.dragTo("Tile1");  // an earlier tile of the word, not the one before the last
+    EXPECT_EQ(master().boxes.size(), 4u);
+    harness.dragTo("Tile2");  // back onto the one before the last
+    EXPECT_EQ(master().boxes, (std::vector<platform::Object*>{&tile(0).object(), &tile(1).object(),
+                                                              &tile(2).object()}));
+    EXPECT_TRUE(tile(3).isOn);
+
+    tile(5).turnOff();
+    harness.dragTo("Tile5");  // a tile that is off
+    EXPECT_EQ(master().boxes.size(), 3u);
+    master().didCheck = true;  // a check under way
+    harness.dragTo("Tile6");
+    EXPECT_EQ(master().boxes.size(), 3u);
+    master().didCheck = false;
+    harness.release();
+}
+
+TEST_F(LetterTile, PressOnAPickedTileOnlyRecoloursTheDragLine) {
+    build();
+    play();
+    lay("catbdfghm");
+    harness.type("c");
+    line().color = platform::Color::red();
+    harness.press("Tile0");
+    EXPECT_EQ(line().color, platform::Color::white().withAlpha(0.5f));
+    EXPECT_EQ(master().wordPartLetters, std::vector<std::string>{"c"});
+    harness.release();
+}
+
+TEST_F(LetterTile, DragLineRunsThroughThePickedTilesHoweverFastTheFinger) {
+    build();
+    play();
+    harness.press("Tile0");
+    EXPECT_EQ(line().points, std::vector<Vec2>{at(0)});
+    EXPECT_FLOAT_EQ(line().color.a, 0.5f);
+    harness.dragTo("Tile1");
+    harness.dragTo("Tile2");  // before the line has reached Tile1
+    harness.dragTo("Tile3");
+    harness.frames(6);
+    EXPECT_EQ(linePlaces(), (std::vector<Vec2>{at(0), at(1), at(2), at(3)}));
+
+    harness.dragTo("Tile2");  // back twice in quick succession
+    harness.dragTo("Tile1");
+    harness.frames(9);
+    EXPECT_EQ(linePlaces(), (std::vector<Vec2>{at(0), at(1)}));
+
+    harness.release();
+    EXPECT_TRUE(line().points.empty());
+    EXPECT_FLOAT_EQ(line().color.a, 0.0f);
+    harness.frames(9);
+    EXPECT_TRUE(line().points.empty());
+}
+
+TEST_F(LetterTile, TapChecksAOneLetterWordAndFreesTheTile) {
+    build();
+    play();
+    harness.tap("Tile4");
+    EXPECT_TRUE(master().didCheck);
+    EXPECT_EQ(master().currentWord, tile(4).myLetter);
+    EXPECT_TRUE(tile(4).isOn);
+    harness.frames(kVerdictFrames);
+    EXPECT_TRUE(master().wordPartLetters.empty());
+    harness.frames(6);  // the overlay has faded back
+    EXPECT_FLOAT_EQ(tile(4).greyBox->get<platform::Image>()->alpha(), 0.0f);
+    EXPECT_FLOAT_EQ(tile(4).object().transform.localScale.x, 1.0f);
+}
+
+TEST_F(LetterTile, EndOfThePressChecksTheWordEvenOffTheBoard) {
+    build();
+    play();
+    lay("cat");
+    hold({0, 1, 2});
+    harness.dragToPoint({1050.0f, 1900.0f});
+    harness.release();
+    EXPECT_EQ(master().myScore, 10);
+}
+
+TEST_F(LetterTile, DoomBarShakesTheTileThenEndsTheGame) {
+    build();
+    play();
+    LetterBox& box = tile(0);
+    auto* rise = box.doomBox->get<platform::Animator>();
+    auto* shake = box.whiteBox->get<platform::Animator>();
+    rise->play(LetterBox::riseClip);
+    harness.seconds(6.9);
+    EXPECT_FALSE(shake->isPlaying());
+    harness.seconds(0.2);
+    EXPECT_TRUE(shake->isPlaying(LetterBox::shakeClip));
+    harness.seconds(3.0);
+    EXPECT_TRUE(master().isOver);
+    EXPECT_TRUE(harness.logged("GAME OVER"));
+}
+
+TEST_F(LetterTile, EndAnimsStopsTheDoomAndDropsTheTileOnce) {
+    build();
+    play();
+    LetterBox& box = tile(0);
+    box.doomAnim();
+    harness.seconds(1.0);
+    auto* fill = box.fill->get<platform::Image>();
+    EXPECT_TRUE(box.doomBadge->activeSelf());
+    EXPECT_GT(fill->fillAmount, 0.0f);
+
+    master().startSequence(master().waitandAnimate());
+    harness.seconds(0.15);
+    harness.frames(1);
+    EXPECT_FALSE(box.doomBadge->activeSelf());
+    EXPECT_FLOAT_EQ(fill->fillAmount, 0.0f);
+    harness.seconds(0.8);  // the longest random delay, then the bounce
+    EXPECT_FLOAT_EQ(fill->fillAmount, 0.0f);
+    EXPECT_FLOAT_EQ(box.whiteBox->transform.localPosition.y, -4.0f);
+
+    box.endAnims();  // only once until the tile is reset
+    harness.seconds(0.8);
+    EXPECT_FLOAT_EQ(box.whiteBox->transform.localPosition.y, -4.0f);
+}
+
+TEST_F(LetterTile, CheckpointEmptiesTheDoomFill) {
+    build();
+    play();
+    auto* fill = tile(2).fill->get<platform::Image>();
+    fill->fillAmount = 0.6f;
+    master().checkPointCall();
+    harness.frames(16);
+    EXPECT_FLOAT_EQ(fill->fillAmount, 0.0f);
+}
+
+}  // namespace
+}  // namespace board_testing

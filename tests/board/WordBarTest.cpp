@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "BoardFixture.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/ui/Layout.hpp"
+#include "platform/ui/PointerRouter.hpp"
+#include "platform/ui/Text.hpp"
+
+namespace board_testing {
+namespace {
+
+class WordBar : public BoardFixture {
+  protected:
+    WordBox& bar() { return parts->wordBox; }
+    platform::Vec2 barSize() { return bar().object().rect()->sizeDelta; }
+    platform::Text& label() { return *bar().wordText; }
+};
+
+TEST_F(WordBar, WidensPerLetterAndShrinksAwayWithTheLastOne) {
+    build();
+    play();
+    hold({0, 1, 2});
+    harness.frames(9);
+    EXPECT_EQ(barSize(), (platform::Vec2{300.0f, 150.0f}));
+    EXPECT_TRUE(bar().lPart->activeSelf());
+    EXPECT_TRUE(bar().rPart->activeSelf());
+    EXPECT_EQ(bar().lPart->transform.localScale, (platform::Vec3{-1.0f, 1.0f, 1.0f}));
+
+    // The end pieces sit on the bar's edges.
+    const platform::Screen& screen = harness.engine().screen();
+    const platform::UiRect bounds = platform::layout::canvasBounds(bar().object(), screen);
+    EXPECT_NEAR(platform::layout::screenCenter(*bar().lPart, screen).x, bounds.min.x, 0.01f);
+    EXPECT_NEAR(platform::layout::screenCenter(*bar().rPart, screen).x, bounds.max.x, 0.01f);
+
+    harness.dragTo("Tile1");  // back: two letters
+    harness.frames(9);
+    EXPECT_EQ(barSize(), (platform::Vec2{200.0f, 150.0f}));
+    master().GUIstuff("backspace");
+    master().GUIstuff("backspace");
+    harness.frames(10);
+    EXPECT_EQ(barSize(), (platform::Vec2{0.0f, 0.0f}));
+    EXPECT_FLOAT_EQ(label().alpha(), 0.0f);
+    harness.release();
+}
+
+class WordBarPresses : public WordBar, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(WordBarPresses, PressOnTheBarOrAnEndPieceClearsTheWordAndFreesItsTiles) {
+    build();
+    play();
+    lay("catbdfghm");
+    harness.type("cat");
+    harness.frames(10);
+    platform::Object& part = harness.object(GetParam());
+    const platform::Vec2 centre = platform::layout::screenCenter(part, harness.engine().screen());
+    ASSERT_EQ(harness.engine().pointerRouter().pressableAt(centre), &part);
+    harness.press(part);
+    EXPECT_TRUE(master().wordPartLetters.empty());
+    EXPECT_EQ(label().text, "");
+    for (int i : {0, 1, 2})
+        EXPECT_TRUE(tile(i).isOn);
+    harness.release();
+    harness.frames(10);
+    EXPECT_FLOAT_EQ(barSize().y, 0.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Parts, WordBarPresses,
+                         ::testing::Values("WordBar", "WordBarLeft", "WordBarRight"));
+
+TEST_F(WordBar, PressDuringTheVerdictLeavesTheWordToIt) {
+    build();
+    play();
+    lay("cat");
+    swipe({0, 1, 2});
+    harness.press("WordBar");
+    harness.release();
+    harness.frames(kVerdictFrames);
+    EXPECT_NE(hand()[0] + hand()[1] + hand()[2], "cat");  // the used tiles got new letters
+    EXPECT_EQ(master().lettersInHand.size(), 9u);
+}
+
+TEST_F(WordBar, TypedBackspaceWithOneLetterClearsTheWord) {
+    build();
+    play();
+    lay("catbdfghm");
+    harness.type("c");
+    harness.type("\b");
+    EXPECT_TRUE(master().wordPartLetters.empty());
+    EXPECT_TRUE(tile(0).isOn);
+    EXPECT_EQ(label().text, "");
+}
+
+TEST_F(WordBar, VerdictShowsTheColourAndKnocksTheLabel) {
+    build();
+    play();
+    struct Case {
+        const char* word;
+        bool valid;
+    };
+    for (const Case c : {Case{"at", false}, Case{"cat", true}}) {
+        lay(c.word);
+        swipe(firstTiles(std::string(c.word).size()));
+        EXPECT_EQ(label().color, c.valid ? bar().correct : bar().wrong) << c.word;
+        float lowest = 0.0f;
+        float highest = 0.0f;
+        for (int frame = 0; frame < kVerdictFrames - 1; ++frame) {
+            harness.frames(1);
+            const float y = label().object().transform.localPosition.y;
+            lowest = std::min(lowest, y);
+            highest = std::max(highest, y);
+        }
+        // Knocked up for a valid word, down otherwise; the spring back is much smaller.
+        EXPECT_GT(c.valid ? highest : -lowest, WordBox::knock * 0.9f) << c.word;
+        EXPECT_LT(c.valid ? -lowest : highest, WordBox::knock * 0.5f) << c.word;
+        harness.frames(1);
+        EXPECT_FLOAT_EQ(label().object().transform.localPosition.y, 0.0f);
+        EXPECT_EQ(label().color, bar().currColor);
+    }
+}
+
+TEST_F(WordBar, VerdictWhoseLabelWasEmptiedByAShuffleDoesNotResetTheWord) {
+    build();
+    play();
+    lay("xqz");
+    swipe({0, 1, 2});
+    master().newLettersButton();
+    tile(5).turnOff();  // as the tile fades would leave it
+    harness.frames(kVerdictFrames);
+    EXPECT_FALSE(tile(5).isOn);  // the word was not reset: no tile was turned on again
+    EXPECT_EQ(label().color, bar().wrong);
+}
+
+}  // namespace
+}  // namespace board_testing
