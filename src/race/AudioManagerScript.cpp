@@ -1,0 +1,180 @@
+#include "race/AudioManagerScript.hpp"
+
+#include <array>
+
+#include "platform/audio/AudioClip.hpp"
+#include "platform/audio/AudioSource.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/core/Object.hpp"
+#include "platform/core/Singleton.hpp"
+#include "platform/io/Random.hpp"
+#include "platform/io/Settings.hpp"
+#include "platform/tween/Tweens.hpp"
+
+namespace plumtrel {
+
+AudioManagerScript* AudioManagerScript::instance = nullptr;
+
+namespace {
+
+constexpr const char* kMuteKey = "Mute";
+constexpr float kMuteFade = 0.25f;  // seconds of the mute button's fade
+constexpr float kSongFade = 1.0f;   // seconds of the music cross-fade
+
+void fadeVolume(platform::Engine& engine, platform::AudioSource& source, float to, float seconds) {
+    // The source's object is the target, so the fade ends with the source.
+    engine.tweens().value(
+        &source.object(), [&source] { return source.volume; }, to, seconds,
+        [&source](float v) { source.volume = v; });
+}
+
+}  // namespace
+
+// ---- Scene start ---------------------------------------------------------------------------
+
+void AudioManagerScript::playBGM() {
+    startLoop("song", false);
+}
+
+void AudioManagerScript::playWind() {
+    startLoop("ambient", false);
+}
+
+void AudioManagerScript::playWinsong() {
+    startLoop("winsong", true);
+}
+
+void AudioManagerScript::switchSongs(bool winning) {
+    finishMusic = winning;  // remembered while muted too, for the levels of the next unmute
+    if (muted)
+        return;
+    for (const oneSound& sound : allSounds) {
+        if (sound.soundSource == nullptr)
+            continue;
+        if (sound.soundTitle == "song" || sound.soundTitle == "winsong") {
+            fadeVolume(engine(), *sound.soundSource, restingVolume(sound), kSongFade);
+        }
+    }
+}
+
+void AudioManagerScript::toggleMute() {
+    if (allSounds.empty() || allSounds.front().soundSource == nullptr)
+        return;
+    const float v = 1.0f - allSounds.front().soundSource->volume;
+    // Each sound returns to its own level rather than to v itself, so that unmuting does not
+    // bring the silent one of the two music loops in at full volume.
+    for (const oneSound& sound : allSounds) {
+        if (sound.soundSource != nullptr) {
+            fadeVolume(engine(), *sound.soundSource, v * restingVolume(sound), kMuteFade);
+        }
+    }
+    engine().settings().setFloat(kMuteKey, v);
+    muted = v <= 0.0f;
+}
+
+// ---- Effects -------------------------------------------------------------------------------
+
+void AudioManagerScript::playCorrect() {
+    playEffect("correct", false);
+}
+
+void AudioManagerScript::playIncorrect() {
+    playEffect("incorrect", false);
+}
+
+void AudioManagerScript::playClick() {
+    playEffect("click", true);
+}
+
+void AudioManagerScript::playFlap() {
+    playEffect("flap", false);
+}
+
+void AudioManagerScript::playWin() {
+    playEffect("win", false);
+}
+
+void AudioManagerScript::playStar(int starNumber) {
+    static constexpr std::array<const char*, 3> kStars{"star1", "star2", "star3"};
+    if (starNumber < 0 || starNumber >= static_cast<int>(kStars.size()))
+        return;
+    playEffect(kStars[static_cast<std::size_t>(starNumber)], false);
+}
+
+// ---- Engine hooks --------------------------------------------------------------------------
+
+void AudioManagerScript::created() {
+    engine().time().setTargetFrameRate(60);
+    engine().input().setMultiTouch(false);
+    platform::claimInstance(instance, *this);
+    if (instance == this && object().parent() == nullptr)
+        engine().keepAcrossScenes(object());
+}
+
+void AudioManagerScript::start() {
+    platform::Settings& settings = engine().settings();
+    if (settings.has(kMuteKey)) {
+        const float stored = settings.getFloat(kMuteKey, 1.0f);
+        muted = stored <= 0.0f;
+        // The sources take the stored level at once, so that the mute button, which reads
+        // the first source, turns the sound back on with its first press.
+        for (const oneSound& sound : allSounds) {
+            if (sound.soundSource != nullptr)
+                sound.soundSource->volume = stored * restingVolume(sound);
+        }
+    } else {
+        // Sound on: each source fades in to its own level (a fade of every source to full
+        // volume would leave the ambient loop at full volume after it has been started).
+        for (const oneSound& sound : allSounds) {
+            if (sound.soundSource != nullptr) {
+                fadeVolume(engine(), *sound.soundSource, restingVolume(sound), kMuteFade);
+            }
+        }
+        muted = false;
+    }
+    playBGM();
+    playWind();
+    playWinsong();
+    switchSongs(false);
+}
+
+void AudioManagerScript::onDestroy() {
+    platform::releaseInstance(instance, *this);
+}
+
+// ---- Helpers -------------------------------------------------------------------------------
+
+float AudioManagerScript::restingVolume(const oneSound& sound) const {
+    if (sound.soundTitle == "song")
+        return finishMusic ? 0.0f : sound.soundVol;
+    if (sound.soundTitle == "winsong")
+        return finishMusic ? sound.soundVol : 0.0f;
+    return sound.soundVol;
+}
+
+void AudioManagerScript::startLoop(std::string_view title, bool silent) {
+    if (muted)
+        return;
+    for (const oneSound& sound : allSounds) {
+        if (sound.soundTitle != title || sound.soundSource == nullptr)
+            continue;
+        sound.soundSource->volume = silent ? 0.0f : sound.soundVol;
+        sound.soundSource->play();
+    }
+}
+
+void AudioManagerScript::playEffect(std::string_view title, bool randomPitch) {
+    if (muted)
+        return;
+    for (const oneSound& sound : allSounds) {
+        if (sound.soundTitle != title || sound.soundSource == nullptr)
+            continue;
+        sound.soundSource->volume = sound.soundVol;
+        if (randomPitch)
+            sound.soundSource->pitch = engine().random().range(0.85f, 1.15f);
+        if (sound.soundClip != nullptr)
+            sound.soundSource->playOneShot(*sound.soundClip);
+    }
+}
+
+}  // namespace plumtrel

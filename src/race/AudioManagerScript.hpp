@@ -1,0 +1,64 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Component.hpp"
+
+namespace platform {
+struct AudioClip;
+class AudioSource;
+}  // namespace platform
+
+namespace plumtrel {
+
+// Plays every sound of the game by name: the play and finish music loops that cross-fade, the
+// ambient loop and the short effects. Remembers the mute choice in the "Mute" setting and
+// survives scene changes.
+class AudioManagerScript : public platform::Behaviour<AudioManagerScript> {
+  public:
+    // One playable sound.
+    struct oneSound {
+        std::string soundTitle;                          // the name it is played by
+        platform::AudioSource* soundSource = nullptr;    // its player; muting fades its volume
+        const platform::AudioClip* soundClip = nullptr;  // the clip of one-shot effects
+        float soundVol = 1.0f;                           // normal volume, 0..1
+    };
+
+    static AudioManagerScript* instance;  // the game's one sound player
+
+    std::vector<oneSound> allSounds;  // the sound table; the first entry is the mute reference
+    bool muted = false;               // every sound but the mute toggle is silenced
+    bool showingSettings = false;     // the settings screen is open
+
+    // Scene start.
+    void playBGM();
+    void playWind();
+    void playWinsong();
+    void switchSongs(bool winning);
+    void toggleMute();
+
+    // Effects.
+    void playCorrect();
+    void playIncorrect();
+    void playClick();
+    void playFlap();
+    void playWin();
+    void playStar(int starNumber);
+
+    // Engine hooks.
+    void created() override;
+    void start() override;
+    void onDestroy() override;
+
+  private:
+    // The sound's level when the sound is on: its soundVol, or 0 for the music loop that the
+    // current music leaves silent.
+    float restingVolume(const oneSound& sound) const;
+    void startLoop(std::string_view title, bool silent);        // every entry of that name plays
+    void playEffect(std::string_view title, bool randomPitch);  // one shot of every entry
+
+    bool finishMusic = false;  // the last switchSongs asked for the finish music
+};
+
+}  // namespace plumtrel

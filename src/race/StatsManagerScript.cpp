@@ -1,0 +1,215 @@
+#include "race/StatsManagerScript.hpp"
+
+#include <algorithm>  // Required for: std::max, std::min
+#include <numeric>    // Required for: std::accumulate
+
+#include "board/Master.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/core/Object.hpp"
+#include "platform/core/Singleton.hpp"
+#include "platform/io/Random.hpp"
+#include "platform/tween/Tweens.hpp"
+#include "platform/ui/Image.hpp"
+#include "platform/ui/Slider.hpp"
+#include "platform/ui/Text.hpp"
+#include "race/AnimationManagerScript.hpp"
+#include "race/ClockFormat.hpp"
+#include "race/EnemyManagerScript.hpp"
+#include "race/LevelManagerScript.hpp"
+#include "screens/UIManagerScript.hpp"
+
+namespace plumtrel {
+
+StatsManagerScript* StatsManagerScript::instance = nullptr;
+
+namespace {
+
+constexpr float kWarningSeconds = 10.0f;  // the clock pulses and shows tenths from here
+constexpr float kPanelFade = 0.25f;       // seconds of the out-of-time panel's fades
+
+void fadeOutOfTimePanel(float alpha) {
+    if (UIManagerScript* screens = UIManagerScript::instance) {
+        screens->fadeEndcard(screens->outofTimeImage, screens->outofTimeText, alpha, kPanelFade);
+    }
+}
+
+}  // namespace
+
+// ---- Level clock ---------------------------------------------------------------------------
+
+void StatsManagerScript::UpdateTime(bool reset) {
+    if (reset) {
+        startTimer();
+        return;
+    }
+    totalTime = static_cast<float>(engine().time().time()) - startTime;
+    timeStarted = false;
+}
+
+void StatsManagerScript::startTimer() {
+    platform::Tweens& tweens = engine().tweens();
+    startTime = static_cast<float>(engine().time().time());
+    if (radial != nullptr)
+        tweens.fill(*radial, 1.0f, 0.0f);
+    if (timerText != nullptr)
+        tweens.color(*timerText, platform::Color::white(), 0.1f);
+    saidNo = false;
+    bounced = false;
+    if (EnemyManagerScript* race = EnemyManagerScript::instance)
+        race->resetStars();
+    const LevelManagerScript* course = LevelManagerScript::instance;
+    if (course != nullptr && course->currentWorld >= 0 &&
+        course->currentWorld < static_cast<int>(course->allWorlds.size())) {
+        const auto& world = course->allWorlds[static_cast<std::size_t>(course->currentWorld)];
+        timerEnd = world.timeLevel + static_cast<float>(course->currentLevel) * world.timeInterval;
+        timer = timerEnd;
+    }
+    timeStarted = true;
+}
+
+platform::Sequence StatsManagerScript::addTime(float time) {
+    timer = std::min(timerEnd, timer + time);
+    co_await platform::wait(0.25);
+}
+
+void StatsManagerScript::showVideo() {
+    if (AnimationManagerScript* tiles = AnimationManagerScript::instance)
+        tiles->fadeOut();
+    LevelManagerScript* course = LevelManagerScript::instance;
+    const bool farEnough = course != nullptr && course->progressGoal != nullptr &&
+                           course->progressGoal->value >= 0.75f;
+    if (!farEnough) {
+        if (continueButton != nullptr)
+            continueButton->setActive(false);
+        if (continueText != nullptr)
+            continueText->setActive(false);
+    } else if (engine().random().value() >= 0.5f) {
+        if (continueButton != nullptr)
+            continueButton->setActive(true);
+        if (continueText != nullptr)
+            continueText->setActive(true);
+    }
+    if (Master* board = Master::master)
+        board->startedLevel = false;
+    if (course != nullptr)
+        course->stopMoving();
+    isShowingVideo = true;
+    if (nextButton != nullptr)
+        nextButton->raycastTarget = true;
+    fadeOutOfTimePanel(1.0f);
+}
+
+void StatsManagerScript::hideVideo() {
+    isShowingVideo = false;
+    saidNo = true;
+    if (nextButton != nullptr)
+        nextButton->raycastTarget = false;
+    fadeOutOfTimePanel(0.0f);
+}
+
+platform::Sequence StatsManagerScript::bounceTime() {
+    bounced = true;
+    if (timerText == nullptr)
+        co_return;
+    platform::Object& label = timerText->object();
+    platform::Tweens& tweens = engine().tweens();
+    const platform::Vec3 big{1.25f, 1.25f, 1.25f};
+    const auto pulse = [&](platform::Vec3 to) {
+        tweens.scale(label, to, 0.1f).setEase(platform::Ease::InOutFlash);
+    };
+    pulse(big);
+    co_await platform::wait(0.1);
+    pulse(platform::Vec3::one());
+    co_await platform::wait(0.25);
+    pulse(big);
+    co_await platform::wait(0.1);
+    pulse(platform::Vec3::one());
+    tweens.color(*timerText, platform::Color::red(), 0.1f);
+}
+
+// ---- Run totals ----------------------------------------------------------------------------
+
+void StatsManagerScript::resetStats() {
+    pointArray.clear();
+    averagePointPerWord = 0.0f;
+    longestWordLetters = 0;
+    totalScore = 0;
+    topSpeed = 0;
+    totalWords = 0;
+    totalLetters = 0;
+    longestWord.clear();
+}
+
+void StatsManagerScript::UpdateScore(int score) {
+    totalScore = std::max(totalScore, score);
+}
+
+void StatsManagerScript::UpdateWords() {
+    totalWords += 1;
+}
+
+void StatsManagerScript::UpdateLetters(int letters) {
+    totalLetters += letters;
+}
+
+void StatsManagerScript::UpdateLongest(const std::vector<std::string>& ltrs) {
+    std::string word;
+    for (const std::string& letter : ltrs)
+        word += letter;
+    if (static_cast<int>(ltrs.size()) > longestWordLetters) {
+        longestWordLetters = static_cast<int>(ltrs.size());
+        longestWord = word;
+    }
+}
+
+void StatsManagerScript::UpdateSpeed(int speed) {
+    topSpeed = std::max(topSpeed, speed);
+}
+
+void StatsManagerScript::UpdateAverage() {
+    averagePointPerWord = pointArray.empty()
+                              ? 0.0f
+                              : std::accumulate(pointArray.begin(), pointArray.end(), 0.0f) /
+                                    static_cast<float>(pointArray.size());
+}
+
+// ---- Engine hooks --------------------------------------------------------------------------
+
+void StatsManagerScript::created() {
+    platform::claimInstance(instance, *this);
+}
+
+void StatsManagerScript::update() {
+    Master* board = Master::master;
+    const bool counting = timeStarted && board != nullptr && board->startedLevel;
+    if (counting) {
+        timer -= static_cast<float>(engine().time().deltaTime());
+        if (timer > 0.0f) {
+            if (timerText != nullptr) {
+                timerText->text =
+                    timer >= kWarningSeconds ? wholeSeconds(timer) : tenthsOfSeconds(timer);
+            }
+            if (timerBar != nullptr && timerEnd > 0.0f) {
+                engine().tweens().sliderValue(*timerBar, timer / timerEnd, 0.0f);
+            }
+        }
+    }
+    if (!counting || isShowingVideo)
+        return;
+    if (timer >= 1.0f && timer <= kWarningSeconds) {
+        if (!bounced)
+            startSequence(bounceTime());
+    } else if (timer <= 0.0f) {
+        if (saidNo) {
+            board->GameOver();
+        } else {
+            showVideo();
+        }
+    }
+}
+
+void StatsManagerScript::onDestroy() {
+    platform::releaseInstance(instance, *this);
+}
+
+}  // namespace plumtrel

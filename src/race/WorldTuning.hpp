@@ -1,0 +1,32 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "race/LevelManagerScript.hpp"
+
+namespace platform {
+class Log;
+class Resources;
+}  // namespace platform
+
+namespace plumtrel {
+
+// The course's tuning data from assets/tuning/worlds.json: the flight's speed, the body's
+// mass and the physics step, and the table of worlds with the scenery meshes of each. A
+// missing or damaged file, or a damaged entry, is reported in the log and replaced by the
+// built-in values, so the game always has at least one world to play.
+struct WorldTuning {
+    float baseSpeed = 4.0f;            // floor speed of the flight, course units per second
+    float mass = 0.04f;                // mass of the world camera's body
+    double physicsStep = 1.0 / 60.0;   // seconds of one physics step
+    float changeColorDuration = 1.0f;  // seconds of every world-colour tween
+    std::vector<LevelManagerScript::oneWorld> worlds;  // the world table
+    std::vector<std::vector<std::string>> scenery;     // scenery mesh names, per world
+
+    // Reads "tuning/worlds"; never throws.
+    static WorldTuning load(const platform::Resources& resources, platform::Log& log);
+    // The values used when the file cannot be read: the flight above and one meadow world.
+    static WorldTuning builtIn();
+};
+
+}  // namespace plumtrel

@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include "RaceScene.hpp"
+#include "platform/io/Log.hpp"
+#include "platform/io/Resources.hpp"
+
+namespace {
+
+using namespace race_test;
+
+WorldTuning shippedTuning() {
+    platform::Log log(false);
+    return WorldTuning::load(platform::Resources(platform::Resources::defaultRoot()), log);
+}
+
+// A level of the shipped worlds started the way the screens start one: the course is laid
+// out, the flight starts, the clock starts at "GO!" and play opens.
+class LevelPlay {
+  public:
+    LevelPlay(int world, int level) : race(shippedTuning()) {
+        race.player->highestLevel = 1;
+        race.player->selectedWorld = world + 1;
+        race.player->selectedLevel = world * 10 + level + 1;
+        LevelManagerScript& levels = race.levels();
+        levels.currentLevel = level;
+        levels.initLevels();
+        levels.makeGoals();
+        race.course.scenery->spacingInt = 25;
+        race.course.scenery->startSequence(race.course.scenery->makeWorlds());
+        race.board->levelStarted = true;
+        levels.startMoving();
+        race.course.stats->UpdateTime(true);
+        race.course.stats->resetStats();
+        race.board->startedLevel = true;
+    }
+
+    // Plays with a word of `strength` every `period` seconds until the finish or the offer;
+    // returns the seconds played.
+    double play(int strength, double period) {
+        const int wordEvery = static_cast<int>(period * 60.0);
+        int frame = 0;
+        while (!race.levels().winning && !race.course.stats->isShowingVideo && frame < 200 * 60) {
+            if (frame > 0 && frame % wordEvery == 0)
+                race.boost(strength);
+            race.harness.frames(1);
+            ++frame;
+        }
+        return frame / 60.0;
+    }
+
+    RaceScene race;
+};
+
+TEST(LevelPlay, AWordEveryFewSecondsReachesTheGoalInTime) {
+    struct Case {
+        int world;
+        int level;
+        double period;  // seconds between words of strength 6
+    };
+    for (const Case c :
+         {Case{0, 0, 4.0}, Case{0, 9, 4.0}, Case{3, 4, 4.0}, Case{7, 9, 4.0}, Case{0, 0, 6.0}}) {
+        LevelPlay level(c.world, c.level);
+        const double seconds = level.play(6, c.period);
+        StatsManagerScript& stats = *level.race.course.stats;
+        ASSERT_TRUE(level.race.levels().winning) << c.world << "/" << c.level;
+        EXPECT_FALSE(stats.isShowingVideo);
+        EXPECT_GT(stats.timer, 0.0f);
+        EXPECT_EQ(level.race.endcard->stars, 3);
+        EXPECT_GE(seconds, 30.0);
+        EXPECT_LE(seconds, 95.0);
+        EXPECT_GT(stats.topSpeed, 10);
+        level.race.harness.seconds(1.0);
+        EXPECT_EQ(level.race.voices("win"), 1u);  // the finish ran once
+        EXPECT_TRUE(level.race.engine().findAllWithTag("Goal").empty());
+        // Kept in the test report: how long the level took.
+        ::testing::Test::RecordProperty("world" + std::to_string(c.world + 1) + "level" +
+                                            std::to_string(c.level + 1) + "every" +
+                                            std::to_string(static_cast<int>(c.period)) + "s",
+                                        std::to_string(seconds));
+    }
+}
+
+TEST(LevelPlay, WithoutWordsTheClockRunsOutAndDecliningEndsTheGame) {
+    LevelPlay level(0, 0);
+    const double seconds = level.play(0, 1000.0);
+    StatsManagerScript& stats = *level.race.course.stats;
+    ASSERT_TRUE(stats.isShowingVideo);
+    EXPECT_NEAR(seconds, stats.timerEnd, 0.05);
+    EXPECT_FALSE(level.race.levels().winning);
+    EXPECT_EQ(level.race.endcard->stars, 0);
+    EXPECT_FALSE(level.race.board->startedLevel);
+    EXPECT_EQ(level.race.speed(), 0.0f);
+    EXPECT_LT(level.race.cameraZ(), level.race.levels().goalDistance);
+
+    // "No, thanks": the offer closes and the run ends through the board's game over.
+    stats.hideVideo();
+    level.race.board->GameOver();
+    EXPECT_TRUE(level.race.harness.logged("GAME OVER"));
+    level.race.harness.seconds(1.0);
+    EXPECT_FALSE(stats.isShowingVideo);
+    EXPECT_TRUE(level.race.engine().findAllWithTag("Goal").empty());
+    EXPECT_EQ(level.race.endcard->stars, 0);
+    EXPECT_EQ(level.race.harness.loggedCount("GAME OVER"), 1u);
+}
+
+TEST(LevelPlay, SceneryKeepsComingAlongTheWholeCourse) {
+    LevelPlay level(1, 0);
+    level.play(6, 4.0);
+    ASSERT_TRUE(level.race.levels().winning);
+    // The batches kept ahead of the camera and the passed pieces were removed.
+    int ahead = 0;
+    int behind = 0;
+    for (platform::Object* piece : level.race.engine().findAllWithTag("World")) {
+        if (piece->parent() != nullptr)
+            continue;
+        if (piece->position().z > level.race.cameraZ())
+            ++ahead;
+        else
+            ++behind;
+    }
+    EXPECT_GE(ahead, 5);
+    EXPECT_EQ(behind, 0);
+    EXPECT_GT(level.race.course.worldMaker->position().z, level.race.cameraZ());
+}
+
+}  // namespace

@@ -1,0 +1,202 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <set>
+
+#include "RaceScene.hpp"
+#include "platform/TempFolder.hpp"
+#include "platform/core/Input.hpp"
+#include "platform/io/Log.hpp"
+#include "platform/io/Resources.hpp"
+#include "platform/io/Settings.hpp"
+#include "race/SoundTuning.hpp"
+
+namespace {
+
+using namespace race_test;
+
+// The sounds of a race scene by name.
+class Sounds {
+  public:
+    explicit Sounds(RaceScene& race) : race_(race) {}
+
+    AudioManagerScript& audio() { return *race_.course.audio; }
+    const AudioManagerScript::oneSound& entry(std::string_view title) {
+        for (const auto& sound : audio().allSounds) {
+            if (sound.soundTitle == title)
+                return sound;
+        }
+        throw std::runtime_error("no such sound");
+    }
+    float volume(std::string_view title) { return entry(title).soundSource->volume; }
+    // Whether the sound's own clip (not a one-shot) is playing: the loops.
+    bool looping(std::string_view title) {
+        const auto& voices = entry(title).soundSource->voices();
+        return !voices.empty() && !voices.front().oneShot;
+    }
+
+  private:
+    RaceScene& race_;
+};
+
+TEST(Sound, FirstLaunchFadesEverySoundInAndStartsTheLoops) {
+    RaceScene race;
+    Sounds sounds(race);
+    EXPECT_FALSE(sounds.audio().muted);
+    EXPECT_TRUE(sounds.looping("song"));
+    EXPECT_TRUE(sounds.looping("winsong"));
+    EXPECT_TRUE(sounds.looping("ambient"));
+    race.harness.seconds(1.1);
+    EXPECT_FLOAT_EQ(sounds.volume("click"), 1.0f);  // the mute reference stands at 1
+    EXPECT_FLOAT_EQ(sounds.volume("song"), 0.6f);
+    EXPECT_FLOAT_EQ(sounds.volume("winsong"), 0.0f);
+    EXPECT_FLOAT_EQ(sounds.volume("ambient"), 0.35f);
+    EXPECT_FALSE(race.engine().settings().has("Mute"));  // only the mute button writes it
+    EXPECT_EQ(race.engine().time().targetFrameRate(), 60);
+    EXPECT_FALSE(race.engine().input().multiTouch());
+}
+
+TEST(Sound, MusicCrossFadesBetweenPlayAndFinish) {
+    RaceScene race;
+    Sounds sounds(race);
+    race.harness.seconds(1.1);
+    sounds.audio().switchSongs(true);
+    race.harness.seconds(0.5);
+    EXPECT_GT(sounds.volume("song"), 0.0f);
+    EXPECT_GT(sounds.volume("winsong"), 0.0f);
+    race.harness.seconds(0.6);
+    EXPECT_FLOAT_EQ(sounds.volume("song"), 0.0f);
+    EXPECT_FLOAT_EQ(sounds.volume("winsong"), 0.6f);
+    sounds.audio().switchSongs(false);
+    race.harness.seconds(1.1);
+    EXPECT_FLOAT_EQ(sounds.volume("song"), 0.6f);
+    EXPECT_FLOAT_EQ(sounds.volume("winsong"), 0.0f);
+}
+
+TEST(Sound, EffectsPlayByNameOverWhatTheSourcePlays) {
+    RaceScene race;
+    Sounds sounds(race);
+    AudioManagerScript& audio = sounds.audio();
+    audio.playCorrect();
+    audio.playIncorrect();
+    audio.playFlap();
+    audio.playWin();
+    audio.playCorrect();
+    EXPECT_EQ(race.voices("correct"), 2u);
+    EXPECT_EQ(race.voices("incorrect"), 1u);
+    EXPECT_EQ(race.voices("flap"), 1u);
+    EXPECT_EQ(race.voices("win"), 1u);
+    EXPECT_FLOAT_EQ(sounds.volume("correct"), 0.8f);
+
+    for (int star : {-1, 0, 1, 2, 3})
+        audio.playStar(star);
+    EXPECT_EQ(race.voices("star1"), 1u);
+    EXPECT_EQ(race.voices("star2"), 1u);
+    EXPECT_EQ(race.voices("star3"), 1u);
+}
+
+TEST(Sound, ClickVariesItsPitch) {
+    RaceScene race;
+    Sounds sounds(race);
+    std::set<float> pitches;
+    for (int press = 0; press < 20; ++press) {
+        sounds.audio().playClick();
+        const float pitch = sounds.entry("click").soundSource->pitch;
+        EXPECT_GE(pitch, 0.85f);
+        EXPECT_LE(pitch, 1.15f);
+        pitches.insert(pitch);
+    }
+    EXPECT_GT(pitches.size(), 10u);
+    EXPECT_EQ(race.voices("click"), 20u);
+}
+
+TEST(Sound, MuteIsRememberedAndAMutedStartStartsNoLoop) {
+    testing_support::TempFolder folder;
+    {
+        RaceScene race(twoWorlds(), 1, folder.path());
+        Sounds sounds(race);
+        race.harness.seconds(1.1);
+        sounds.audio().toggleMute();
+        EXPECT_TRUE(sounds.audio().muted);
+        EXPECT_FLOAT_EQ(race.engine().settings().getFloat("Mute", -1.0f), 0.0f);
+        race.harness.seconds(0.3);
+        for (const auto& sound : sounds.audio().allSounds) {
+            EXPECT_FLOAT_EQ(sound.soundSource->volume, 0.0f) << sound.soundTitle;
+        }
+        sounds.audio().playCorrect();  // muted: nothing plays
+        EXPECT_EQ(race.voices("correct"), 0u);
+    }
+    RaceScene restarted(twoWorlds(), 1, folder.path());
+    Sounds sounds(restarted);
+    EXPECT_TRUE(sounds.audio().muted);
+    for (const char* loop : {"song", "winsong", "ambient"})
+        EXPECT_FALSE(sounds.looping(loop));
+    sounds.audio().playWin();
+    EXPECT_EQ(restarted.voices("win"), 0u);
+
+    // One press turns the sound back on: the effects return, the loops stay off.
+    sounds.audio().toggleMute();
+    EXPECT_FALSE(sounds.audio().muted);
+    EXPECT_FLOAT_EQ(restarted.engine().settings().getFloat("Mute", -1.0f), 1.0f);
+    sounds.audio().playWin();
+    EXPECT_EQ(restarted.voices("win"), 1u);
+    for (const char* loop : {"song", "winsong", "ambient"})
+        EXPECT_FALSE(sounds.looping(loop));
+}
+
+TEST(Sound, UnmutingBringsEachSoundBackToItsOwnLevel) {
+    RaceScene race;
+    Sounds sounds(race);
+    race.harness.seconds(1.1);
+    sounds.audio().toggleMute();
+    race.harness.seconds(0.3);
+    sounds.audio().toggleMute();
+    race.harness.seconds(0.3);
+    EXPECT_FALSE(sounds.audio().muted);
+    EXPECT_FLOAT_EQ(sounds.volume("click"), 1.0f);
+    EXPECT_FLOAT_EQ(sounds.volume("song"), 0.6f);
+    EXPECT_FLOAT_EQ(sounds.volume("winsong"), 0.0f);  // not both music loops at once
+    EXPECT_FLOAT_EQ(sounds.volume("ambient"), 0.35f);
+    EXPECT_TRUE(sounds.looping("song"));
+}
+
+TEST(Sound, SurvivesTheSceneAndASecondManagerGivesWay) {
+    RaceScene race;
+    AudioManagerScript* first = AudioManagerScript::instance;
+    ASSERT_EQ(first, race.course.audio);
+    race.engine().scenes().add("next", [&](platform::Scene&) {
+        race.engine().create("AudioManager").add<AudioManagerScript>();
+    });
+    race.engine().scenes().load("next", platform::LoadMode::Single);
+    race.harness.frames(2);
+    EXPECT_EQ(AudioManagerScript::instance, first);
+    EXPECT_EQ(first->object().scene(), &race.engine().scenes().persistent());
+    int managers = 0;
+    for (platform::Object* root : race.engine().roots()) {
+        if (root->name() == "AudioManager")
+            ++managers;
+    }
+    EXPECT_EQ(managers, 1);
+    first->playFlap();
+    EXPECT_EQ(race.voices("flap"), 1u);
+}
+
+TEST(Sound, DamagedSoundTableFallsBackToTheBuiltInSounds) {
+    testing_support::TempFolder folder;
+    std::filesystem::create_directories(folder.path() / "tuning");
+    std::ofstream(folder.path() / "tuning" / "sounds.json") << "{\"sounds\": [{\"title\": 3}]}";
+    platform::Log log(false);
+    const SoundTuning table = SoundTuning::load(platform::Resources(folder.path()), log);
+    EXPECT_EQ(table.sounds.size(), 11u);
+    EXPECT_EQ(table.sounds.front().title, "click");
+    EXPECT_TRUE(log.contains("sound tuning missing or damaged, using the built-in sounds"));
+
+    platform::Log shippedLog(false);
+    const SoundTuning shipped =
+        SoundTuning::load(platform::Resources(platform::Resources::defaultRoot()), shippedLog);
+    EXPECT_TRUE(shippedLog.lines().empty());
+    ASSERT_EQ(shipped.sounds.size(), 11u);
+    EXPECT_FLOAT_EQ(shipped.sounds.front().volume, 1.0f);  // the mute reference toggles exactly
+}
+
+}  // namespace

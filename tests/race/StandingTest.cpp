@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include "RaceScene.hpp"
+#include "platform/core/Input.hpp"
+#include "platform/world/Animator.hpp"
+#include "race/BirdPathScript.hpp"
+#include "race/EnemyScript.hpp"
+
+namespace {
+
+using namespace race_test;
+
+class Standing : public ::testing::Test {
+  protected:
+    Standing() {
+        race.levels().makeWorld();
+        race.levels().makeGoals();  // gold = 110
+    }
+
+    EnemyManagerScript& standing() { return *race.course.race; }
+    void flyTo(float z) { race.course.worldCam->transform.localPosition.z = z; }
+
+    RaceScene race;
+};
+
+TEST_F(Standing, ThreeStarsFromExactlyTheGoalOnwards) {
+    struct Case {
+        float z;
+        int stars;
+        const char* picture;
+    };
+    const Case cases[] = {{0.0f, 0, "stars-0"},
+                          {109.99f, 0, "stars-0"},
+                          {110.0f, 3, "stars-3"},
+                          {250.0f, 3, "stars-3"}};
+    for (const Case& c : cases) {
+        flyTo(c.z);
+        standing().checkPlace();
+        EXPECT_EQ(race.endcard->stars, c.stars) << c.z;
+        EXPECT_EQ(standing().starsToShow->sprite, c.picture) << c.z;
+    }
+}
+
+TEST_F(Standing, ClockStartResetsTheVerdict) {
+    flyTo(200.0f);
+    standing().checkPlace();
+    standing().resetStars();
+    EXPECT_EQ(race.endcard->stars, 0);
+    EXPECT_EQ(standing().starsToShow->sprite, "stars-0");
+    race.harness.frames(1);
+    EXPECT_FLOAT_EQ(standing().starsToShow->alpha(), 0.0f);
+}
+
+TEST_F(Standing, AMovingBirdKeepsTheVerdictUntilACourseReset) {
+    standing().resetStars();
+    standing().movingbird = true;
+    flyTo(150.0f);
+    standing().checkPlace();
+    EXPECT_EQ(race.endcard->stars, 0);
+    race.levels().resetWorld();
+    EXPECT_FALSE(standing().movingbird);
+    standing().checkPlace();
+    EXPECT_EQ(race.endcard->stars, 3);
+}
+
+TEST_F(Standing, APositionChangeIsAnnouncedOnceWithABubblePulse) {
+    int announced = 0;
+    standing().OnVariableChange.push_back([&](int) { ++announced; });
+    platform::Object& bubble = standing().raceBubble->object();
+    standing().currentPosition = 2;
+    race.harness.frames(1);
+    EXPECT_EQ(standing().tempPosition, 2);
+    race.harness.frames(10);
+    EXPECT_EQ(announced, 1);
+    EXPECT_GT(bubble.transform.localScale.x, 0.5f);
+    race.harness.frames(19);  // nearly 0.5 s: grown to 1.5 and faded out
+    EXPECT_NEAR(bubble.transform.localScale.x, 1.5f, 0.01f);
+    EXPECT_NEAR(standing().raceBubble->alpha(), 0.0f, 0.01f);
+    race.harness.frames(1);  // then it is put back at once, hidden, at half alpha
+    EXPECT_FLOAT_EQ(bubble.transform.localScale.x, 0.0f);
+    EXPECT_FLOAT_EQ(standing().raceBubble->alpha(), 0.5f);
+    EXPECT_EQ(announced, 1);
+}
+
+TEST_F(Standing, WithoutSubscribersAChangeWaitsToBeAnnounced) {
+    standing().OnVariableChange.clear();
+    standing().currentPosition = 3;
+    race.harness.frames(3);
+    EXPECT_EQ(standing().tempPosition, 0);
+    int heard = 0;
+    standing().OnVariableChange.push_back([&](int position) { heard = position; });
+    race.harness.frames(1);
+    EXPECT_EQ(heard, 3);
+}
+
+// A rival bird of the course, with its body.
+class Rival : public Standing {
+  protected:
+    platform::Object& bird() { return *race.course.rivals.front(); }
+    EnemyScript& rival() { return *bird().get<EnemyScript>(); }
+    platform::Rigidbody& body() { return *bird().get<platform::Rigidbody>(); }
+};
+
+TEST_F(Rival, StandsStillDuringARun) {
+    const platform::Vec3 place = bird().position();
+    race.levels().startMoving();
+    race.harness.seconds(5.0);
+    EXPECT_EQ(bird().position(), place);
+}
+
+TEST_F(Rival, NegativeCooldownOnlySetsTheCruise) {
+    rival().startSequence(rival().startMoving(4.0f, 4, -1));
+    const float speed = body().velocity.z;
+    EXPECT_GE(speed, 3.5f);
+    EXPECT_LE(speed, 4.5f);
+    body().drag = 0.0f;
+    race.harness.seconds(3.5);
+    EXPECT_FLOAT_EQ(body().velocity.z, speed);
+    EXPECT_EQ(bird().child(0).get<platform::Animator>()->triggerCount("Flap"), 0);
+}
+
+TEST_F(Rival, FlapsEveryCooldownPlusOneSecondsAndBleedsItsDrag) {
+    auto* animator = bird().child(0).get<platform::Animator>();
+    rival().startSequence(rival().startMoving(4.0f, 4, 2));
+    race.harness.seconds(1.0);
+    race.harness.frames(1);
+    EXPECT_FLOAT_EQ(body().drag, 0.0f);  // already 0: it stays 0
+    race.harness.seconds(2.0);           // 3 s: the counter has run down, a flap
+    EXPECT_EQ(animator->triggerCount("Flap"), 1);
+    EXPECT_FLOAT_EQ(body().drag, 0.5f);
+    race.harness.seconds(1.0);
+    EXPECT_NEAR(body().drag, 0.4f, 1e-5f);
+    race.harness.seconds(1.0);
+    EXPECT_NEAR(body().drag, 0.3f, 1e-5f);
+    race.harness.seconds(1.0);  // 6 s: the next flap
+    EXPECT_EQ(animator->triggerCount("Flap"), 2);
+
+    rival().stopMovingBird();
+    race.harness.seconds(1.0);
+    EXPECT_EQ(body().velocity, platform::Vec3{});
+}
+
+TEST_F(Rival, DragNeverGoesBelowZero) {
+    rival().startSequence(rival().startMoving(4.0f, 4, 9));
+    body().drag = 0.15f;
+    race.harness.seconds(1.0);
+    race.harness.frames(1);
+    EXPECT_NEAR(body().drag, 0.05f, 1e-5f);
+    race.harness.seconds(1.0);
+    EXPECT_FLOAT_EQ(body().drag, 0.0f);
+}
+
+TEST_F(Rival, DevelopmentKeysStartAndStopTheFlight) {
+    race.harness.key(platform::Key::G);
+    EXPECT_GT(body().velocity.z, 3.0f);
+    race.harness.key(platform::Key::H);
+    race.harness.seconds(1.0);
+    EXPECT_EQ(body().velocity, platform::Vec3{});
+}
+
+TEST_F(Standing, PathMarkerTravelsThroughThePointsOnKeyT) {
+    platform::Object& holder = race.engine().create("path");
+    auto& path = holder.add<BirdPathScript>();
+    for (float x : {0.0f, 10.0f, 20.0f}) {
+        platform::Object& point = holder.createChild("point");
+        point.transform.localPosition = {x, 5.0f, 0.0f};
+        path.pointsArray.push_back(&point.add<platform::Image>());
+    }
+    path.point = &holder.createChild("marker").add<platform::Image>();
+    path.duration = 1.0f;
+    race.harness.frames(1);
+    race.harness.key(platform::Key::T);
+    race.harness.seconds(1.0);
+    race.harness.frames(1);
+    EXPECT_EQ(path.point->object().position(), (platform::Vec3{20.0f, 5.0f, 0.0f}));
+}
+
+}  // namespace

@@ -1,0 +1,282 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+
+#include "RaceScene.hpp"
+#include "platform/TempFolder.hpp"
+#include "platform/io/Log.hpp"
+#include "platform/io/Resources.hpp"
+#include "platform/world/Camera.hpp"
+#include "platform/world/Material.hpp"
+#include "platform/world/RenderSettings.hpp"
+#include "race/WorldTuning.hpp"
+
+namespace {
+
+using namespace race_test;
+
+TEST(Worlds, GoalDistancesAndMarksFollowTheLevel) {
+    RaceScene race;
+    LevelManagerScript& levels = race.levels();
+    struct Case {
+        int world;
+        int level;
+        float goal;
+    };
+    // World 1: 100 + (k + 1) x 10; world 2: 200 + (k + 1) x 20.
+    const Case cases[] = {
+        {0, 0, 110.0f}, {0, 4, 150.0f}, {0, 9, 200.0f}, {1, 0, 220.0f}, {1, 9, 400.0f}};
+    for (const Case& c : cases) {
+        levels.currentWorld = c.world;
+        levels.currentLevel = c.level;
+        levels.makeWorld();
+        levels.makeGoals();
+        race.harness.frames(1);
+        const auto& record = levels.allWorlds[static_cast<std::size_t>(c.world)];
+        EXPECT_FLOAT_EQ(levels.goalDistance, c.goal);
+        EXPECT_FLOAT_EQ(record.gold, c.goal);
+        EXPECT_FLOAT_EQ(record.silver, 0.75f * c.goal);
+        EXPECT_FLOAT_EQ(record.bronze, 0.5f * c.goal);
+        const auto goals = race.engine().findAllWithTag("Goal");
+        ASSERT_EQ(goals.size(), 1u);
+        EXPECT_EQ(goals.front()->position(), (platform::Vec3{0.0f, 2.0f, c.goal}));
+        levels.DestroyAllObjects();
+        race.harness.frames(1);
+    }
+    EXPECT_TRUE(race.engine().findAllWithTag("Goal").empty());
+    EXPECT_FALSE(race.course.goal->activeSelf());  // the template survives the clean-up
+}
+
+TEST(Worlds, LevelOutsideTheTablePlacesNoGoal) {
+    RaceScene race;
+    LevelManagerScript& levels = race.levels();
+    levels.makeWorld();
+    levels.currentLevel = 2;
+    levels.makeGoals();
+    levels.winning = true;
+    levels.currentLevel = 10;
+    levels.makeGoals();
+    race.harness.frames(1);
+    EXPECT_FALSE(levels.winning);
+    EXPECT_FLOAT_EQ(levels.goalDistance, 130.0f);
+    EXPECT_EQ(race.engine().findAllWithTag("Goal").size(), 1u);
+}
+
+TEST(Worlds, TenthLevelLeadsToTheFirstLevelOfTheNextWorld) {
+    RaceScene race;
+    LevelManagerScript& levels = race.levels();
+    levels.currentLevel = 9;
+    levels.levelID = 10;
+    levels.makeWorld();
+    levels.makeGoals();
+    race.course.worldCam->transform.localPosition.z = 190.0f;
+
+    levels.updateWorld();
+    EXPECT_EQ(levels.currentWorld, 1);
+    EXPECT_EQ(levels.currentLevel, 0);
+    EXPECT_EQ(levels.levelID, 11);
+    EXPECT_EQ(levels.levelText->text, "LEVEL 11");
+    EXPECT_EQ(race.player->selectedWorld, 2);
+    EXPECT_FLOAT_EQ(levels.worldDistanceArray[0], 220.0f);
+    EXPECT_FLOAT_EQ(levels.worldDistanceArray[9], 400.0f);
+
+    race.harness.seconds(levels.changeColorDuration);
+    race.harness.frames(1);  // tweens started between frames take their first step next frame
+    const auto& second = levels.allWorlds[1];
+    const platform::RenderSettings& look = race.engine().renderSettings();
+    EXPECT_EQ(look.skybox->colorProperty("_SkyTint"), second.sky);
+    EXPECT_EQ(look.skybox->colorProperty("_GroundColor"), second.ground);
+    EXPECT_EQ(look.fogColor, second.fog);
+    EXPECT_EQ(race.engine().find("sun")->get<platform::Light>()->color, second.sun);
+    EXPECT_FLOAT_EQ(race.cameraZ(), 0.0f);
+    EXPECT_TRUE(race.engine().findAllWithTag("Goal").empty());
+
+    levels.makeGoals();
+    EXPECT_FLOAT_EQ(levels.goalDistance, 220.0f);
+}
+
+TEST(Worlds, LastLevelOfTheLastWorldIsPlayedAgain) {
+    RaceScene race;
+    LevelManagerScript& levels = race.levels();
+    levels.currentWorld = 1;
+    levels.currentLevel = 9;
+    levels.levelID = 20;
+    levels.makeWorld();
+    levels.updateWorld();
+    EXPECT_EQ(levels.currentWorld, 1);
+    EXPECT_EQ(levels.currentLevel, 9);
+    EXPECT_EQ(levels.levelID, 20);
+    EXPECT_EQ(levels.levelText->text, "LEVEL 20");
+    EXPECT_TRUE(race.harness.logged("no world after the last world"));
+    levels.makeGoals();
+    EXPECT_FLOAT_EQ(levels.goalDistance, 400.0f);
+}
+
+TEST(Worlds, InitLevelsTakesTheSelectionOfAPlayerWithProgress) {
+    RaceScene race;
+    LevelManagerScript& levels = race.levels();
+    race.player->highestLevel = 12;
+    race.player->selectedWorld = 2;
+    race.player->selectedLevel = 13;
+    race.course.worldCam->transform.localPosition.z = 40.0f;
+    levels.initLevels();
+    EXPECT_EQ(levels.currentWorld, 1);
+    EXPECT_EQ(levels.levelID, 13);
+    EXPECT_EQ(levels.levelText->text, "LEVEL 13");
+    EXPECT_FLOAT_EQ(levels.baseDistance, 200.0f);
+    race.harness.frames(16);
+    EXPECT_FLOAT_EQ(race.cameraZ(), 0.0f);  // the course is back at its start in 0.25 s
+}
+
+TEST(Worlds, InitLevelsForANewPlayerKeepsWorldAndLabelButStillPaintsAndMeasures) {
+    RaceScene race;
+    LevelManagerScript& levels = race.levels();
+    race.player->highestLevel = 0;
+    race.player->selectedWorld = 2;
+    levels.levelText->text = "LEVEL 1";
+    levels.worldDistanceArray.assign(10, 0.0f);
+    race.engine().renderSettings().skybox->setColorProperty("_SkyTint", {});
+    levels.initLevels();
+    EXPECT_EQ(levels.currentWorld, 0);
+    EXPECT_EQ(levels.levelText->text, "LEVEL 1");
+    EXPECT_FLOAT_EQ(levels.worldDistanceArray[0], 110.0f);
+    race.harness.seconds(levels.changeColorDuration);
+    race.harness.frames(1);  // tweens started between frames take their first step next frame
+    EXPECT_EQ(race.engine().renderSettings().skybox->colorProperty("_SkyTint"),
+              levels.allWorlds[0].sky);
+}
+
+TEST(Worlds, ChangeSkyPaintsTheSelectedWorldButNotItsGround) {
+    RaceScene race;
+    LevelManagerScript& levels = race.levels();
+    const platform::Color ground =
+        race.engine().renderSettings().skybox->colorProperty("_GroundColor");
+    race.player->selectedWorld = 2;
+    levels.changeSky();
+    race.harness.seconds(levels.changeColorDuration);
+    race.harness.frames(1);  // tweens started between frames take their first step next frame
+    const platform::Material& sky = *race.engine().renderSettings().skybox;
+    EXPECT_EQ(sky.colorProperty("_SkyTint"), levels.allWorlds[1].sky);
+    EXPECT_EQ(sky.colorProperty("_GroundColor"), ground);
+    EXPECT_EQ(race.engine().renderSettings().fogColor, levels.allWorlds[1].fog);
+    EXPECT_EQ(levels.currentWorld, 0);
+}
+
+TEST(Worlds, EachLevelStartDoomsOneSlotUntilNineHaveBeenPicked) {
+    RaceScene race;
+    LevelManagerScript& levels = race.levels();
+    for (int start = 1; start <= 9; ++start) {
+        levels.initLevels();
+        ASSERT_EQ(levels.currentDoomedLetters.size(), 1u);
+        const int slot = levels.currentDoomedLetters.front();
+        EXPECT_EQ(levels.currentAvailableLetters.size(), 8u);
+        EXPECT_EQ(std::count(levels.currentAvailableLetters.begin(),
+                             levels.currentAvailableLetters.end(), slot),
+                  0);
+        for (int i = 0; i < 9; ++i)
+            EXPECT_EQ(race.board->doomedLetters[i], i == slot ? 1 : 0);
+        EXPECT_EQ(levels.numberOfDoomedLetters, start + 1);
+    }
+    EXPECT_FALSE(race.harness.logged("maximum number of doomed tiles"));
+    const auto flags = race.board->doomedLetters;
+    levels.initLevels();  // the counter never resets: the tenth start only logs
+    EXPECT_TRUE(race.harness.logged("maximum number of doomed tiles"));
+    EXPECT_EQ(race.board->doomedLetters, flags);
+    EXPECT_TRUE(levels.currentDoomedLetters.empty());
+}
+
+TEST(Worlds, RestartPutsTheCourseBackAndRelabels) {
+    RaceScene race;
+    LevelManagerScript& levels = race.levels();
+    levels.levelID = 7;
+    race.course.race->movingbird = true;
+    race.course.worldCam->transform.localPosition.z = 80.0f;
+    levels.restart();
+    EXPECT_EQ(levels.levelText->text, "LEVEL 7");
+    EXPECT_FALSE(race.course.race->movingbird);
+    race.harness.frames(16);
+    EXPECT_FLOAT_EQ(race.cameraZ(), 0.0f);
+
+    race.course.worldCam->transform.localPosition.z = 80.0f;
+    levels.resetPositionOfLevel();  // the slow way back, to the menu
+    race.harness.seconds(2.5);
+    EXPECT_GT(race.cameraZ(), 0.0f);
+    race.harness.seconds(2.5);
+    race.harness.frames(1);
+    EXPECT_FLOAT_EQ(race.cameraZ(), 0.0f);
+}
+
+TEST(Worlds, FinishPlaysBothDustEffects) {
+    RaceScene race;
+    race.levels().finish();
+    EXPECT_TRUE(race.levels().leftDust->isPlaying());
+    EXPECT_TRUE(race.levels().rightDust->isPlaying());
+}
+
+TEST(Worlds, ShippedTableHasEightWorldsThatGrowHarder) {
+    platform::Log log(false);
+    const platform::Resources resources(platform::Resources::defaultRoot());
+    const WorldTuning tuning = WorldTuning::load(resources, log);
+    EXPECT_TRUE(log.lines().empty());
+    ASSERT_EQ(tuning.worlds.size(), 8u);
+    ASSERT_EQ(tuning.scenery.size(), 8u);
+    EXPECT_EQ(tuning.worlds.front().numOfLetters, 7);
+    EXPECT_EQ(tuning.worlds.back().numOfLetters, 9);
+    for (std::size_t w = 1; w < tuning.worlds.size(); ++w) {
+        const auto& easier = tuning.worlds[w - 1];
+        const auto& harder = tuning.worlds[w];
+        EXPECT_GE(harder.numOfLetters, easier.numOfLetters);
+        // More distance per second of clock on the first and the last level of the world.
+        for (int k : {0, 9}) {
+            const auto perSecond = [k](const LevelManagerScript::oneWorld& world) {
+                return (world.worldDistance + (k + 1) * world.worldInterval) /
+                       (world.timeLevel + k * world.timeInterval);
+            };
+            EXPECT_GT(perSecond(harder), perSecond(easier)) << "world " << w + 1 << " level " << k;
+        }
+        EXPECT_NE(tuning.scenery[w], tuning.scenery[w - 1]);
+    }
+}
+
+TEST(Worlds, DamagedTuningFallsBackAndSkipsBadWorlds) {
+    testing_support::TempFolder folder;
+    std::filesystem::create_directories(folder.path() / "tuning");
+    const platform::Resources resources(folder.path());
+    const auto write = [&](const std::string& text) {
+        std::ofstream(folder.path() / "tuning" / "worlds.json") << text;
+    };
+    const WorldTuning builtIn = WorldTuning::builtIn();
+
+    platform::Log log(false);
+    EXPECT_EQ(WorldTuning::load(resources, log).worlds.size(), 1u);  // missing file
+    EXPECT_TRUE(log.contains("world tuning missing or damaged, using the built-in world"));
+
+    write("{\"worlds\": [ {\"sun\": [1, 1");  // cut short
+    log.clear();
+    const WorldTuning cut = WorldTuning::load(resources, log);
+    EXPECT_EQ(cut.worlds.size(), 1u);
+    EXPECT_FLOAT_EQ(cut.worlds[0].worldDistance, builtIn.worlds[0].worldDistance);
+    EXPECT_TRUE(log.contains("world tuning missing or damaged, using the built-in world"));
+
+    const std::string good =
+        R"({"sun": [1, 1, 1], "fog": [1, 1, 1, 1], "sky": [0, 0, 1], "ground": [0, 1, 0],
+            "worldDistance": 50, "worldInterval": 5, "numOfLetters": 8, "difficultyMultiplier": 2,
+            "oneTime": 1, "twoTime": 2, "threeTime": 3, "timeLevel": 30, "timeInterval": 1,
+            "scenery": ["pine"]})";
+    write(R"({"flight": {"baseSpeed": -1, "mass": 1, "physicsStep": 0.02, "changeColorDuration": 1},
+              "worlds": [)" +
+          good + R"(, {"sun": "red"}, {"sun": [1, 1, 1], "numOfLetters": 12}]})");
+    log.clear();
+    const WorldTuning partly = WorldTuning::load(resources, log);
+    ASSERT_EQ(partly.worlds.size(), 1u);
+    EXPECT_FLOAT_EQ(partly.worlds[0].worldDistance, 50.0f);
+    EXPECT_EQ(partly.worlds[0].numOfLetters, 8);
+    EXPECT_EQ(partly.scenery[0], std::vector<std::string>{"pine"});
+    EXPECT_FLOAT_EQ(partly.baseSpeed, builtIn.baseSpeed);  // the damaged flight is not used
+    EXPECT_TRUE(log.contains("damaged flight tuning, using the built-in flight"));
+    EXPECT_TRUE(log.contains("damaged world 2 in the world tuning, skipped"));
+    EXPECT_TRUE(log.contains("damaged world 3 in the world tuning, skipped"));
+}
+
+}  // namespace
