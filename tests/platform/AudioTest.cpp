@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "platform/TempFolder.hpp"
 #include "platform/audio/Audio.hpp"
+#include "platform/audio/AudioBackend.hpp"
 #include "platform/audio/AudioClip.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/core/Engine.hpp"
@@ -42,9 +44,9 @@ class Audio : public ::testing::Test {
         for (int i = 0; i < count; ++i)
             engine.tick(kFrame);
     }
-    std::vector<float> mix(int frames, int rate) const {
+    std::vector<float> mix(int frames, int rate, double fromSeconds = 0.0) const {
         std::vector<float> out(frames, 123.0f);
-        audio.mix(out.data(), frames, rate);
+        audio.mix(out.data(), frames, rate, fromSeconds);
         return out;
     }
 };
@@ -99,12 +101,15 @@ TEST_F(Audio, MixScalesByVolumeAndResamples) {
         float pitch;
         int outputRate;
         std::vector<float> expected;  // the first four mixed samples of the ramp
+        double fromSeconds = 0.0;     // of engine time past the voice's position
     };
     const Case cases[] = {
         {0.5f, 1.0f, 1000, {0.0f, 0.001f, 0.002f, 0.003f}},  // half the samples
         {1.0f, 2.0f, 1000, {0.0f, 0.004f, 0.008f, 0.012f}},  // every other sample
         {1.0f, 1.0f, 2000, {0.0f, 0.001f, 0.002f, 0.003f}},  // midpoints between samples
         {2.0f, 1.0f, 1000, {0.0f, 0.002f, 0.004f, 0.006f}},  // volume capped at 1
+        // half an output sample later at twice the pitch: from the clip's second sample
+        {1.0f, 2.0f, 1000, {0.002f, 0.006f, 0.010f, 0.014f}, 0.0005},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.outputRate);
@@ -114,7 +119,7 @@ TEST_F(Audio, MixScalesByVolumeAndResamples) {
         source.clip = &flap;
         source.play();
 
-        const std::vector<float> out = mix(4, c.outputRate);
+        const std::vector<float> out = mix(4, c.outputRate, c.fromSeconds);
         for (int i = 0; i < 4; ++i)
             EXPECT_NEAR(out[i], c.expected[i], 1e-6f) << i;
         engine.destroy(source.object());
@@ -148,6 +153,37 @@ TEST_F(Audio, ADestroyedSourceLeavesTheMixer) {
     frames(1);
     EXPECT_TRUE(audio.sources().empty());
     EXPECT_EQ(mix(4, 1000), std::vector<float>(4, 0.0f));
+}
+
+// Notes, at each pump, the frame's time and where the first voice of the first source stands.
+class RecordingBackend : public platform::AudioBackend {
+  public:
+    struct Pump {
+        double frameSeconds;
+        double position;  // of the first voice; -1 when the source is silent
+    };
+    std::vector<Pump> pumps;  // one a frame
+
+    void pump(platform::Audio& audio, double frameSeconds) override {
+        const auto& voices = audio.sources().front()->voices();
+        pumps.push_back({frameSeconds, voices.empty() ? -1.0 : voices.front().position});
+    }
+};
+
+TEST_F(Audio, TheBackendMixesEachFrameOfEngineTimeBeforeTheVoicesAdvance) {
+    auto backend = std::make_unique<RecordingBackend>();
+    const RecordingBackend& recorder = *backend;
+    audio.setBackend(std::move(backend));
+    AudioSource& source = makeSource();
+    engine.time().setTimeScale(0.0);  // sound goes on while game time stands
+    source.playOneShot(flap);
+
+    frames(30);  // the half-second clip
+    ASSERT_EQ(recorder.pumps.size(), 30u);
+    EXPECT_EQ(recorder.pumps[0].frameSeconds, kFrame);
+    EXPECT_EQ(recorder.pumps[0].position, 0.0) << "heard from its first sample";
+    EXPECT_NEAR(recorder.pumps[29].position, 29 * kFrame, 1e-9) << "and through its last frame";
+    EXPECT_FALSE(source.isPlaying());
 }
 
 TEST_F(Audio, ClipsAreFoundByNameAndReplacedInPlace) {

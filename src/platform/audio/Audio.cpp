@@ -26,9 +26,10 @@ float sampleAt(const AudioClip& clip, double index, bool wraps) {
     return current + (next - current) * fraction;
 }
 
-// Adds one voice of a source into `out`.
+// Adds one voice of a source into `out`, whose first sample lies `from` output samples past
+// the voice's position.
 void mixVoice(const AudioVoice& voice, const AudioSource& source, float* out, int frames,
-              int sampleRate) {
+              int sampleRate, double from) {
     const AudioClip& clip = *voice.clip;
     if (clip.samples.empty() || clip.sampleRate <= 0)
         return;
@@ -37,7 +38,7 @@ void mixVoice(const AudioVoice& voice, const AudioSource& source, float* out, in
     const double step = std::max(0.0f, source.pitch) * clip.sampleRate / sampleRate;
     const float gain = std::clamp(source.volume, 0.0f, 1.0f) * voice.volumeScale;
     for (int i = 0; i < frames; ++i) {
-        out[i] += gain * sampleAt(clip, start + i * step, wraps);
+        out[i] += gain * sampleAt(clip, start + (from + i) * step, wraps);
     }
 }
 
@@ -77,14 +78,14 @@ void Audio::remove(AudioSource& source) {
 }
 
 void Audio::update(double unscaledDeltaSeconds) {
+    backend_->pump(*this, unscaledDeltaSeconds);
     for (AudioSource* source : sources_) {
         if (source->isActiveAndEnabled())
             source->advance(unscaledDeltaSeconds);
     }
-    backend_->pump(*this);
 }
 
-void Audio::mix(float* out, int frames, int sampleRate) const {
+void Audio::mix(float* out, int frames, int sampleRate, double fromSeconds) const {
     if (out == nullptr || frames <= 0)
         return;
     std::fill(out, out + frames, 0.0f);
@@ -94,7 +95,7 @@ void Audio::mix(float* out, int frames, int sampleRate) const {
         if (!source->isActiveAndEnabled())
             continue;
         for (const AudioVoice& voice : source->voices()) {
-            mixVoice(voice, *source, out, frames, sampleRate);
+            mixVoice(voice, *source, out, frames, sampleRate, fromSeconds * sampleRate);
         }
     }
     for (int i = 0; i < frames; ++i)

@@ -33,14 +33,17 @@ class Audio {
     void remove(AudioSource& source);
     const std::vector<AudioSource*>& sources() const { return sources_; }
 
-    // Advances every voice by a frame of engine time (sound goes on while game time stands),
-    // then lets the backend pump.
+    // Lets the backend pump the frame of engine time from the voices' current positions, then
+    // advances every voice by it (sound goes on while game time stands). Mixing before the
+    // advance hears every sample once, a sound started this frame from its first sample.
     void update(double unscaledDeltaSeconds);
 
     // Writes `frames` mono samples at `sampleRate` from the voices' current positions: the sum
     // of every voice of every active source (volume times sample, resampled linearly for the
     // pitch and the clip's rate), clipped to -1..1. Reading does not move the voices.
-    void mix(float* out, int frames, int sampleRate) const;
+    // `fromSeconds` of engine time later than the positions is where the first sample lies:
+    // a stream whose samples fall between frame starts keeps them evenly spaced with it.
+    void mix(float* out, int frames, int sampleRate, double fromSeconds = 0.0) const;
 
     Log& log() { return log_; }  // for backend failures
 

@@ -9,8 +9,9 @@ class AudioBackend {
   public:
     virtual ~AudioBackend() = default;
 
-    // Called once a frame, after the voices have advanced.
-    virtual void pump(Audio& audio) = 0;
+    // Called once a frame with the frame's engine time, before the voices advance by it: the
+    // `frameSeconds` of sound mixed from the voices' current positions are this frame's.
+    virtual void pump(Audio& audio, double frameSeconds) = 0;
 };
 
 }  // namespace platform
