@@ -1,0 +1,24 @@
+#pragma once
+#include <vector>
+
+#include "platform/core/Math.hpp"
+
+namespace platform {
+
+// One corner of a flat-shaded triangle of the course meshes.
+struct MeshVertex {
+    Vec3 position;  // model space: y up, +z the way the course runs
+    Vec3 normal;    // unit normal of the triangle it belongs to
+    Color paint;    // fixed colour; its alpha is how much it replaces the material colour
+    float shade;    // brightness factor on the blended colour
+    float hinge;    // 0 rigid, +1 right wing, -1 left wing (turned by the flap angle)
+};
+
+// A triangle list built in code: every three vertices make a triangle, counter-clockwise
+// seen from outside.
+struct Mesh {
+    std::vector<MeshVertex> vertices;  // three per triangle
+    std::size_t triangleCount() const { return vertices.size() / 3; }
+};
+
+}  // namespace platform
