@@ -1,25 +1,22 @@
-// Plumtrel's entry point. For now the game runs headless: it starts the engine, loads the
-// packaged dictionary and the player's settings, runs a second of the game loop on the
-// deterministic clock and reports what it loaded.
-#include <cstdio>  // Required for: std::printf
+// Plumtrel's entry point: reads the command line and runs the game.
+#include <iostream>
+#include <string>
+#include <vector>
 
-#include "board/wordCheck.hpp"
-#include "platform/core/Engine.hpp"
-#include "platform/io/DataFolder.hpp"
-#include "platform/io/Resources.hpp"
+#include "app/Game.hpp"
+#include "app/Options.hpp"
 
-int main() {
-    platform::Engine engine;
-    std::vector<std::string> alphabet;
-    for (char c = 'a'; c <= 'z'; ++c)
-        alphabet.emplace_back(1, c);
-    wordCheck::setLanguage(alphabet);
-    for (int frame = 0; frame < 60; ++frame)
-        engine.tick(platform::Time::kFrame60);
-    std::printf("plumtrel: %zu words loaded from %s\n", wordCheck::wordList.size(),
-                (engine.resources().root() / "Dictionary").c_str());
-    std::printf("plumtrel: settings and progress kept in %s\n", engine.data().path().c_str());
-    std::printf("plumtrel: ran %llu frames (%.2f s of game time)\n",
-                static_cast<unsigned long long>(engine.time().frameCount()), engine.time().time());
-    return 0;
+int main(int argc, char** argv) {
+    std::vector<std::string> arguments(argv + 1, argv + argc);
+    std::string error;
+    auto options = plumtrel::parseOptions(arguments, error);
+    if (!options) {
+        std::cerr << "plumtrel: " << error << "\n" << plumtrel::kUsage;
+        return 2;
+    }
+    if (options->help) {
+        std::cout << plumtrel::kUsage;
+        return 0;
+    }
+    return plumtrel::runGame(*options);
 }

@@ -8,6 +8,10 @@ packages=(
     googletest libgtest-dev libbenchmark-dev  # unit tests and benchmarks
     nlohmann-json3-dev                     # tuning tables, stars file, settings
     clang-format                           # formatting check
+    libglfw3-dev libgles-dev libgl1-mesa-dri  # the window and its OpenGL ES 3.0 context
+    libstb-dev                             # font atlas and PNG screenshots
+    libopenal-dev                          # sound
+    xvfb xauth                             # a display for the window tests
 )
 
 missing=()

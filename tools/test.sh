@@ -14,5 +14,10 @@ echo "== formatting"
 mapfile -t sources < <(git ls-files 'src/*.cpp' 'src/*.hpp' 'tests/*.cpp' 'tests/*.hpp' 'bench/*.cpp')
 clang-format --dry-run -Werror "${sources[@]}"
 
-echo "== unit tests"
-ctest --test-dir "$build" --output-on-failure -j"$(nproc)"
+echo "== unit tests, scripted scenarios and window tests"
+# The window tests need a display: without one, Xvfb provides it.
+if [ -n "${DISPLAY:-}" ]; then
+    ctest --test-dir "$build" --output-on-failure -j"$(nproc)"
+else
+    xvfb-run -a -s "-screen 0 1280x1024x24" ctest --test-dir "$build" --output-on-failure -j"$(nproc)"
+fi

@@ -138,9 +138,9 @@ void AnimationManagerScript::created() {
 
 void AnimationManagerScript::update() {
     const platform::Input& input = engine().input();
-    if (input.keyPressed(platform::Key::P))
+    if (input.developmentKeyPressed(platform::Key::P))
         fadeIn();
-    if (input.keyPressed(platform::Key::O))
+    if (input.developmentKeyPressed(platform::Key::O))
         fadeOut();
 }
 

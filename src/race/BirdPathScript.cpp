@@ -21,7 +21,7 @@ void BirdPathScript::startPath() {
 }
 
 void BirdPathScript::update() {
-    if (engine().input().keyPressed(platform::Key::T))
+    if (engine().input().developmentKeyPressed(platform::Key::T))
         startPath();
 }
 

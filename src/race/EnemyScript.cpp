@@ -58,9 +58,9 @@ void EnemyScript::stopMovingBird() {
 
 void EnemyScript::update() {
     const platform::Input& input = engine().input();
-    if (input.keyPressed(platform::Key::G))
+    if (input.developmentKeyPressed(platform::Key::G))
         startSequence(startMoving(4.0f, 4, 2));
-    if (input.keyPressed(platform::Key::H))
+    if (input.developmentKeyPressed(platform::Key::H))
         stopAll = true;
 }
 

@@ -1,6 +1,18 @@
 #include "screens/UIManagerScript.hpp"
 
+#include "board/Master.hpp"
+#include "board/ShuffleButtonScript.hpp"
 #include "platform/core/Singleton.hpp"
+#include "platform/tween/Tweens.hpp"
+#include "platform/ui/Button.hpp"
+#include "platform/ui/Image.hpp"
+#include "platform/ui/Slider.hpp"
+#include "platform/ui/Text.hpp"
+#include "platform/world/Animator.hpp"
+#include "race/AudioManagerScript.hpp"
+#include "race/LevelManagerScript.hpp"
+#include "race/StatsManagerScript.hpp"
+#include "race/WorldManagerScript.hpp"
 
 namespace plumtrel {
 
@@ -12,8 +24,60 @@ platform::Sequence UIManagerScript::menuTransition() {
     co_return;
 }
 
-void UIManagerScript::fadeEndcard(const std::vector<platform::Image*>&,
-                                  const std::vector<platform::Text*>&, float, float) {}
+void UIManagerScript::fadeEndcard(const std::vector<platform::Image*>& images,
+                                  const std::vector<platform::Text*>& texts, float fade,
+                                  float duration) {
+    platform::Tweens& tweens = engine().tweens();
+    for (platform::Image* image : images) {
+        tweens.alpha(*image, fade, duration);
+        if (auto* button = image->object().get<platform::Button>()) {
+            bool shown = fade == 1.0f;
+            button->interactable = shown;
+            image->raycastTarget = shown;
+        }
+    }
+    for (platform::Text* text : texts)
+        tweens.alpha(*text, fade, duration);
+}
+
+platform::Sequence UIManagerScript::startLevel() {
+    Master* board = Master::master;
+    LevelManagerScript* course = LevelManagerScript::instance;
+    if (menuAnim != nullptr)
+        menuAnim->setTrigger("Flap");
+    if (AudioManagerScript::instance != nullptr)
+        AudioManagerScript::instance->playFlap();
+    if (course != nullptr) {
+        course->velocity = 1.1f;
+        course->startMoving();
+    }
+    fadeEndcard(gamebuttons, gameTexts, 1.0f, 0.25f);
+    if (board != nullptr)
+        board->levelStarted = true;
+    if (menuButton != nullptr) {
+        if (auto* button = menuButton->get<platform::Button>())
+            button->interactable = true;
+        if (auto* image = menuButton->get<platform::Image>())
+            engine().tweens().alpha(*image, 1.0f, 0.25f);
+    }
+    toggleObjects(false);
+    if (statsBar != nullptr)
+        statsBar->value = 0.0f;
+    if (StatsManagerScript* stats = StatsManagerScript::instance) {
+        stats->UpdateTime(true);
+        stats->resetStats();
+    }
+    if (ShuffleButtonScript::instance != nullptr)
+        ShuffleButtonScript::instance->timerStart();
+    if (board != nullptr)
+        board->startedLevel = true;
+    if (WorldManagerScript* scenery = WorldManagerScript::instance) {
+        startSequence(scenery->makeWorlds(), *scenery);
+    }
+    if (course != nullptr)
+        course->initLevels();
+    co_await platform::nextFrame();
+}
 
 void UIManagerScript::created() {
     platform::claimInstance(instance, *this);

@@ -163,7 +163,11 @@ TEST_F(Fades, TheNewestTileAnimatorTakesOver) {
     EXPECT_EQ(AnimationManagerScript::instance, &replacement);
 }
 
-TEST_F(Fades, DevelopmentKeysShowAndHideTheHand) {
+TEST_F(Fades, DevelopmentKeysShowAndHideTheHandOnlyWhenSwitchedOn) {
+    race.harness.key(platform::Key::O);  // a player typing an "o"
+    race.harness.seconds(1.0);
+    EXPECT_FLOAT_EQ(scaleOf(5), 1.0f);
+    race.harness.engine().input().setDevelopmentKeys(true);
     race.harness.key(platform::Key::O);
     race.harness.seconds(1.0);
     EXPECT_FLOAT_EQ(scaleOf(5), 0.0f);

@@ -151,6 +151,7 @@ TEST_F(Rival, DragNeverGoesBelowZero) {
 }
 
 TEST_F(Rival, DevelopmentKeysStartAndStopTheFlight) {
+    race.harness.engine().input().setDevelopmentKeys(true);
     race.harness.key(platform::Key::G);
     EXPECT_GT(body().velocity.z, 3.0f);
     race.harness.key(platform::Key::H);
@@ -169,6 +170,7 @@ TEST_F(Standing, PathMarkerTravelsThroughThePointsOnKeyT) {
     path.point = &holder.createChild("marker").add<platform::Image>();
     path.duration = 1.0f;
     race.harness.frames(1);
+    race.harness.engine().input().setDevelopmentKeys(true);
     race.harness.key(platform::Key::T);
     race.harness.seconds(1.0);
     race.harness.frames(1);

@@ -67,6 +67,10 @@ class Input {
     const std::string& typed() const { return typed_; }  // characters typed since last frame
     bool keyPressed(Key key) const { return keys_.count(key) != 0; }  // went down this frame
     bool backPressed() const { return keyPressed(Key::Escape); }      // the device back key
+    // The desktop testing keys (G, H, T, P, O, ...) answer only when switched on: otherwise a
+    // player typing a word with an "o" in it would hide the tiles.
+    bool developmentKeyPressed(Key key) const { return developmentKeys_ && keyPressed(key); }
+    void setDevelopmentKeys(bool enabled) { developmentKeys_ = enabled; }
     const std::vector<PointerEvent>& pointerEvents() const { return pointer_; }
     bool pointerHeld() const { return held_; }
     Vec2 pointerPosition() const { return position_; }
@@ -88,6 +92,7 @@ class Input {
     int heldPointer_ = -1;  // the finger of that press
     Vec2 position_;         // last known pointer position
     bool multiTouch_ = false;
+    bool developmentKeys_ = false;  // the testing keys answer
 };
 
 }  // namespace platform

@@ -1,0 +1,139 @@
+#include "app/Game.hpp"
+
+#include <iostream>
+#include <memory>
+#include <stdexcept>
+
+#include "app/GameScene.hpp"
+#include "app/ScriptRunner.hpp"
+#include "board/Master.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/core/SceneManager.hpp"
+#include "race/LevelManagerScript.hpp"
+
+#include "race/StatsManagerScript.hpp"
+
+#ifdef PLUMTREL_HAS_WINDOW
+#include "platform/audio/Audio.hpp"
+#include "platform/native/NativeApp.hpp"
+#include "platform/native/WindowOptions.hpp"
+#endif
+#ifdef PLUMTREL_HAS_OPENAL
+#include "platform/native/OpenAlBackend.hpp"
+#endif
+
+namespace plumtrel {
+namespace {
+
+constexpr double kFrame = platform::Time::kFrame60;
+constexpr int kLongestHeadlessRun = 60 * 60 * 15;  // frames: a quarter of an hour of play
+
+int reportScriptError(const ScriptRunner& runner) {
+    std::cerr << "plumtrel: line " << runner.error()->line << ": " << runner.error()->reason
+              << "\n";
+    return 2;
+}
+
+// Whether the run has reached a point where the player would have to act: over, finished,
+// or waiting at the continue offer.
+bool runAtRest() {
+    const Master* board = Master::master;
+    const LevelManagerScript* course = LevelManagerScript::instance;
+    const StatsManagerScript* stats = StatsManagerScript::instance;
+    return (board != nullptr && board->isOver) || (course != nullptr && course->winning) ||
+           (stats != nullptr && stats->isShowingVideo);
+}
+
+// Without a script the headless game plays its level until the run comes to rest and
+// reports it.
+int runUntilTheRunEnds(platform::Engine& engine) {
+    for (int frame = 0; frame < kLongestHeadlessRun && !runAtRest(); ++frame)
+        engine.tick(kFrame);
+    ScriptRunner report(engine, {"dump"}, std::cout);
+    while (report.beforeFrame()) {
+    }
+    return 0;
+}
+
+int runHeadless(platform::Engine& engine, const Options& options) {
+    if (options.script.empty())
+        return runUntilTheRunEnds(engine);
+    auto lines = ScriptRunner::readLines(options.script);
+    if (!lines) {
+        std::cerr << "plumtrel: cannot read the script " << options.script << "\n";
+        return 2;
+    }
+    ScriptRunner runner(engine, std::move(*lines), std::cout);
+    while (runner.beforeFrame())
+        engine.tick(kFrame);
+    return runner.error() ? reportScriptError(runner) : 0;
+}
+
+#ifdef PLUMTREL_HAS_WINDOW
+int runInWindow(platform::Engine& engine, const Options& options) {
+    platform::WindowOptions window;
+    std::vector<std::string> lines;
+    if (!options.script.empty()) {
+        auto read = ScriptRunner::readLines(options.script);
+        if (!read) {
+            std::cerr << "plumtrel: cannot read the script " << options.script << "\n";
+            return 2;
+        }
+        lines = std::move(*read);
+        window.deterministicClock = true;  // a script runs the same in the window and headless
+    }
+    if (!options.screenshot.empty()) {
+        window.screenshot = options.screenshot;
+        window.screenshotAfterSeconds = options.after;
+    }
+    window.reportFrameTimes = options.frameTimes;
+    try {
+        platform::NativeApp app(engine, window);
+#ifdef PLUMTREL_HAS_OPENAL
+        if (auto sound = platform::makeOpenAlBackend(engine.log()))
+            engine.audio().setBackend(std::move(sound));
+#endif
+        std::unique_ptr<ScriptRunner> runner;
+        if (!options.script.empty()) {
+            runner = std::make_unique<ScriptRunner>(
+                engine, std::move(lines), std::cout,
+                [&app](const std::string& file) { return app.screenshot(file); });
+            app.setBeforeTick([&] {
+                if (!runner->beforeFrame())
+                    engine.quit();
+            });
+        }
+        int status = app.run();
+        if (runner && runner->error())
+            return reportScriptError(*runner);
+        return status;
+    } catch (const std::runtime_error& error) {
+        std::cerr << "plumtrel: no window (" << error.what() << ")\n";
+        return 1;
+    }
+}
+#endif
+
+}  // namespace
+
+int runGame(const Options& options) {
+    platform::EngineConfig config;
+    config.seed = options.seed;
+    config.echoLog = !options.headless;
+    platform::Engine engine(config);
+    engine.input().setDevelopmentKeys(options.developmentKeys);
+    addSounds(engine);
+    addGameScenes(engine, options.level);
+    engine.scenes().loadNow("gameScene1");
+#ifdef PLUMTREL_HAS_WINDOW
+    if (!options.headless)
+        return runInWindow(engine, options);
+#else
+    if (!options.headless) {
+        std::cerr << "plumtrel: this build has no window; running headless\n";
+    }
+#endif
+    return runHeadless(engine, options);
+}
+
+}  // namespace plumtrel

@@ -1,0 +1,17 @@
+#pragma once
+
+namespace platform {
+class Engine;
+}
+
+namespace plumtrel {
+
+// Registers the game's scenes: "tutorialScene" (number 0) and "gameScene1" (number 1). The
+// game scene holds the board, the course and its managers, the level's screen and a launcher
+// that starts `level` at once.
+void addGameScenes(platform::Engine& engine, int level);
+
+// Makes every synthesised sound known to the engine's sound system.
+void addSounds(platform::Engine& engine);
+
+}  // namespace plumtrel

@@ -1,0 +1,90 @@
+#include "app/Options.hpp"
+
+#include <charconv>  // Required for: std::from_chars
+
+namespace plumtrel {
+
+const char* const kUsage =
+    "usage: plumtrel [--level N] [--seed S] [--headless] [--script FILE]\n"
+    "                [--screenshot FILE [--after SECONDS]] [--dev-keys] [--frame-times]\n"
+    "  --level N        start level N (1 to 80) at once\n"
+    "  --seed S         seed the game's random source (repeatable runs)\n"
+    "  --headless       run without a window on a clock of exactly 60 frames per second\n"
+    "  --script FILE    run the commands of FILE, one per line (headless or in the window)\n"
+    "  --screenshot F   write a PNG of the window to F after --after seconds, then exit\n"
+    "  --dev-keys       switch on the desktop testing keys (G, H, T, P, O)\n"
+    "  --frame-times    report the window's mean frame times when it closes\n";
+
+namespace {
+
+template <class Number>
+bool parse(const std::string& text, Number& value) {
+    const char* end = text.data() + text.size();
+    auto [stop, error] = std::from_chars(text.data(), end, value);
+    return error == std::errc() && stop == end;
+}
+
+}  // namespace
+
+std::optional<Options> parseOptions(const std::vector<std::string>& arguments, std::string& error) {
+    Options options;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& flag = arguments[i];
+        auto value = [&]() -> const std::string* {
+            if (i + 1 >= arguments.size()) {
+                error = flag + " needs a value";
+                return nullptr;
+            }
+            return &arguments[++i];
+        };
+        if (flag == "--headless") {
+            options.headless = true;
+        } else if (flag == "--dev-keys") {
+            options.developmentKeys = true;
+        } else if (flag == "--frame-times") {
+            options.frameTimes = true;
+        } else if (flag == "--help" || flag == "-h") {
+            options.help = true;
+        } else if (flag == "--level") {
+            const std::string* v = value();
+            if (v == nullptr)
+                return std::nullopt;
+            if (!parse(*v, options.level) || options.level < 1 || options.level > 80) {
+                error = "--level takes a level from 1 to 80: " + *v;
+                return std::nullopt;
+            }
+        } else if (flag == "--seed") {
+            const std::string* v = value();
+            if (v == nullptr)
+                return std::nullopt;
+            if (!parse(*v, options.seed)) {
+                error = "--seed takes a whole number: " + *v;
+                return std::nullopt;
+            }
+        } else if (flag == "--script") {
+            const std::string* v = value();
+            if (v == nullptr)
+                return std::nullopt;
+            options.script = *v;
+        } else if (flag == "--screenshot") {
+            const std::string* v = value();
+            if (v == nullptr)
+                return std::nullopt;
+            options.screenshot = *v;
+        } else if (flag == "--after") {
+            const std::string* v = value();
+            if (v == nullptr)
+                return std::nullopt;
+            if (!parse(*v, options.after) || options.after < 0) {
+                error = "--after takes a number of seconds: " + *v;
+                return std::nullopt;
+            }
+        } else {
+            error = "unknown option " + flag;
+            return std::nullopt;
+        }
+    }
+    return options;
+}
+
+}  // namespace plumtrel

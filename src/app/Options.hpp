@@ -1,0 +1,27 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace plumtrel {
+
+// What the command line asks for.
+struct Options {
+    bool headless = false;         // run without a window on the deterministic clock
+    std::uint64_t seed = 0;        // 0: a seed from the clock
+    int level = 1;                 // the level started at once, 1 to 80
+    std::string script;            // a script of commands to run, one per line
+    std::string screenshot;        // write one PNG of the window after `after` seconds and exit
+    double after = 3.0;            // seconds before that screenshot
+    bool developmentKeys = false;  // the desktop testing keys (G, H, T, P, O) answer
+    bool frameTimes = false;       // report the window's mean frame times at the end
+    bool help = false;             // print the usage and exit
+};
+
+// Reads the arguments (without the program name); an error says what was wrong.
+std::optional<Options> parseOptions(const std::vector<std::string>& arguments, std::string& error);
+
+extern const char* const kUsage;
+
+}  // namespace plumtrel

@@ -1,0 +1,158 @@
+// The scripted mode: commands drive the real game scene the way a player does, and every
+// mistake in a script is reported with its line.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "app/GameScene.hpp"
+#include "app/ScriptRunner.hpp"
+#include "board/LetterBox.hpp"
+#include "board/Master.hpp"
+#include "platform/Harness.hpp"
+#include "platform/core/Object.hpp"
+#include "platform/core/SceneManager.hpp"
+
+namespace {
+
+using plumtrel::ScriptRunner;
+
+struct Script : ::testing::Test {
+    platform::Harness harness{11};
+    std::ostringstream out;
+
+    void SetUp() override {
+        plumtrel::addSounds(harness.engine());
+        plumtrel::addGameScenes(harness.engine(), 1);
+        harness.engine().scenes().loadNow("gameScene1");
+    }
+    // Runs the script to its end; the frames it took.
+    int run(ScriptRunner& runner) {
+        int frames = 0;
+        while (runner.beforeFrame()) {
+            harness.frames(1);
+            ++frames;
+        }
+        return frames;
+    }
+    std::vector<nlohmann::json> dumps() const {
+        std::vector<nlohmann::json> all;
+        std::istringstream lines(out.str());
+        for (std::string line; std::getline(lines, line);)
+            all.push_back(nlohmann::json::parse(line));
+        return all;
+    }
+    // The letters of the first `count` tiles on the board, in slot order.
+    std::string someTiles(std::size_t count) const {
+        std::string letters;
+        for (platform::Object* tile : plumtrel::Master::master->tiles) {
+            if (letters.size() < count && tile->activeInHierarchy()) {
+                letters += tile->get<plumtrel::LetterBox>()->myLetter;
+            }
+        }
+        return letters;
+    }
+};
+
+TEST_F(Script, WaitsAndFramesAreCountedOnTheDeterministicClock) {
+    ScriptRunner runner(harness.engine(), {"wait 0.5", "frames 7", "# a comment", "", "dump"}, out);
+    EXPECT_EQ(run(runner), 37);
+    EXPECT_TRUE(runner.finished());
+    EXPECT_FALSE(runner.error());
+    EXPECT_EQ(dumps().size(), 1u);
+}
+
+TEST_F(Script, DumpTellsTheStateOfTheGame) {
+    ScriptRunner runner(harness.engine(), {"wait 3", "dump"}, out);
+    run(runner);
+    nlohmann::json state = dumps().at(0);
+    for (const char* field : {"scene", "level", "world", "levelStarted", "startedLevel", "isOver",
+                              "score", "multiplier", "hand", "tiles", "word", "clock", "speed",
+                              "distanceLeft", "stars", "coinsLevel", "coinsTotal", "log"}) {
+        EXPECT_TRUE(state.contains(field)) << field;
+    }
+    EXPECT_EQ(state["scene"], "gameScene1");
+    EXPECT_EQ(state["level"], 1);
+    EXPECT_EQ(state["levelStarted"], true);
+    EXPECT_EQ(state["startedLevel"], true);
+    EXPECT_EQ(state["hand"].size(), 7u);  // the first world deals seven letters
+    EXPECT_EQ(state["tiles"].size(), 7u);
+    EXPECT_GT(state["speed"].get<double>(), 0.0);
+    double clock = state["clock"].get<double>();
+    EXPECT_GT(clock, 0.0);
+    EXPECT_LT(clock, 66.0);  // the first level's clock has been running for a while
+}
+
+TEST_F(Script, AWordIsOneGestureAcrossItsTiles) {
+    ScriptRunner warmUp(harness.engine(), {"wait 3"}, out);
+    run(warmUp);
+    std::string letters = someTiles(3);
+    ScriptRunner runner(harness.engine(), {"word " + letters, "dump"}, out);
+    // Press, two drags and the release: one frame each, then the dump before the next frame.
+    EXPECT_EQ(run(runner), 4);
+    nlohmann::json state = dumps().back();
+    EXPECT_EQ(state["word"], letters);  // the verdict's knock has not ended yet
+}
+
+TEST_F(Script, TypedLettersAndKeysReachTheBoard) {
+    ScriptRunner warmUp(harness.engine(), {"wait 3"}, out);
+    run(warmUp);
+    std::string letters = someTiles(2);
+    ScriptRunner runner(harness.engine(), {"type " + letters, "dump", "key backspace", "dump"},
+                        out);
+    run(runner);
+    auto all = dumps();
+    EXPECT_EQ(all[0]["word"], letters);
+    EXPECT_EQ(all[1]["word"], letters.substr(0, 1));
+}
+
+TEST_F(Script, BadLinesStopTheScriptWithTheirLineAndReason) {
+    struct Case {
+        std::vector<std::string> script;
+        int line;
+        std::string reason;
+    };
+    std::vector<Case> cases = {
+        {{"wait 1", "jump"}, 2, "unknown command: jump"},
+        {{"wait soon"}, 1, "not a number of seconds: soon"},
+        {{"frames -3"}, 1, "not a number of frames: -3"},
+        {{"frames 1.5"}, 1, "not a whole number of frames: 1.5"},
+        {{"word"}, 1, "word needs an argument"},
+        {{"word c4t"}, 1, "a word is spelt with the letters a to z: c4t"},
+        {{"tap NoSuchThing"}, 1, "no active object named NoSuchThing"},
+        {{"key f13"}, 1, "unknown key: f13"},
+        {{"dump now"}, 1, "dump takes no argument"},
+    };
+    for (const Case& c : cases) {
+        ScriptRunner runner(harness.engine(), c.script, out);
+        run(runner);
+        ASSERT_TRUE(runner.error()) << c.reason;
+        EXPECT_EQ(runner.error()->line, c.line) << c.reason;
+        EXPECT_EQ(runner.error()->reason, c.reason);
+    }
+}
+
+TEST_F(Script, AWordWithALetterThatIsNotOnTheBoardFails) {
+    ScriptRunner warmUp(harness.engine(), {"wait 3"}, out);
+    run(warmUp);
+    std::string absent;
+    for (char c = 'a'; c <= 'z' && absent.empty(); ++c) {
+        if (someTiles(9).find(c) == std::string::npos)
+            absent = std::string(1, c);
+    }
+    ScriptRunner runner(harness.engine(), {"word " + absent}, out);
+    run(runner);
+    ASSERT_TRUE(runner.error());
+    EXPECT_EQ(runner.error()->reason, "no free tile with the letter " + absent);
+}
+
+TEST_F(Script, TapAndCommandPressButtonsAndRunBoardCommands) {
+    ScriptRunner runner(harness.engine(),
+                        {"wait 3", "tap ShuffleButton", "wait 1", "command birdPower", "dump"},
+                        out);
+    run(runner);
+    EXPECT_FALSE(runner.error());
+    EXPECT_EQ(dumps().size(), 1u);
+}
+
+}  // namespace

@@ -1,0 +1,10 @@
+# Runs PROGRAM with ARGS and fails unless it exits with EXPECTED and prints MATCH on stdout.
+separate_arguments(arguments UNIX_COMMAND "${ARGS}")
+execute_process(COMMAND ${PROGRAM} ${arguments} RESULT_VARIABLE status OUTPUT_VARIABLE out
+                ERROR_VARIABLE err)
+if(NOT status EQUAL EXPECTED)
+    message(FATAL_ERROR "exit status ${status}, expected ${EXPECTED}\n${out}\n${err}")
+endif()
+if(DEFINED MATCH AND NOT out MATCHES "${MATCH}" AND NOT err MATCHES "${MATCH}")
+    message(FATAL_ERROR "output does not match ${MATCH}:\n${out}\n${err}")
+endif()
