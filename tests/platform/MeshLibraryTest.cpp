@@ -13,13 +13,6 @@ using platform::Mesh;
 using platform::MeshVertex;
 using platform::Vec3;
 
-Vec3 cross(Vec3 a, Vec3 b) {
-    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
-}
-float dot(Vec3 a, Vec3 b) {
-    return a.x * b.x + a.y * b.y + a.z * b.z;
-}
-
 // Six times the volume enclosed by the triangles, positive when they face outwards.
 float signedVolume(const Mesh& mesh) {
     float volume = 0.0f;

@@ -55,7 +55,8 @@ struct EngineConfig {
 //   6. tweens      every tween advances
 //   7. physics     fixed physics steps for the frame's game time, then trigger contacts
 //   8. end-frame   sequences waiting for the end of the frame resume
-//   9. destroy     objects and components destroyed during the frame are freed, then the
+//   9. sound       the sound backend takes the frame's mix, then the voices advance
+//  10. destroy     objects and components destroyed during the frame are freed, then the
 //                  scene loads and unloads asked for are carried out
 // Objects and components created during a frame start taking part in the next frame.
 class Engine {

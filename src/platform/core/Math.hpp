@@ -51,6 +51,18 @@ struct Color {
     }
 };
 
+inline float dot(Vec3 a, Vec3 b) {
+    return a.x * b.x + a.y * b.y + a.z * b.z;
+}
+inline Vec3 cross(Vec3 a, Vec3 b) {
+    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+}
+// The unit vector along `v`, or `fallback` when `v` has no length.
+inline Vec3 normalized(Vec3 v, Vec3 fallback = {}) {
+    float length = v.length();
+    return length > 0.0f ? v * (1.0f / length) : fallback;
+}
+
 inline float lerp(float a, float b, float t) {
     return a + (b - a) * t;
 }

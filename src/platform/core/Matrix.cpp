@@ -5,17 +5,6 @@
 namespace platform {
 namespace {
 constexpr float kDegToRad = 3.14159265358979f / 180.0f;
-
-Vec3 cross(Vec3 a, Vec3 b) {
-    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
-}
-float dot(Vec3 a, Vec3 b) {
-    return a.x * b.x + a.y * b.y + a.z * b.z;
-}
-Vec3 normalized(Vec3 v) {
-    float len = v.length();
-    return len > 0.0f ? v * (1.0f / len) : v;
-}
 }  // namespace
 
 Mat4 operator*(const Mat4& a, const Mat4& b) {

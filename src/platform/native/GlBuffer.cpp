@@ -23,4 +23,10 @@ void GlBuffer::upload(const void* data, std::size_t bytes, GLenum usage) {
     bytes_ = bytes;
 }
 
+void floatAttribute(GLuint location, GLint size, std::size_t stride, std::size_t offset) {
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, static_cast<GLsizei>(stride),
+                          reinterpret_cast<const void*>(offset));
+}
+
 }  // namespace platform

@@ -26,4 +26,8 @@ class GlBuffer {
     std::size_t bytes_ = 0;  // size of the last upload
 };
 
+// Describes vertex attribute `location` of the bound vertex array: `size` floats at `offset`
+// bytes into each vertex of `stride` bytes in the bound array buffer.
+void floatAttribute(GLuint location, GLint size, std::size_t stride, std::size_t offset);
+
 }  // namespace platform

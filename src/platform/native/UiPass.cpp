@@ -160,17 +160,12 @@ UiPass::UiPass() : program_("interface", kVertexShader, kFragmentShader) {
     glGenVertexArrays(1, &vertexArray_);
     glBindVertexArray(vertexArray_);
     vertices_.bind();
-    auto attribute = [](GLuint location, GLint size, std::size_t offset) {
-        glEnableVertexAttribArray(location);
-        glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                              reinterpret_cast<const void*>(offset));
-    };
-    attribute(0, 2, offsetof(Vertex, position));
-    attribute(1, 2, offsetof(Vertex, local));
-    attribute(2, 4, offsetof(Vertex, shape));
-    attribute(3, 4, offsetof(Vertex, style));
-    attribute(4, 4, offsetof(Vertex, color));
-    attribute(5, 2, offsetof(Vertex, uv));
+    floatAttribute(0, 2, sizeof(Vertex), offsetof(Vertex, position));
+    floatAttribute(1, 2, sizeof(Vertex), offsetof(Vertex, local));
+    floatAttribute(2, 4, sizeof(Vertex), offsetof(Vertex, shape));
+    floatAttribute(3, 4, sizeof(Vertex), offsetof(Vertex, style));
+    floatAttribute(4, 4, sizeof(Vertex), offsetof(Vertex, color));
+    floatAttribute(5, 2, sizeof(Vertex), offsetof(Vertex, uv));
     indices_.bind();
     glBindVertexArray(0);
 }

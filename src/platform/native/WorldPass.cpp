@@ -181,14 +181,9 @@ WorldPass::WorldPass()
     glGenVertexArrays(1, &puffVertexArray_);
     glBindVertexArray(puffVertexArray_);
     puffVertices_.bind();
-    auto attribute = [](GLuint location, GLint size, std::size_t offset) {
-        glEnableVertexAttribArray(location);
-        glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, sizeof(PuffVertex),
-                              reinterpret_cast<const void*>(offset));
-    };
-    attribute(0, 3, offsetof(PuffVertex, position));
-    attribute(1, 2, offsetof(PuffVertex, corner));
-    attribute(2, 4, offsetof(PuffVertex, color));
+    floatAttribute(0, 3, sizeof(PuffVertex), offsetof(PuffVertex, position));
+    floatAttribute(1, 2, sizeof(PuffVertex), offsetof(PuffVertex, corner));
+    floatAttribute(2, 4, sizeof(PuffVertex), offsetof(PuffVertex, color));
     glBindVertexArray(0);
 }
 
@@ -209,16 +204,11 @@ const WorldPass::GpuMesh& WorldPass::meshNamed(const std::string& name) {
     glBindVertexArray(gpu->vertexArray);
     gpu->vertices.upload(mesh.vertices.data(), mesh.vertices.size() * sizeof(MeshVertex),
                          GL_STATIC_DRAW);
-    auto attribute = [](GLuint location, GLint size, std::size_t offset) {
-        glEnableVertexAttribArray(location);
-        glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
-                              reinterpret_cast<const void*>(offset));
-    };
-    attribute(0, 3, offsetof(MeshVertex, position));
-    attribute(1, 3, offsetof(MeshVertex, normal));
-    attribute(2, 4, offsetof(MeshVertex, paint));
-    attribute(3, 1, offsetof(MeshVertex, shade));
-    attribute(4, 1, offsetof(MeshVertex, hinge));
+    floatAttribute(0, 3, sizeof(MeshVertex), offsetof(MeshVertex, position));
+    floatAttribute(1, 3, sizeof(MeshVertex), offsetof(MeshVertex, normal));
+    floatAttribute(2, 4, sizeof(MeshVertex), offsetof(MeshVertex, paint));
+    floatAttribute(3, 1, sizeof(MeshVertex), offsetof(MeshVertex, shade));
+    floatAttribute(4, 1, sizeof(MeshVertex), offsetof(MeshVertex, hinge));
     glBindVertexArray(0);
     gpu->count = static_cast<GLsizei>(mesh.vertices.size());
     return *cache_.emplace(name, std::move(gpu)).first->second;

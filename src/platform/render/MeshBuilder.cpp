@@ -9,17 +9,7 @@ namespace platform {
 namespace {
 
 constexpr float kPi = 3.14159265358979f;
-
-Vec3 cross(Vec3 a, Vec3 b) {
-    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
-}
-float dot(Vec3 a, Vec3 b) {
-    return a.x * b.x + a.y * b.y + a.z * b.z;
-}
-Vec3 normalized(Vec3 v) {
-    float length = v.length();
-    return length > 0.0f ? v * (1.0f / length) : Vec3{0.0f, 1.0f, 0.0f};
-}
+constexpr Vec3 kUp{0.0f, 1.0f, 0.0f};  // the direction a degenerate normal falls back to
 
 // A mirroring placement turns counter-clockwise triangles clockwise.
 bool mirrors(const Mat4& m) {
@@ -85,7 +75,7 @@ void MeshBuilder::triangle(Vec3 a, Vec3 b, Vec3 c) {
     Vec3 pc = placement_.transformPoint(c);
     if (mirrors(placement_))
         std::swap(pb, pc);
-    Vec3 normal = normalized(cross(pb - pa, pc - pa));
+    Vec3 normal = normalized(cross(pb - pa, pc - pa), kUp);
     mesh_.vertices.push_back(corner(pa, normal));
     mesh_.vertices.push_back(corner(pb, normal));
     mesh_.vertices.push_back(corner(pc, normal));
@@ -149,7 +139,7 @@ void MeshBuilder::sphere(Vec3 centre, Vec3 radii, int subdivisions, float jitter
                                 {0, -1, t}, {0, 1, t}, {0, -1, -t}, {0, 1, -t},
                                 {t, 0, -1}, {t, 0, 1}, {-t, 0, -1}, {-t, 0, 1}};
     for (Vec3& p : points)
-        p = normalized(p);
+        p = normalized(p, kUp);
     std::vector<std::array<int, 3>> faces = {
         {0, 11, 5},  {0, 5, 1},  {0, 1, 7},  {0, 7, 10}, {0, 10, 11}, {1, 5, 9}, {5, 11, 4},
         {11, 10, 2}, {10, 7, 6}, {7, 1, 8},  {3, 9, 4},  {3, 4, 2},   {3, 2, 6}, {3, 6, 8},
@@ -161,7 +151,7 @@ void MeshBuilder::sphere(Vec3 centre, Vec3 radii, int subdivisions, float jitter
                                 static_cast<std::uint32_t>(std::max(a, b));
             auto [it, added] = midpoints.emplace(key, static_cast<int>(points.size()));
             if (added)
-                points.push_back(normalized(points[a] + points[b]));
+                points.push_back(normalized(points[a] + points[b], kUp));
             return it->second;
         };
         std::vector<std::array<int, 3>> finer;
@@ -235,7 +225,7 @@ void MeshBuilder::roundedCube(Vec3 centre, float size, float rounding, int steps
         Vec3 core{std::clamp(p.x, -inner, inner), std::clamp(p.y, -inner, inner),
                   std::clamp(p.z, -inner, inner)};
         Vec3 offset = p - core;
-        Vec3 surface = offset.length() > 0.0f ? core + normalized(offset) * (1.0f - inner) : p;
+        Vec3 surface = offset.length() > 0.0f ? core + normalized(offset, kUp) * (1.0f - inner) : p;
         return centre + surface * (size * 0.5f);
     };
     for (int axis = 0; axis < 3; ++axis) {

@@ -34,11 +34,6 @@ void visitActive(Engine& engine, const std::function<void(Object&, const Mat4&)>
         walk(*root, Mat4{});
 }
 
-Vec3 normalized(Vec3 v) {
-    float length = v.length();
-    return length > 0.0f ? v * (1.0f / length) : Vec3{0.0f, 1.0f, 0.0f};
-}
-
 }  // namespace
 
 Camera* mainCamera(Engine& engine) {
@@ -86,7 +81,8 @@ WorldFrame collectWorld(Engine& engine, float aspect) {
             } else if (auto* light = dynamic_cast<Light*>(c); light != nullptr && !sunFound) {
                 sunFound = true;
                 // Light travels along the object's forward axis.
-                frame.towardsSun = normalized(world.transformVector(Vec3::forward()) * -1.0f);
+                frame.towardsSun =
+                    normalized(world.transformVector(Vec3::forward()) * -1.0f, {0.0f, 1.0f, 0.0f});
                 frame.sunColor = light->color;
                 frame.sunColor.r *= light->intensity;
                 frame.sunColor.g *= light->intensity;
