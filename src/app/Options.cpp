@@ -1,5 +1,7 @@
 #include "app/Options.hpp"
 
+#include "platform/io/Decimal.hpp"
+
 #include <charconv>  // Required for: std::from_chars
 
 namespace plumtrel {
@@ -17,6 +19,7 @@ const char* const kUsage =
 
 namespace {
 
+// Whole numbers only: decimals go through platform::parseDecimal.
 template <class Number>
 bool parse(const std::string& text, Number& value) {
     const char* end = text.data() + text.size();
@@ -75,10 +78,12 @@ std::optional<Options> parseOptions(const std::vector<std::string>& arguments, s
             const std::string* v = value();
             if (v == nullptr)
                 return std::nullopt;
-            if (!parse(*v, options.after) || options.after < 0) {
+            std::optional<double> seconds = platform::parseDecimal(*v);
+            if (!seconds || *seconds < 0) {
                 error = "--after takes a number of seconds: " + *v;
                 return std::nullopt;
             }
+            options.after = *seconds;
         } else {
             error = "unknown option " + flag;
             return std::nullopt;

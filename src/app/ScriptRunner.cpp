@@ -1,8 +1,7 @@
 #include "app/ScriptRunner.hpp"
 
 #include <algorithm>  // Required for: std::find
-#include <charconv>   // Required for: std::from_chars
-#include <cmath>      // Required for: std::lround, std::isfinite
+#include <cmath>      // Required for: std::lround, std::round
 #include <fstream>
 #include <iostream>
 #include <nlohmann/json.hpp>
@@ -14,6 +13,7 @@
 #include "platform/core/Object.hpp"
 #include "platform/core/Scene.hpp"
 #include "platform/core/SceneManager.hpp"
+#include "platform/io/Decimal.hpp"
 #include "platform/io/Log.hpp"
 #include "platform/io/Settings.hpp"
 #include "platform/ui/Layout.hpp"
@@ -27,15 +27,6 @@ namespace {
 
 constexpr int kFramesPerSecond = 60;
 constexpr std::size_t kDumpLogLines = 8;
-
-std::optional<double> parseNumber(const std::string& text) {
-    double value = 0.0;
-    const char* end = text.data() + text.size();
-    auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (error != std::errc() || stop != end || !std::isfinite(value))
-        return std::nullopt;
-    return value;
-}
 
 std::optional<platform::Key> keyNamed(const std::string& name) {
     if (name == "backspace")
@@ -128,7 +119,7 @@ void ScriptRunner::startLine(const std::string& text) {
     if (verb == "wait" || verb == "frames") {
         if (!needsArgument())
             return;
-        auto number = parseNumber(argument);
+        auto number = platform::parseDecimal(argument);
         if (!number || *number < 0)
             return fail("not a number of " + std::string(verb == "wait" ? "seconds" : "frames") +
                         ": " + argument);

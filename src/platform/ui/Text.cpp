@@ -1,6 +1,6 @@
 #include "platform/ui/Text.hpp"
 
-#include <charconv>  // Required for: std::from_chars
+#include "platform/io/Decimal.hpp"
 
 namespace platform {
 namespace {
@@ -24,11 +24,10 @@ std::size_t openingTag(std::string_view rest, float& size) {
     if (close == std::string_view::npos)
         return 0;
     std::string_view number = rest.substr(kOpen.size(), close - kOpen.size());
-    float value = 0.0f;
-    auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
-    if (error != std::errc() || end != number.data() + number.size() || value <= 0.0f)
+    std::optional<double> value = parseDecimal(number);
+    if (!value || *value <= 0.0)
         return 0;
-    size = value;
+    size = static_cast<float>(*value);
     return close + 1;
 }
 
