@@ -16,6 +16,7 @@
 #include "progress/PlayerScript.hpp"
 #include "race/CourseBuilder.hpp"
 #include "race/SoundBank.hpp"
+#include "race/StatsManagerScript.hpp"
 #include "screens/EndcardScript.hpp"
 #include "screens/UIManagerScript.hpp"
 
@@ -45,6 +46,26 @@ Object& buildRetryButton(platform::Engine& engine, Object& canvas) {
     return button;
 }
 
+// The out-of-time offer's buttons. Declining ends the run. The continue is bought with a
+// rewarded video, which comes with the ads; until then the offer shows only its decline.
+void bindOutOfTimePanel(StatsManagerScript& stats) {
+    for (platform::Object* hidden : {stats.continueButton, stats.continueText}) {
+        if (hidden != nullptr)
+            hidden->setActive(false);
+    }
+    stats.continueButton = nullptr;
+    stats.continueText = nullptr;
+    if (stats.nextButton == nullptr)
+        return;
+    if (auto* decline = stats.nextButton->object().get<platform::Button>()) {
+        decline->onClick = [&stats] {
+            stats.hideVideo();
+            if (Master::master != nullptr)
+                Master::master->GameOver();
+        };
+    }
+}
+
 void buildGameScene(platform::Engine& engine, int level) {
     Object& canvas = engine.create("GameCanvas");
     canvas.makeRect();
@@ -59,6 +80,7 @@ void buildGameScene(platform::Engine& engine, int level) {
     CourseBuilder::Course course = CourseBuilder(engine).build(&board.master);
     screens.outofTimeImage = course.outofTimeImage;
     screens.outofTimeText = course.outofTimeText;
+    bindOutOfTimePanel(*course.stats);
 
     auto& launcher = engine.create("LevelLauncher").add<LevelLauncher>();
     launcher.level = level;

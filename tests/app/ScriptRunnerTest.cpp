@@ -155,4 +155,20 @@ TEST_F(Script, TapAndCommandPressButtonsAndRunBoardCommands) {
     EXPECT_EQ(dumps().size(), 1u);
 }
 
+TEST_F(Script, ARunThatRunsOutOfTimeCanBeDeclinedAndPlayedAgain) {
+    ScriptRunner runner(harness.engine(),
+                        {"wait 72", "dump", "tap nextButton", "wait 1", "dump", "wait 3",
+                         "tap RetryButton", "wait 3", "dump"},
+                        out);
+    run(runner);
+    ASSERT_FALSE(runner.error()) << runner.error()->reason;
+    auto all = dumps();
+    EXPECT_EQ(all[0]["startedLevel"], false);  // the clock ran out: the offer waits
+    EXPECT_EQ(all[0]["isOver"], false);
+    EXPECT_EQ(all[1]["isOver"], true);   // declined
+    EXPECT_EQ(all[2]["isOver"], false);  // played again from the start
+    EXPECT_EQ(all[2]["startedLevel"], true);
+    EXPECT_GT(all[2]["clock"].get<double>(), 60.0);
+}
+
 }  // namespace
