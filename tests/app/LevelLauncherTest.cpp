@@ -1,0 +1,64 @@
+// Starting a level at once: the selection, the course and play, without the countdown.
+#include <gtest/gtest.h>
+
+#include "app/GameScene.hpp"
+#include "board/Master.hpp"
+#include "platform/Harness.hpp"
+#include "platform/core/Object.hpp"
+#include "platform/core/SceneManager.hpp"
+#include "progress/PlayerScript.hpp"
+#include "race/LevelManagerScript.hpp"
+#include "race/StatsManagerScript.hpp"
+
+namespace {
+
+using plumtrel::LevelManagerScript;
+
+struct Launch {
+    platform::Harness harness{9};
+
+    explicit Launch(int level) {
+        plumtrel::addSounds(harness.engine());
+        plumtrel::addGameScenes(harness.engine(), level);
+        harness.engine().scenes().loadNow("gameScene1");
+    }
+};
+
+TEST(LevelLauncher, TheLevelNumberGivesTheWorldAndThePlaceInIt) {
+    struct Case {
+        int level, world, place;
+    };
+    for (Case c : {Case{1, 0, 0}, Case{10, 0, 9}, Case{11, 1, 0}, Case{20, 1, 9}, Case{80, 7, 9}}) {
+        Launch launch(c.level);
+        launch.harness.frames(2);
+        const LevelManagerScript& course = *LevelManagerScript::instance;
+        EXPECT_EQ(course.currentWorld, c.world) << c.level;
+        EXPECT_EQ(course.currentLevel, c.place) << c.level;
+        EXPECT_EQ(course.levelID, c.level);
+        EXPECT_FLOAT_EQ(course.goalDistance, course.worldDistanceArray[c.place]) << c.level;
+        EXPECT_GT(course.goalDistance, 0.0f);
+        EXPECT_EQ(plumtrel::PlayerScript::instance->selectedWorld, c.world + 1);
+    }
+}
+
+TEST(LevelLauncher, PlayStartsAtOnceWithTheLevelsClockAndHand) {
+    Launch launch(13);
+    launch.harness.frames(2);
+    const plumtrel::Master& board = *plumtrel::Master::master;
+    const plumtrel::StatsManagerScript& stats = *plumtrel::StatsManagerScript::instance;
+    const LevelManagerScript& course = *LevelManagerScript::instance;
+    EXPECT_TRUE(board.levelStarted);
+    EXPECT_TRUE(board.startedLevel);  // no countdown: the clock counts from the first frame
+    const auto& world = course.allWorlds[static_cast<std::size_t>(course.currentWorld)];
+    EXPECT_FLOAT_EQ(stats.timerEnd, world.timeLevel + 2 * world.timeInterval);
+    EXPECT_LT(stats.timer, stats.timerEnd);
+    launch.harness.seconds(1.0);
+    // The first hand is dealt half a second after the start, one letter per slot of the world.
+    int dealt = 0;
+    for (platform::Object* tile : board.tiles)
+        dealt += tile->activeInHierarchy() ? 1 : 0;
+    EXPECT_EQ(dealt, world.numOfLetters);
+    EXPECT_EQ(board.lettersInHand.size(), static_cast<std::size_t>(world.numOfLetters));
+}
+
+}  // namespace
