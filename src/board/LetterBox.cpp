@@ -253,6 +253,11 @@ void LetterBox::moveTo(float posX, float posY, bool /*wait*/) {
         tweens.alpha(*body, 0.85f, 0.4f);
 }
 
+void LetterBox::restoreLook() {
+    fadeGrey(0.0f, 0.1f, Ease::InOutFlash);
+    engine().tweens().scale(object(), platform::Vec3::one(), 0.1f);
+}
+
 void LetterBox::fadeOut() {
     auto& tweens = engine().tweens();
     if (platform::Image* body = firstChildImage())
@@ -314,11 +319,8 @@ void LetterBox::endPress() {
     if (board == nullptr)
         return;
     for (platform::Object* tile : board->tiles) {
-        if (tile == nullptr)
-            continue;
-        if (LetterBox* box = tile->get<LetterBox>())
-            box->fadeGrey(0.0f, 0.1f, Ease::InOutFlash);
-        engine().tweens().scale(*tile, platform::Vec3::one(), 0.1f);
+        if (LetterBox* box = tile != nullptr ? tile->get<LetterBox>() : nullptr)
+            box->restoreLook();
     }
 }
 

@@ -78,6 +78,8 @@ class LetterBox : public platform::Behaviour<LetterBox> {
     void turnCoinOff();
     void moveTo(float posX, float posY, bool wait);
     void fadeOut();
+    // The look of a tile that is not picked: no grey overlay, full size.
+    void restoreLook();
 
     // Input: a press on the tile, a press dragged onto it, the end of a press begun on it.
     void press();

@@ -54,10 +54,14 @@ void Master::update() {
     }
 }
 
+// Tiles switched off beyond the world's hand keep their last letters, and they cannot be
+// pressed: typing does not reach them either.
 void Master::pickTypedLetter(char typed) {
     const std::string wanted(1, typed);
     for (platform::Object* tile : tiles) {
-        LetterBox* box = tile != nullptr ? tile->get<LetterBox>() : nullptr;
+        if (tile == nullptr || !tile->activeInHierarchy())
+            continue;
+        LetterBox* box = tile->get<LetterBox>();
         if (box != nullptr && box->isOn && box->myLetter == wanted) {
             box->press();
             return;

@@ -113,7 +113,8 @@ class Master : public platform::Behaviour<Master> {
     void quit();
     void tutorialSetUp();
     void tutorialImage();
-    // Writes the best-ever records to the settings store (at game over and a level's finish).
+    // Writes the best-ever records to the settings store; called at game over and when the
+    // course reaches a level's goal.
     void saveRecords();
 
     // Letter bag and dealing.

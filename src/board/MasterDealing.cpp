@@ -6,6 +6,7 @@
 #include "board/Master.hpp"
 #include "board/PlayerInfo.hpp"
 #include "board/TextCase.hpp"
+#include "board/WordBox.hpp"
 #include "commands/TutorialManagerScript.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/Object.hpp"
@@ -70,6 +71,14 @@ void Master::fillLetters() {
 
 void Master::checkSpawn() {
     const bool refill = !boxes.empty();
+    if (!refill) {
+        // A full deal replaces the whole hand: letters kept from an earlier deal would count
+        // against the caps and leave the new hand short.
+        lettersInHand = {};
+        vCount = 0;
+        cCount = 0;
+        wCount = 0;
+    }
     const std::vector<platform::Object*> chosen = refill ? boxes : activeTiles();
     for (platform::Object* tile : chosen) {
         LetterBox* box = tile->get<LetterBox>();
@@ -215,10 +224,14 @@ void Master::clearAllLetterTilesNext() {
 }
 
 // After a valid word, unless the word's tiles were dealt in the meantime (a shuffle or a new
-// hand), which leaves nothing to refill.
+// hand), which leaves nothing to refill. Without a word bar, whose verdict would end the
+// word, the word ends here, once its tiles have their new letters.
 void Master::refillWord() {
-    if (!boxes.empty())
-        checkSpawn();
+    if (boxes.empty())
+        return;
+    checkSpawn();
+    if (WordBox::wordBox == nullptr)
+        resetWord();
 }
 
 void Master::startTileFadeIn() {

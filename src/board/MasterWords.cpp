@@ -163,6 +163,12 @@ void Master::checkWord() {
     if (didCheck)
         return;
     didCheck = true;
+    // The word's tiles look unpicked again: a word picked by typing has no end of a press,
+    // which would do it.
+    for (platform::Object* tile : boxes) {
+        if (LetterBox* box = tile->get<LetterBox>())
+            box->restoreLook();
+    }
     currentWord = join(wordPartLetters);
     const int count = static_cast<int>(wordPartLetters.size());
     const bool inDictionary = wordCheck::isWord(currentWord);
@@ -199,10 +205,12 @@ void Master::checkWord() {
         object().broadcast("turnOn");
     }
 
+    // The bar's verdict ends the word. Without a bar an invalid word ends at once and a valid
+    // one with its refill, which needs the word's tiles in `boxes`.
     if (WordBox* bar = WordBox::wordBox) {
         bar->Word(inDictionary, count);
-    } else {
-        resetWord();  // no bar to end the verdict: the word is done with at once
+    } else if (!valid) {
+        resetWord();
     }
 
     if (!tutorialOn)

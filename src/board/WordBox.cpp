@@ -80,23 +80,30 @@ void WordBox::shrink() {
 }
 
 void WordBox::Word(bool isWord, int lengthCount) {
-    if (wordText == nullptr)
+    // Without a label there is nothing to colour or knock, but the verdict still ends: until
+    // then the board takes no new word.
+    if (wordText == nullptr) {
+        invoke("reset", verdictSeconds);
         return;
+    }
     const bool valid = isWord && lengthCount > 2;
     wordText->color = valid ? correct : wrong;
     engine()
         .tweens()
-        .punchPosition(wordText->object(), {0.0f, valid ? knock : -knock, 0.0f}, 0.25f)
+        .punchPosition(wordText->object(), {0.0f, valid ? knock : -knock, 0.0f}, verdictSeconds)
         .setOnComplete([this] { reset(); });
 }
 
+// A label emptied during the verdict (by a shuffle or a new hand) means that the word has
+// been dealt with already.
 void WordBox::reset() {
-    if (!hasText())
+    if (wordText != nullptr && wordText->text.empty())
         return;
     if (Master* board = Master::master)
         board->resetWord();
     resize({0.0f, 0.0f}, 0.15f, Ease::OutQuad);
-    wordText->color = currColor;
+    if (wordText != nullptr)
+        wordText->color = currColor;
 }
 
 void WordBox::backSpace() {

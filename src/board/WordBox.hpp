@@ -29,10 +29,11 @@ class WordBox : public platform::Behaviour<WordBox> {
     platform::Color correct;             // configured: label colour for a valid word
     platform::Color wrong;               // configured: label colour for an invalid word
 
-    static constexpr float letterWidth = 100.0f;  // bar width per character of the label
-    static constexpr float barHeight = 150.0f;    // bar height while the label has text
-    static constexpr float knock = 30.0f;         // how far a verdict knocks the label
-    static constexpr int punchTweenId = 1601;     // identifier of the bar's scale punch
+    static constexpr float letterWidth = 100.0f;    // bar width per character of the label
+    static constexpr float barHeight = 150.0f;      // bar height while the label has text
+    static constexpr float knock = 30.0f;           // how far a verdict knocks the label
+    static constexpr float verdictSeconds = 0.25f;  // how long a verdict shows
+    static constexpr int punchTweenId = 1601;       // identifier of the bar's scale punch
 
     void move();
     void turnOn();

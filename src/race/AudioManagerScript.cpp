@@ -1,5 +1,6 @@
 #include "race/AudioManagerScript.hpp"
 
+#include <algorithm>  // Required for: std::clamp
 #include <array>
 
 #include "platform/audio/AudioClip.hpp"
@@ -22,7 +23,11 @@ constexpr float kMuteFade = 0.25f;  // seconds of the mute button's fade
 constexpr float kSongFade = 1.0f;   // seconds of the music cross-fade
 
 void fadeVolume(platform::Engine& engine, platform::AudioSource& source, float to, float seconds) {
-    // The source's object is the target, so the fade ends with the source.
+    // The source's object is the target, so the fade ends with the source. A fade still
+    // running on the source is stopped first: the mute fade is shorter than the music's
+    // cross-fade, which would otherwise go on writing after the mute has landed. The
+    // source's object holds the source alone, so nothing else of it is tweened.
+    engine.tweens().stopTarget(&source.object());
     engine.tweens().value(
         &source.object(), [&source] { return source.volume; }, to, seconds,
         [&source](float v) { source.volume = v; });
@@ -60,7 +65,7 @@ void AudioManagerScript::switchSongs(bool winning) {
 void AudioManagerScript::toggleMute() {
     if (allSounds.empty() || allSounds.front().soundSource == nullptr)
         return;
-    const float v = 1.0f - allSounds.front().soundSource->volume;
+    const float v = toggledVolume();
     // Each sound returns to its own level rather than to v itself, so that unmuting does not
     // bring the silent one of the two music loops in at full volume.
     for (const oneSound& sound : allSounds) {
@@ -143,6 +148,15 @@ void AudioManagerScript::onDestroy() {
 }
 
 // ---- Helpers -------------------------------------------------------------------------------
+
+float AudioManagerScript::toggledVolume() const {
+    const oneSound& reference = allSounds.front();
+    const float resting = restingVolume(reference);
+    if (resting <= 0.0f)
+        return muted ? 1.0f : 0.0f;
+    const float level = reference.soundSource->volume / resting;
+    return std::clamp(1.0f - level, 0.0f, 1.0f);
+}
 
 float AudioManagerScript::restingVolume(const oneSound& sound) const {
     if (sound.soundTitle == "song")

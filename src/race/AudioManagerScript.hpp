@@ -55,6 +55,11 @@ class AudioManagerScript : public platform::Behaviour<AudioManagerScript> {
     // The sound's level when the sound is on: its soundVol, or 0 for the music loop that the
     // current music leaves silent.
     float restingVolume(const oneSound& sound) const;
+    // The mute button's new level: the complement of the first source's volume measured
+    // against its own resting level, so that a first sound whose normal volume is below 1
+    // toggles exactly between 1 (on) and 0 (off) too. A first sound resting at 0 (the
+    // silent music loop) tells nothing, so the mute choice itself is toggled.
+    float toggledVolume() const;
     void startLoop(std::string_view title, bool silent);        // every entry of that name plays
     void playEffect(std::string_view title, bool randomPitch);  // one shot of every entry
 

@@ -38,6 +38,7 @@ constexpr float kCruiseMargin = 0.1f;  // cruising speed above baseSpeed
 constexpr float kFlightDrag = 0.25f;   // drag of the body between boosts
 constexpr float kBoostDrag = 0.1f;     // drag while a boost carries the bird
 constexpr float kDustAtRest = 0.35f;   // ground-dust speed at the slowest read-out
+constexpr float kRampSeconds = 2.0f;   // length of the ramp-up to cruising speed
 const char* const kSpeedUnit = "<size=75>MPH</size>";
 
 }  // namespace
@@ -210,20 +211,34 @@ void LevelManagerScript::startMoving() {
     if (platform::Rigidbody* rb = body())
         rb->drag = kFlightDrag;
     velocity = baseSpeed + kCruiseMargin;
-    startSequence(moveSlowly());
+    // The next level and a replay start again while the previous run's speed loop still
+    // flies on behind the end card: one ramp and one loop at a time, or the old loop holds
+    // the body at cruising speed over the new ramp. The finish sequence and the boosts are
+    // left alone.
+    stopSequence(rampUp);
+    stopSequence(speedLoop);
+    engine().tweens().stopTarget(&rampValue);
+    rampUp = startSequence(moveSlowly());
 }
 
 platform::Sequence LevelManagerScript::moveSlowly() {
     rampValue = 0.0f;
-    engine().tweens().value(&rampValue, 0.0f, velocity, 2.0f, [this](float v) { rampValue = v; });
+    engine().tweens().value(&rampValue, 0.0f, velocity, kRampSeconds,
+                            [this](float v) { rampValue = v; });
+    const double rampEnd = engine().time().time() + kRampSeconds;
     while (rampValue < velocity) {
         co_await platform::wait(0.1);
+        // A stopped tween (every tween is stopped on the way back to the menu) never lands:
+        // once the ramp's time is over, the ramp value is put where the tween would have
+        // landed, so that the ramp ends and the speed loop takes over.
+        if (!engine().tweens().isTweening(&rampValue) && engine().time().time() >= rampEnd)
+            rampValue = velocity;
         if (platform::Rigidbody* rb = body())
             rb->velocity = Vec3::forward() * rampValue;
     }
     if (groundParticle != nullptr)
         groundParticle->simulationSpeed = kDustAtRest;
-    startSequence(accelerate());
+    speedLoop = startSequence(accelerate());
 }
 
 platform::Sequence LevelManagerScript::accelerate() {
@@ -287,17 +302,18 @@ void LevelManagerScript::speedLoopPass() {
     }
 
     if (cameraZ >= goalDistance) {
-        if (!winning && board->levelStarted)
+        if (!winning && board->levelStarted) {
+            board->saveRecords();  // a won level keeps its best-ever records like a lost one
             startSequence(fadeOutSequence());
+        }
         winning = true;
     }
 }
 
 platform::Sequence LevelManagerScript::speedBoost(int length) {
     platform::Rigidbody* rb = body();
-    if (rb == nullptr)
-        co_return;
-    rb->drag = kBoostDrag;
+    if (rb != nullptr)
+        rb->drag = kBoostDrag;
     speedBonus = static_cast<float>(length * 3);
     if (birdAnim != nullptr)
         birdAnim->setTrigger("Flap");

@@ -116,6 +116,9 @@ class LevelManagerScript : public platform::Behaviour<LevelManagerScript> {
     void paintWorld(const oneWorld& world, bool withGround);  // the world-colour tweens
     void showLevelLabel();                                    // "LEVEL " + levelID on levelText
     void speedLoopPass();                                     // one pass of the speed loop
+
+    platform::SequenceHandle rampUp;     // the running moveSlowly, so a new start can stop it
+    platform::SequenceHandle speedLoop;  // the running accelerate, likewise
 };
 
 }  // namespace plumtrel

@@ -9,6 +9,25 @@
 
 namespace plumtrel {
 
+namespace {
+
+std::optional<SoundTuning::Entry> entryOf(const nlohmann::json& entry) {
+    if (!entry.is_object())
+        return {};
+    const auto title = entry.find("title");
+    const auto volume = entry.find("volume");
+    if (title == entry.end() || !title->is_string() || volume == entry.end() ||
+        !volume->is_number()) {
+        return {};
+    }
+    const float level = volume->get<float>();
+    if (!(level >= 0.0f && level <= 1.0f))
+        return {};
+    return SoundTuning::Entry{title->get<std::string>(), level};
+}
+
+}  // namespace
+
 SoundTuning SoundTuning::builtIn() {
     return {{{"click", 1.0f},
              {"song", 0.6f},
@@ -31,26 +50,16 @@ SoundTuning SoundTuning::load(const platform::Resources& resources, platform::Lo
         if (it != root->end() && it->is_array())
             list = &*it;
     }
-    SoundTuning tuning;
-    if (list != nullptr) {
-        for (const nlohmann::json& entry : *list) {
-            if (!entry.is_object())
-                continue;
-            const auto title = entry.find("title");
-            const auto volume = entry.find("volume");
-            if (title == entry.end() || !title->is_string() || volume == entry.end() ||
-                !volume->is_number()) {
-                continue;
-            }
-            const float level = volume->get<float>();
-            if (!(level >= 0.0f && level <= 1.0f))
-                continue;
-            tuning.sounds.push_back({title->get<std::string>(), level});
-        }
-    }
-    if (tuning.sounds.empty()) {
+    // The first entry is the one the mute button reads: were it skipped, the button would
+    // read whichever sound came next, a music loop perhaps, so the whole table is replaced.
+    if (list == nullptr || list->empty() || !entryOf(list->front())) {
         log.write("sound tuning missing or damaged, using the built-in sounds");
         return builtIn();
+    }
+    SoundTuning tuning;
+    for (const nlohmann::json& item : *list) {
+        if (std::optional<Entry> entry = entryOf(item))
+            tuning.sounds.push_back(std::move(*entry));
     }
     if (tuning.sounds.size() != list->size())
         log.write("damaged entries in the sound tuning, skipped");

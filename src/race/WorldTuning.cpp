@@ -148,23 +148,25 @@ WorldTuning WorldTuning::load(const platform::Resources& resources, platform::Lo
     WorldTuning tuning = builtIn();
     readFlight(*root, tuning, log);
 
-    std::vector<World> worlds;
-    std::vector<std::vector<std::string>> scenery;
     const auto list = root->find("worlds");
-    if (list != root->end() && list->is_array()) {
-        for (std::size_t i = 0; i < list->size(); ++i) {
-            if (auto world = worldOf((*list)[i])) {
-                worlds.push_back(*world);
-                scenery.push_back(sceneryOf((*list)[i]));
-            } else {
-                log.write("damaged world " + std::to_string(i + 1) +
-                          " in the world tuning, skipped");
-            }
-        }
-    }
-    if (worlds.empty()) {
+    if (list == root->end() || !list->is_array() || list->empty()) {
         log.write("world tuning has no usable world, using the built-in world");
         return tuning;
+    }
+    // A damaged world keeps its place, filled by the built-in world: dropping it would move
+    // every later world down one, and their levels beyond the end of the table.
+    std::vector<World> worlds;
+    std::vector<std::vector<std::string>> scenery;
+    for (std::size_t i = 0; i < list->size(); ++i) {
+        if (auto world = worldOf((*list)[i])) {
+            worlds.push_back(*world);
+            scenery.push_back(sceneryOf((*list)[i]));
+        } else {
+            log.write("damaged world " + std::to_string(i + 1) +
+                      " in the world tuning, using the built-in world");
+            worlds.push_back(tuning.worlds.front());
+            scenery.push_back(tuning.scenery.front());
+        }
     }
     tuning.worlds = std::move(worlds);
     tuning.scenery = std::move(scenery);

@@ -14,7 +14,8 @@ namespace plumtrel {
 // The course's tuning data from assets/tuning/worlds.json: the flight's speed, the body's
 // mass and the physics step, and the table of worlds with the scenery meshes of each. A
 // missing or damaged file, or a damaged entry, is reported in the log and replaced by the
-// built-in values, so the game always has at least one world to play.
+// built-in values, so the game always has at least one world to play; a damaged world is
+// replaced in its place, so the worlds after it keep their numbers.
 struct WorldTuning {
     float baseSpeed = 4.0f;            // floor speed of the flight, course units per second
     float mass = 0.04f;                // mass of the world camera's body

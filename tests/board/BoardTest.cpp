@@ -83,6 +83,20 @@ TEST_F(Board, TypedLettersPickTheirTilesInTheOrderTyped) {
     EXPECT_TRUE(tile(2).isOn);
 }
 
+TEST_F(Board, TypedLettersPickOnlyShownTiles) {
+    build();
+    play();
+    layKnownHand();
+    tile(3).object().setActive(false);  // the only b, out of the world's hand
+    harness.type("b");
+    EXPECT_TRUE(master().wordPartLetters.empty());
+    EXPECT_TRUE(tile(3).isOn);
+
+    tile(8).setLetter("b", 0);  // a shown b after the hidden one is picked instead
+    harness.type("b");
+    EXPECT_EQ(master().boxes, std::vector<platform::Object*>{&tile(8).object()});
+}
+
 TEST_F(Board, BackspaceWaitsWhileAWordIsChecked) {
     build();
     play();

@@ -187,6 +187,14 @@ TEST_F(LetterBag, ShuffleDuringTheRefillDelayDealsOnlyOnce) {
     EXPECT_FALSE(harness.logged("no letter left to deal"));
 }
 
+TEST_F(LetterBag, SecondPlayDealsAWholeNewHand) {
+    build();
+    play();
+    play();  // nothing emptied the first game's hand in between
+    expectPlayable(4, 5, "second game");
+    EXPECT_FALSE(harness.logged("no letter left to deal"));
+}
+
 TEST_F(LetterBag, MoreTilesThanTheHandAllowsEndTheDealInsteadOfHanging) {
     build({.course = true, .worldLetters = 7});
     play();  // nine active tiles for a hand of seven

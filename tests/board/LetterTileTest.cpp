@@ -4,8 +4,10 @@
 #include <vector>
 
 #include "BoardFixture.hpp"
+#include "platform/core/Input.hpp"
 #include "platform/io/Log.hpp"
 #include "platform/ui/Image.hpp"
+#include "platform/ui/Layout.hpp"
 #include "platform/ui/Text.hpp"
 #include "platform/ui/UiLine.hpp"
 #include "platform/world/Animator.hpp"
@@ -144,6 +146,28 @@ TEST_F(LetterTile, TapChecksAOneLetterWordAndFreesTheTile) {
     harness.frames(6);  // the overlay has faded back
     EXPECT_FLOAT_EQ(tile(4).greyBox->get<platform::Image>()->alpha(), 0.0f);
     EXPECT_FLOAT_EQ(tile(4).object().transform.localScale.x, 1.0f);
+}
+
+TEST_F(LetterTile, PickedTilesLookFreeAgainAfterTheCheck) {
+    build();
+    play();
+    lay("catbdfghm");
+    // A tap whose release arrives in the frame of its press.
+    const Vec2 centre = platform::layout::screenCenter(tile(4).object(), harness.engine().screen());
+    harness.engine().input().queuePointer({platform::PointerEvent::Kind::Down, centre});
+    harness.engine().input().queuePointer({platform::PointerEvent::Kind::Up, centre});
+    harness.frames(1);
+    ASSERT_EQ(master().currentWord, "d");
+    harness.frames(kVerdictFrames);
+
+    // A word picked by typing, which no release ends, checked by the button.
+    harness.type("cb");
+    master().GUIstuff("check");
+    harness.frames(kVerdictFrames);
+    for (int i : {0, 3, 4}) {
+        EXPECT_FLOAT_EQ(tile(i).greyBox->get<platform::Image>()->alpha(), 0.0f) << i;
+        EXPECT_FLOAT_EQ(tile(i).object().transform.localScale.x, 1.0f) << i;
+    }
 }
 
 TEST_F(LetterTile, EndOfThePressChecksTheWordEvenOffTheBoard) {

@@ -101,8 +101,11 @@ TEST_F(Records, SaveThenLoadRestoresTheFiveRecords) {
     EXPECT_EQ(PlayerInfo::mostValuableWord, "quartz");
 }
 
+// How the first run ends: at game over, or with its level won.
+enum class Ending { GameOver, Goal };
+
 // Two runs of the game on one data folder.
-class RecordsAcrossRuns : public ::testing::Test {
+class RecordsAcrossRuns : public ::testing::TestWithParam<Ending> {
   protected:
     RecordsAcrossRuns() { forgetRecords(); }
     ~RecordsAcrossRuns() override { forgetRecords(); }
@@ -113,19 +116,30 @@ class RecordsAcrossRuns : public ::testing::Test {
         explicit Run(const std::filesystem::path& data) : BoardFixture(data) {}
         void TestBody() override {}
         using BoardFixture::build;
+        using BoardFixture::course;
+        using BoardFixture::harness;
         using BoardFixture::master;
         using BoardFixture::play;
         using BoardFixture::spell;
     };
 };
 
-TEST_F(RecordsAcrossRuns, RecordsWrittenAtGameOverSurviveARestart) {
+TEST_P(RecordsAcrossRuns, RecordsWrittenWhenTheRunEndsSurviveARestart) {
     {
         Run first(folder.path());
-        first.build();
+        first.build({.course = GetParam() == Ending::Goal});
         first.play();
         first.spell("house");
-        first.master().GameOver();
+        if (GetParam() == Ending::GameOver) {
+            first.master().GameOver();
+        } else {
+            // A level under way whose goal lies at the start: the flight's first pass wins it.
+            first.master().levelStarted = true;
+            first.course->startMoving();
+            first.harness.seconds(2.5);
+            ASSERT_TRUE(first.course->winning);
+            ASSERT_FALSE(first.master().isOver);
+        }
     }
     forgetRecords();
 
@@ -137,6 +151,11 @@ TEST_F(RecordsAcrossRuns, RecordsWrittenAtGameOverSurviveARestart) {
     EXPECT_EQ(PlayerInfo::mostValuableWord, "house");
     EXPECT_EQ(PlayerInfo::mostValuableWordValue, 8 + 3);
 }
+
+INSTANTIATE_TEST_SUITE_P(Endings, RecordsAcrossRuns,
+                         ::testing::Values(Ending::GameOver, Ending::Goal), [](const auto& info) {
+                             return std::string(info.param == Ending::Goal ? "Goal" : "GameOver");
+                         });
 
 }  // namespace
 }  // namespace board_testing

@@ -132,5 +132,38 @@ TEST_F(WordBar, VerdictWhoseLabelWasEmptiedByAShuffleDoesNotResetTheWord) {
     EXPECT_EQ(label().color, bar().wrong);
 }
 
+// The board needs no verdict from the bar to go on: neither without a bar nor with a bar
+// that has no label to knock.
+class WordBarMissing : public WordBar, public ::testing::WithParamInterface<bool> {
+  protected:
+    bool onlyTheLabelIsMissing() const { return GetParam(); }
+};
+
+TEST_P(WordBarMissing, ValidWordsAreRefilledAndTheBoardTakesTheNextWord) {
+    build();
+    play();
+    if (onlyTheLabelIsMissing()) {
+        bar().wordText = nullptr;
+    } else {
+        harness.engine().destroy(bar());
+        harness.frames(1);
+        ASSERT_EQ(WordBox::wordBox, nullptr);
+    }
+    for (const std::string word : {"cat", "dog"}) {
+        const int before = master().myScore;
+        spell(word);
+        harness.frames(1);
+        EXPECT_GT(master().myScore, before) << word;
+        EXPECT_NE(hand()[0] + hand()[1] + hand()[2], word);  // the used tiles got new letters
+        EXPECT_FALSE(master().didCheck) << word;
+        EXPECT_TRUE(master().wordPartLetters.empty()) << word;
+        EXPECT_TRUE(tile(0).isOn) << word;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Verdicts, WordBarMissing, ::testing::Bool(), [](const auto& info) {
+    return std::string(info.param ? "BarWithoutLabel" : "NoBar");
+});
+
 }  // namespace
 }  // namespace board_testing

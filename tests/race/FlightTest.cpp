@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "RaceScene.hpp"
+#include "platform/tween/Tweens.hpp"
 #include "platform/ui/Slider.hpp"
 #include "platform/world/Animator.hpp"
 #include "race/LevelManagerScript.hpp"
@@ -48,6 +49,37 @@ TEST_F(Flight, RampsUpToCruisingSpeedInAboutTwoSeconds) {
     EXPECT_EQ(60 + frames, 126);
     race.harness.frames(1);  // the speed loop has taken over
     EXPECT_EQ(readout(), "4<size=75>MPH</size>");
+}
+
+TEST_F(Flight, AStartWhileTheLoopRunsRampsUpAgainWithOneLoop) {
+    cruise();
+    const std::size_t sequences = race.engine().scheduler().count();
+    race.levels().startMoving();  // the next level: the speed loop still flies on
+    race.harness.seconds(0.2);
+    for (int frame = 0; frame < 60; ++frame) {
+        race.harness.frames(1);
+        ASSERT_LT(race.speed(), race.levels().baseSpeed) << frame;  // the new ramp shows
+    }
+    race.harness.seconds(1.3);
+    EXPECT_EQ(race.engine().scheduler().count(), sequences);  // one speed loop, as before
+    EXPECT_GT(race.speed(), race.levels().baseSpeed);
+}
+
+TEST_F(Flight, RampWhoseTweenWasStoppedStillHandsOverToTheSpeedLoop) {
+    race.levels().startMoving();
+    race.harness.seconds(0.5);
+    race.engine().tweens().stopAll();  // as on the way back to the menu
+    const float stalled = race.levels().rampValue;
+    race.harness.seconds(1.0);
+    EXPECT_FLOAT_EQ(race.levels().rampValue, stalled);  // the ramp holds until its 2 s are over
+    EXPECT_LT(race.speed(), race.levels().baseSpeed);
+    race.harness.seconds(1.0);
+    const float floor = race.levels().baseSpeed;
+    for (int frame = 0; frame < 120; ++frame) {
+        race.harness.frames(1);
+        // The speed loop runs: drag never keeps the body below the floor.
+        ASSERT_GT(race.speed(), floor * (1.0f - 0.25f * kStep) - 1e-4f) << frame;
+    }
 }
 
 TEST_F(Flight, SpeedNeverStaysBelowTheFloor) {
@@ -139,6 +171,19 @@ TEST_F(Flight, BoostLowersTheDragPushesOnceAndRestoresTheDrag) {
     EXPECT_LT(body.drag, 0.25f);
     race.harness.frames(45);  // F+181: back at 0.25
     EXPECT_FLOAT_EQ(body.drag, 0.25f);
+}
+
+TEST_F(Flight, BoostWithoutABodyStillFlapsAndSetsItsForce) {
+    auto* flap = race.levels().birdAnim;
+    const int flapsBefore = flap->triggerCount("Flap");
+    platform::Object* camera = race.board->worldCam;
+    race.board->worldCam = nullptr;  // the course is not there
+    race.boost(4);
+    EXPECT_FLOAT_EQ(race.levels().speedBonus, 12.0f);
+    EXPECT_EQ(flap->triggerCount("Flap"), flapsBefore + 1);
+    race.harness.frames(1);
+    EXPECT_EQ(race.voices("flap"), 1u);
+    race.board->worldCam = camera;
 }
 
 TEST_F(Flight, FiveLetterPointsVisiblySpeedTheBirdUp) {

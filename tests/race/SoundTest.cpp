@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <set>
 
@@ -160,6 +161,54 @@ TEST(Sound, UnmutingBringsEachSoundBackToItsOwnLevel) {
     EXPECT_TRUE(sounds.looping("song"));
 }
 
+TEST(Sound, MuteTogglesExactlyWhenTheFirstSoundIsQuieterThanFull) {
+    RaceScene race;
+    Sounds sounds(race);
+    AudioManagerScript& audio = sounds.audio();
+    race.harness.seconds(1.1);
+    audio.allSounds.front().soundVol = 0.6f;  // a table whose first entry plays at 0.6
+    audio.playClick();                        // which puts the first source at 0.6
+    ASSERT_FLOAT_EQ(sounds.volume("click"), 0.6f);
+    const float stored[] = {0.0f, 1.0f, 0.0f};  // mute, unmute, mute again
+    for (const float expected : stored) {
+        audio.toggleMute();
+        race.harness.seconds(0.3);
+        EXPECT_EQ(audio.muted, expected == 0.0f);
+        EXPECT_FLOAT_EQ(race.engine().settings().getFloat("Mute", -1.0f), expected);
+        EXPECT_FLOAT_EQ(sounds.volume("click"), 0.6f * expected);
+        EXPECT_FLOAT_EQ(sounds.volume("song"), 0.6f * expected);
+        EXPECT_FLOAT_EQ(sounds.volume("winsong"), 0.0f);
+    }
+}
+
+TEST(Sound, MuteTogglesByTheChoiceWhenTheFirstSoundRestsSilent) {
+    RaceScene race;
+    Sounds sounds(race);
+    AudioManagerScript& audio = sounds.audio();
+    std::rotate(audio.allSounds.begin(), audio.allSounds.begin() + 2, audio.allSounds.end());
+    ASSERT_EQ(audio.allSounds.front().soundTitle, "winsong");  // silent with the play music
+    race.harness.seconds(1.1);
+    for (const bool muted : {true, false, true}) {
+        audio.toggleMute();
+        race.harness.seconds(0.3);
+        EXPECT_EQ(audio.muted, muted);
+        EXPECT_FLOAT_EQ(sounds.volume("song"), muted ? 0.0f : 0.6f);
+    }
+}
+
+TEST(Sound, MutingDuringTheMusicCrossFadeSilencesTheMusic) {
+    RaceScene race;
+    Sounds sounds(race);
+    race.harness.seconds(1.1);
+    sounds.audio().switchSongs(true);
+    race.harness.seconds(0.1);
+    sounds.audio().toggleMute();
+    race.harness.seconds(2.0);
+    for (const auto& sound : sounds.audio().allSounds) {
+        EXPECT_FLOAT_EQ(sound.soundSource->volume, 0.0f) << sound.soundTitle;
+    }
+}
+
 TEST(Sound, SurvivesTheSceneAndASecondManagerGivesWay) {
     RaceScene race;
     AudioManagerScript* first = AudioManagerScript::instance;
@@ -190,6 +239,32 @@ TEST(Sound, DamagedSoundTableFallsBackToTheBuiltInSounds) {
     EXPECT_EQ(table.sounds.size(), 11u);
     EXPECT_EQ(table.sounds.front().title, "click");
     EXPECT_TRUE(log.contains("sound tuning missing or damaged, using the built-in sounds"));
+
+    // A damaged first entry is not replaced by the next sound, which the mute button would
+    // then read; a damaged later entry is skipped.
+    struct Case {
+        const char* sounds;
+        std::vector<std::string> titles;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {R"([{"title": "click", "volume": 7}, {"title": "song", "volume": 0.6}])",
+         {"click", "song", "winsong"},  // the built-in table begins so
+         "sound tuning missing or damaged, using the built-in sounds"},
+        {R"([{"title": "click", "volume": 0.5}, {"volume": 1}, {"title": "song", "volume": 0.6}])",
+         {"click", "song"},
+         "damaged entries in the sound tuning, skipped"},
+    };
+    for (const Case& c : cases) {
+        std::ofstream(folder.path() / "tuning" / "sounds.json")
+            << "{\"sounds\": " << c.sounds << "}";
+        platform::Log caseLog(false);
+        const SoundTuning loaded = SoundTuning::load(platform::Resources(folder.path()), caseLog);
+        ASSERT_GE(loaded.sounds.size(), c.titles.size()) << c.sounds;
+        for (std::size_t i = 0; i < c.titles.size(); ++i)
+            EXPECT_EQ(loaded.sounds[i].title, c.titles[i]) << c.sounds;
+        EXPECT_TRUE(caseLog.contains(c.logged)) << c.sounds;
+    }
 
     platform::Log shippedLog(false);
     const SoundTuning shipped =

@@ -239,7 +239,7 @@ TEST(Worlds, ShippedTableHasEightWorldsThatGrowHarder) {
     }
 }
 
-TEST(Worlds, DamagedTuningFallsBackAndSkipsBadWorlds) {
+TEST(Worlds, DamagedTuningFallsBackAndReplacesBadWorldsInTheirPlaces) {
     testing_support::TempFolder folder;
     std::filesystem::create_directories(folder.path() / "tuning");
     const platform::Resources resources(folder.path());
@@ -266,17 +266,32 @@ TEST(Worlds, DamagedTuningFallsBackAndSkipsBadWorlds) {
             "scenery": ["pine"]})";
     write(R"({"flight": {"baseSpeed": -1, "mass": 1, "physicsStep": 0.02, "changeColorDuration": 1},
               "worlds": [)" +
-          good + R"(, {"sun": "red"}, {"sun": [1, 1, 1], "numOfLetters": 12}]})");
+          good + R"(, {"sun": "red"}, {"sun": [1, 1, 1], "numOfLetters": 12}, )" + good + "]}");
     log.clear();
     const WorldTuning partly = WorldTuning::load(resources, log);
-    ASSERT_EQ(partly.worlds.size(), 1u);
-    EXPECT_FLOAT_EQ(partly.worlds[0].worldDistance, 50.0f);
-    EXPECT_EQ(partly.worlds[0].numOfLetters, 8);
-    EXPECT_EQ(partly.scenery[0], std::vector<std::string>{"pine"});
+    // The damaged worlds 2 and 3 keep their places, so world 4 is still the fourth world.
+    ASSERT_EQ(partly.worlds.size(), 4u);
+    ASSERT_EQ(partly.scenery.size(), 4u);
+    for (const std::size_t good : {0u, 3u}) {
+        EXPECT_FLOAT_EQ(partly.worlds[good].worldDistance, 50.0f);
+        EXPECT_EQ(partly.worlds[good].numOfLetters, 8);
+        EXPECT_EQ(partly.scenery[good], std::vector<std::string>{"pine"});
+    }
+    for (const std::size_t damaged : {1u, 2u}) {
+        EXPECT_FLOAT_EQ(partly.worlds[damaged].worldDistance, builtIn.worlds[0].worldDistance);
+        EXPECT_FLOAT_EQ(partly.worlds[damaged].timeLevel, builtIn.worlds[0].timeLevel);
+        EXPECT_EQ(partly.worlds[damaged].numOfLetters, builtIn.worlds[0].numOfLetters);
+        EXPECT_EQ(partly.scenery[damaged], builtIn.scenery[0]);
+    }
     EXPECT_FLOAT_EQ(partly.baseSpeed, builtIn.baseSpeed);  // the damaged flight is not used
     EXPECT_TRUE(log.contains("damaged flight tuning, using the built-in flight"));
-    EXPECT_TRUE(log.contains("damaged world 2 in the world tuning, skipped"));
-    EXPECT_TRUE(log.contains("damaged world 3 in the world tuning, skipped"));
+    EXPECT_TRUE(log.contains("damaged world 2 in the world tuning, using the built-in world"));
+    EXPECT_TRUE(log.contains("damaged world 3 in the world tuning, using the built-in world"));
+
+    write(R"({"worlds": []})");
+    log.clear();
+    EXPECT_EQ(WorldTuning::load(resources, log).worlds.size(), 1u);
+    EXPECT_TRUE(log.contains("world tuning has no usable world, using the built-in world"));
 }
 
 }  // namespace
