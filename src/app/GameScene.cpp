@@ -30,7 +30,7 @@ using platform::Object;
 Object& buildRetryButton(platform::Engine& engine, Object& canvas) {
     Object& button = canvas.createChild("RetryButton");
     button.makeRect().sizeDelta = {520, 170};
-    button.setAnchoredPosition({0, 180});
+    button.setAnchoredPosition({0, -480});  // over the emptied board, clear of the bird
     auto& plate = button.add<platform::Image>();
     plate.color = platform::Color::rgb8(0xFF8A3D);
     plate.cornerRadius = 85;
@@ -76,6 +76,7 @@ void buildGameScene(platform::Engine& engine, int level) {
     player.letterCircle = &board.board;
     engine.create("Endcard").add<EndcardScript>();
     auto& screens = engine.create("Screens").add<UIManagerScript>();
+    screens.lineRenderer = &board.dragLine;
 
     CourseBuilder::Course course = CourseBuilder(engine).build(&board.master);
     screens.outofTimeImage = course.outofTimeImage;

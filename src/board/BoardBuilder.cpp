@@ -3,10 +3,14 @@
 #include <cmath>  // Required for: std::cos, std::sin
 #include <string>
 
+#include "board/FadeWithTile.hpp"
 #include "board/LetterBox.hpp"
 #include "board/LetterTileAnim.hpp"
 #include "board/Master.hpp"
+#include "board/MultiplierCaption.hpp"
+#include "board/Palette.hpp"
 #include "board/ShuffleButtonScript.hpp"
+#include "board/TileRing.hpp"
 #include "board/WordBox.hpp"
 #include "board/WordBoxCorner.hpp"
 #include "platform/core/Object.hpp"
@@ -26,32 +30,20 @@ using platform::Vec2;
 
 namespace {
 
-// A bright, friendly palette.
-namespace palette {
-constexpr Color tile = Color::rgb8(0xFFF6E5);
-constexpr Color ink = Color::rgb8(0x2E3A59);
-constexpr Color panel = Color::rgb8(0xFFFFFF, 46);
-constexpr Color grey = Color::rgb8(0x57606F, 0);
-constexpr Color valuePlate = Color::rgb8(0x7FD1FF);
-constexpr Color coin = Color::rgb8(0xFFC312);
-constexpr Color time = Color::rgb8(0x48DBFB);
-constexpr Color doom = Color::rgb8(0xFF6B6B);
-constexpr Color bar = Color::rgb8(0x6C5CE7);
-constexpr Color correct = Color::rgb8(0x2ECC71);
-constexpr Color wrong = Color::rgb8(0xFF4757);
-constexpr Color check = Color::rgb8(0x4CD964);
-constexpr Color shuffle = Color::rgb8(0xFF9F43);
-constexpr Color two = Color::rgb8(0xFFD93D);
-constexpr Color three = Color::rgb8(0xFF6B9D);
-constexpr Color white = Color::white();
-}  // namespace palette
-
+// Sizes and places on the 1080 x 1920 reference canvas. The board area is anchored at the
+// bottom of the screen; the places below are relative to its middle.
+constexpr float kAreaCentre = 650.0f;  // canvas height of the board area's middle
 constexpr int kTileCount = 9;
-constexpr float kTileSize = 190.0f;
-constexpr float kRingRadius = 330.0f;
-constexpr float kBoardSize = 900.0f;
-constexpr Vec2 kBoardCentre{0.0f, -150.0f};  // in the area, whose centre is canvas (540, 650)
-constexpr float kRiseSeconds = 10.0f;        // the doom bar's "rise" clip
+constexpr float kTileSize = 172.0f;
+constexpr float kTileCorner = 38.0f;
+constexpr float kRingRadius = 330.0f;         // nine tiles still clear each other
+constexpr float kBoardSize = 940.0f;          // the wheel behind the ring of tiles
+constexpr Vec2 kBoardCentre{0.0f, -170.0f};   // canvas height 480
+constexpr float kCounterRow = 335.0f;         // score, multiplier, preview and coins
+constexpr float kWordBarRow = 480.0f;         // the word bar, above the counters
+constexpr Vec2 kCounterSize{250.0f, 104.0f};  // the score and coin pills
+constexpr float kShownTileAlpha = 0.8f;       // a tile body's alpha once the tiles fade in
+constexpr float kRiseSeconds = 10.0f;         // the doom bar's "rise" clip
 constexpr float kWarningAt = 7.0f;
 constexpr float kShakeSeconds = 0.4f;
 
@@ -71,6 +63,13 @@ Image& image(Object& holder, Color color, Image::Shape shape = Image::Shape::Rou
     return made;
 }
 
+// A rounded bar whose ends are half circles.
+Image& pill(Object& holder, Color color) {
+    Image& made = image(holder, color);
+    made.cornerRadius = holder.rect()->sizeDelta.y * 0.5f;
+    return made;
+}
+
 Text& text(Object& holder, std::string shown, float fontSize, Color color) {
     Text& made = holder.add<Text>();
     made.text = std::move(shown);
@@ -85,11 +84,20 @@ Text& label(Object& parent, std::string name, Vec2 position, Vec2 size, std::str
                 color);
 }
 
+void fadeWithBody(Object& part, Image& body) {
+    auto& fade = part.add<FadeWithTile>();
+    fade.tileBody = &body;
+    fade.shownAlpha = kShownTileAlpha;
+}
+
+// A round badge on the upper left corner of a tile, hidden until the tile is dealt one; it
+// fades in and out with the tile's body.
 Object& badge(Object& body, std::string name, Color color, std::string caption) {
-    Object& made = element(body, std::move(name), {-62.0f, 62.0f}, {58.0f, 58.0f});
+    Object& made = element(body, std::move(name), {-60.0f, 60.0f}, {64.0f, 64.0f});
     image(made, color, Image::Shape::Circle);
-    label(made, made.name() + "Caption", {}, {58.0f, 58.0f}, std::move(caption), 26.0f,
-          palette::white);
+    label(made, made.name() + "Caption", {}, {64.0f, 64.0f}, std::move(caption), 27.0f,
+          palette::ink);
+    fadeWithBody(made, *body.get<Image>());
     made.setActive(false);
     return made;
 }
@@ -102,37 +110,45 @@ LetterBox& buildTile(Object& board, int index, Object& dragLine) {
     LetterBox& box = tile.add<LetterBox>();
     box.lineRenderer = &dragLine;
 
-    // The body comes first: moveTo and fadeOut work on the tile's first child.
+    // The body comes first: moveTo and fadeOut work on the tile's first child. It starts
+    // transparent and appears when the first hand fades in; its value waits for that too.
     Object& body = element(tile, "Body", {}, {kTileSize, kTileSize});
-    image(body, palette::tile, Image::Shape::RoundedRect, true).cornerRadius = 36.0f;
+    Image& face = image(body, palette::tile.withAlpha(0.0f), Image::Shape::RoundedRect, true);
+    face.cornerRadius = kTileCorner;
+    // The tile's own image is an opaque base under the translucent body, so that nothing of
+    // the course shows through a shown tile.
+    image(tile, palette::tile.withAlpha(0.0f)).cornerRadius = kTileCorner;
+    fadeWithBody(tile, face);
     auto& shake = body.add<platform::Animator>();
     shake.addClip(std::string(LetterBox::shakeClip), kShakeSeconds, false);
     box.whiteBox = &body;
-    box.Letter =
-        &label(body, "Letter", {0.0f, 8.0f}, {kTileSize, kTileSize}, "", 110.0f, palette::ink);
-    Object& plate = element(body, "ValuePlate", {60.0f, -60.0f}, {58.0f, 58.0f});
-    image(plate, palette::valuePlate, Image::Shape::Circle);
+    // The tint of a picked tile lies under the letter, so the letter stays crisp.
+    Object& grey = element(body, "Grey", {}, {kTileSize, kTileSize});
+    image(grey, palette::picked.withAlpha(0.0f)).cornerRadius = kTileCorner;
+    box.greyBox = &grey;
+    box.Letter = &label(body, "Letter", {-4.0f, 6.0f}, {kTileSize, kTileSize}, "", 112.0f,
+                        palette::ink.withAlpha(0.0f));
+    Object& plate = element(body, "ValuePlate", {54.0f, -54.0f}, {60.0f, 60.0f});
+    image(plate, palette::valuePlate.withAlpha(0.0f), Image::Shape::Circle);
     box.whiteValue = &plate;
-    box.Value = &label(plate, "Value", {}, {58.0f, 58.0f}, "", 34.0f, palette::white);
+    box.Value = &label(plate, "Value", {0.0f, 1.0f}, {60.0f, 60.0f}, "", 38.0f,
+                       palette::white.withAlpha(0.0f));
     box.coinBadge = &badge(body, "CoinBadge", palette::coin, "10");
     box.timeBadge = &badge(body, "TimeBadge", palette::time, "5s");
-    Object& doomBadge = element(body, "DoomBadge", {62.0f, 62.0f}, {44.0f, 44.0f});
+    Object& doomBadge = element(body, "DoomBadge", {60.0f, 60.0f}, {44.0f, 44.0f});
     image(doomBadge, palette::doom, Image::Shape::Circle);
     doomBadge.setActive(false);
     box.doomBadge = &doomBadge;
-    Object& grey = element(body, "Grey", {}, {kTileSize, kTileSize});
-    image(grey, palette::grey).cornerRadius = 36.0f;
-    box.greyBox = &grey;
 
-    Object& doomBar = element(tile, "DoomBar", {0.0f, -84.0f}, {150.0f, 14.0f});
+    Object& doomBar = element(tile, "DoomBar", {0.0f, -74.0f}, {130.0f, 14.0f});
     auto& rise = doomBar.add<platform::Animator>();
     rise.addClip(std::string(LetterBox::riseClip), kRiseSeconds, false);
     rise.addEvent(LetterBox::riseClip, kWarningAt, "warning");
     rise.addEvent(LetterBox::riseClip, kRiseSeconds, "gameOver");
     doomBar.add<LetterTileAnim>().master = &box;
     box.doomBox = &doomBar;
-    Object& fill = element(doomBar, "Fill", {}, {150.0f, 14.0f});
-    Image& fillImage = image(fill, palette::doom);
+    Object& fill = element(doomBar, "Fill", {}, {130.0f, 14.0f});
+    Image& fillImage = pill(fill, palette::doom);
     fillImage.fill = Image::Fill::Horizontal;
     fillImage.fillAmount = 0.0f;
     box.fill = &fill;
@@ -149,8 +165,9 @@ Object& circleButton(Object& parent, std::string name, Vec2 position, float diam
 }
 
 WordBox& buildWordBar(Object& area, Master& master) {
-    Object& barObject = element(area, "WordBar", {0.0f, 410.0f}, {0.0f, 0.0f});
-    image(barObject, palette::bar, Image::Shape::RoundedRect, true).cornerRadius = 75.0f;
+    Object& barObject = element(area, "WordBar", {0.0f, kWordBarRow}, {0.0f, 0.0f});
+    image(barObject, palette::bar, Image::Shape::RoundedRect, true).cornerRadius =
+        WordBox::barHeight * 0.5f;
     WordBox& bar = barObject.add<WordBox>();
     bar.correct = palette::correct;
     bar.wrong = palette::wrong;
@@ -162,35 +179,49 @@ WordBox& buildWordBar(Object& area, Master& master) {
     };
     bar.lPart = endPiece("WordBarLeft");
     bar.rPart = endPiece("WordBarRight");
-    bar.wordText = &label(barObject, "WordLabel", {}, {1000.0f, WordBox::barHeight}, "", 100.0f,
+    bar.wordText = &label(barObject, "WordLabel", {}, {1000.0f, WordBox::barHeight}, "", 96.0f,
                           palette::white);
     master.wordPrev = bar.wordText;
     return bar;
 }
 
+// The score of the game in a pill at the left of the counter row. The best score of all
+// games is kept on the board for the records but not shown while a level is played.
+void buildScore(Object& area, Master& master) {
+    Object& pillObject = element(area, "ScorePill", {-385.0f, kCounterRow}, kCounterSize);
+    pill(pillObject, palette::hud);
+    label(pillObject, "ScoreCaption", {0.0f, 26.0f}, {220.0f, 40.0f}, "SCORE", 26.0f,
+          palette::softWhite);
+    master.Score = &label(pillObject, "ScoreLabel", {0.0f, -16.0f}, {220.0f, 64.0f}, "0", 54.0f,
+                          palette::white);
+    master.topScore =
+        &label(pillObject, "BestScoreLabel", {}, {220.0f, 64.0f}, "0", 40.0f, palette::two);
+    master.topScore->object().setActive(false);
+}
+
+// The value of the word being built, with its length bonus beside it: both shown only while
+// the word has three letters or more (the board scales the preview between 0 and 1).
 void buildPreviews(Object& area, Master& master) {
-    Object& preview = element(area, "ScorePreview", {0.0f, 560.0f}, {180.0f, 100.0f});
-    image(preview, palette::correct).cornerRadius = 50.0f;
+    Object& preview = element(area, "ScorePreview", {0.0f, kCounterRow}, {210.0f, 96.0f});
+    pill(preview, palette::correct);
     preview.transform.localScale = {0.0f, 0.0f, 0.0f};
     master.scorePrev =
-        &label(preview, "ScorePrev", {}, {180.0f, 100.0f}, "", 64.0f, palette::white);
-    master.bonusPreview = &label(area, "BonusPreview", {150.0f, 590.0f}, {140.0f, 70.0f}, "", 50.0f,
-                                 palette::correct);
-    master.Score =
-        &label(area, "ScoreLabel", {-220.0f, 580.0f}, {240.0f, 90.0f}, "0", 70.0f, palette::white);
-    master.topScore = &label(area, "BestScoreLabel", {-220.0f, 515.0f}, {240.0f, 50.0f}, "0", 40.0f,
-                             palette::two);
+        &label(preview, "ScorePrev", {-28.0f, 0.0f}, {120.0f, 96.0f}, "", 60.0f, palette::white);
+    master.bonusPreview =
+        &label(preview, "BonusPreview", {58.0f, 0.0f}, {90.0f, 96.0f}, "", 40.0f, palette::two);
     master.tutorialText =
-        &label(area, "TutorialText", {0.0f, 760.0f}, {1000.0f, 120.0f}, "", 56.0f, palette::white);
+        &label(area, "TutorialText", {0.0f, 640.0f}, {1000.0f, 120.0f}, "", 48.0f, palette::white);
 }
 
 void buildMultiplier(Object& area, Master& master) {
-    Object& badgeObject = element(area, "MultiplierButton", {-400.0f, 560.0f}, {140.0f, 140.0f});
+    Object& badgeObject =
+        element(area, "MultiplierButton", {-185.0f, kCounterRow}, {112.0f, 112.0f});
     image(badgeObject, palette::bar, Image::Shape::Circle);
     badgeObject.transform.localScale = {0.0f, 0.0f, 0.0f};
-    master.multiplierText =
-        &label(badgeObject, "MultiplierText", {}, {140.0f, 140.0f}, "", 60.0f, palette::white);
-    Object& ringObject = element(badgeObject, "MultiplierRing", {}, {164.0f, 164.0f});
+    master.multiplierText = &label(badgeObject, "MultiplierText", {0.0f, 2.0f}, {112.0f, 112.0f},
+                                   "", 48.0f, palette::white);
+    badgeObject.add<MultiplierCaption>().label = master.multiplierText;
+    Object& ringObject = element(badgeObject, "MultiplierRing", {}, {136.0f, 136.0f});
     Image& ring = image(ringObject, palette::two, Image::Shape::Ring);
     ring.fill = Image::Fill::Radial;
     ring.fillAmount = 0.0f;
@@ -201,7 +232,7 @@ void buildMultiplier(Object& area, Master& master) {
 }
 
 Object& blobTemplate(Object& templates, std::string name, Color color) {
-    Object& blob = element(templates, std::move(name), {}, {60.0f, 60.0f});
+    Object& blob = element(templates, std::move(name), {}, {56.0f, 56.0f});
     image(blob, color, Image::Shape::Circle);
     blob.setTag("Blob");
     return blob;
@@ -216,19 +247,26 @@ Object& popUpAnchor(Object& canvas, std::string name, Vec2 anchor, Vec2 position
 }
 
 void buildCoinsAndPopUps(Object& canvas, Object& area, Master& master) {
-    Object& coinIcon = element(area, "CoinIcon", {300.0f, 560.0f}, {70.0f, 70.0f});
-    image(coinIcon, palette::coin, Image::Shape::Circle);
+    Object& counter = element(area, "CoinPill", {385.0f, kCounterRow}, kCounterSize);
+    pill(counter, palette::hud);
+    Object& coinIcon = element(counter, "CoinIcon", {-72.0f, 0.0f}, {68.0f, 68.0f});
+    Image& coinArt = image(coinIcon, palette::white, Image::Shape::Sprite);
+    coinArt.sprite = "badge-coin";
     master.scoreText =
-        &label(area, "CoinCounter", {400.0f, 560.0f}, {160.0f, 90.0f}, "0", 64.0f, palette::coin);
+        &label(counter, "CoinCounter", {36.0f, 0.0f}, {150.0f, 80.0f}, "0", 56.0f, palette::coin);
 
-    // "+10" rests at height 1000 and rises to 1025: just above the coin counter.
-    Object& coinAnchor = popUpAnchor(canvas, "CoinBonusAnchor", {0.5f, 0.0f}, {400.0f, 290.0f});
+    // "+10" rests at height 1000 above its anchor and rises to 1025: the anchor puts its rest
+    // 80 units above the middle of the coin counter.
+    const float coinRest = kAreaCentre + kCounterRow + 80.0f;
+    Object& coinAnchor =
+        popUpAnchor(canvas, "CoinBonusAnchor", {0.5f, 0.0f}, {385.0f, coinRest - 1000.0f});
     master.coinBonus = &label(coinAnchor, "CoinBonus", {0.0f, 1000.0f}, {200.0f, 90.0f}, "+10",
                               64.0f, palette::coin.withAlpha(0.0f));
-    // "+5" rests at -150 below the top of the screen and rises to -100, by the level clock.
-    Object& timeAnchor = popUpAnchor(canvas, "TimeBonusAnchor", {0.5f, 1.0f}, {160.0f, 0.0f});
-    master.scoreBonus = &label(timeAnchor, "ScoreBonus", {0.0f, -150.0f}, {200.0f, 90.0f}, "+5",
-                               64.0f, palette::time.withAlpha(0.0f));
+    // "+5" rests at -150 below its anchor and rises to -100, beside the level clock; white
+    // reads on every world's sky.
+    Object& timeAnchor = popUpAnchor(canvas, "TimeBonusAnchor", {0.5f, 1.0f}, {165.0f, -40.0f});
+    master.scoreBonus = &label(timeAnchor, "ScoreBonus", {0.0f, -150.0f}, {130.0f, 90.0f}, "+5",
+                               64.0f, palette::white.withAlpha(0.0f));
 
     Object& templates = element(area, "Templates", {}, {0.0f, 0.0f});
     master.timeBlob = &blobTemplate(templates, "TimeBlob", palette::time);
@@ -237,13 +275,14 @@ void buildCoinsAndPopUps(Object& canvas, Object& area, Master& master) {
 }
 
 ShuffleButtonScript& buildShuffleButton(Object& area) {
-    Object& button = circleButton(area, "ShuffleButton", {360.0f, -510.0f}, 160.0f,
-                                  palette::shuffle, "SHUFFLE", 32.0f);
+    constexpr float kDiameter = 170.0f;
+    Object& button = circleButton(area, "ShuffleButton", {405.0f, -545.0f}, kDiameter,
+                                  palette::shuffle, "SHUFFLE", 28.0f);
     button.add<platform::Button>().onClick = [] {
         if (Master::master != nullptr)
             Master::master->newLettersButton();
     };
-    Object& pulse = element(button, "ShufflePulse", {}, {160.0f, 160.0f});
+    Object& pulse = element(button, "ShufflePulse", {}, {kDiameter, kDiameter});
     ShuffleButtonScript& reminder = button.add<ShuffleButtonScript>();
     reminder.shuffleButton = button.get<Image>();
     reminder.shuffle = &image(pulse, palette::shuffle.withAlpha(0.5f), Image::Shape::Ring);
@@ -254,22 +293,24 @@ ShuffleButtonScript& buildShuffleButton(Object& area) {
 }  // namespace
 
 BoardParts buildBoard(Object& canvas) {
-    Object& area = element(canvas, "BoardArea", {0.0f, 650.0f}, {1080.0f, 1300.0f});
+    Object& area = element(canvas, "BoardArea", {0.0f, kAreaCentre}, {1080.0f, 1300.0f});
     area.rect()->anchorMin = {0.5f, 0.0f};
     area.rect()->anchorMax = {0.5f, 0.0f};
 
-    // The drag line lies on a panel placed exactly like the board, so that the tiles'
+    // The drag line lies on the wheel, placed exactly like the board, so that the tiles'
     // anchored positions are points of the line; it is drawn under the tiles.
     Object& boardPanel = element(area, "BoardPanel", kBoardCentre, {kBoardSize, kBoardSize});
-    image(boardPanel, palette::panel).cornerRadius = 80.0f;
+    image(boardPanel, palette::wheel, Image::Shape::Circle);
     Object& lineObject = element(boardPanel, "DragLine", {}, {kBoardSize, kBoardSize});
     auto& dragLine = lineObject.add<platform::UiLine>();
     dragLine.color = palette::white.withAlpha(0.0f);
+    dragLine.width = 34.0f;
 
     // The board's own, invisible image catches presses between the tiles.
     Object& board = element(area, "Board", kBoardCentre, {kBoardSize, kBoardSize});
     image(board, palette::white.withAlpha(0.0f), Image::Shape::RoundedRect, true);
     Master& master = board.add<Master>();
+    board.add<TileRing>().radius = kRingRadius;
     master.vowels = {"a", "e", "i", "o", "u"};
     master.doubles = {"j", "k", "q", "v", "w", "x", "z"};
     master.multiplierCooldown = 5;
@@ -286,7 +327,7 @@ BoardParts buildBoard(Object& canvas) {
     }
 
     Object& checkButton =
-        circleButton(area, "CheckButton", kBoardCentre, 220.0f, palette::check, "CHECK", 48.0f);
+        circleButton(area, "CheckButton", kBoardCentre, 210.0f, palette::check, "CHECK", 44.0f);
     checkButton.add<platform::Button>().onClick = [] {
         if (Master::master != nullptr)
             Master::master->GUIstuff("check");
@@ -294,6 +335,7 @@ BoardParts buildBoard(Object& canvas) {
     master.checkButton = &checkButton;
 
     WordBox& wordBox = buildWordBar(area, master);
+    buildScore(area, master);
     buildPreviews(area, master);
     buildMultiplier(area, master);
     buildCoinsAndPopUps(canvas, area, master);

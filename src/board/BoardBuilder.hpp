@@ -27,8 +27,10 @@ struct BoardParts {
 
 // Builds the word board under `canvas` (an object with a CanvasScaler and a RectTransform),
 // laid out for the 1080 x 1920 reference canvas with the board in the lower half: nine tiles
-// on a ring with the check button in its middle, the word bar and the previews above it, the
-// multiplier badge, the coin counter and the bonus pop-ups, and the shuffle button.
+// on a ring (laid out evenly for the tiles a world uses) on a wheel with the check button in
+// its middle; above it a row with the score, the multiplier badge, the word's value preview
+// and the coin counter, and the word bar above that row; the bonus pop-ups; and the shuffle
+// button in the lower right corner.
 BoardParts buildBoard(platform::Object& canvas);
 
 }  // namespace plumtrel

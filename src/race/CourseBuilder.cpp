@@ -4,6 +4,7 @@
 #include <string>
 
 #include "board/Master.hpp"
+#include "board/Palette.hpp"
 #include "platform/audio/Audio.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/core/Engine.hpp"
@@ -27,6 +28,7 @@
 #include "race/EndzoneScript.hpp"
 #include "race/EnemyManagerScript.hpp"
 #include "race/EnemyScript.hpp"
+#include "race/FloorTint.hpp"
 #include "race/GoalScript.hpp"
 #include "race/GoalZoneScript.hpp"
 #include "race/LevelManagerScript.hpp"
@@ -84,9 +86,19 @@ platform::Text& label(Object& object, std::string text, float fontSize, float al
     return label;
 }
 
+// A rounded backing whose ends are half circles (a circle when it is square).
+platform::Image& pill(Object& object, platform::Color color) {
+    auto& backing = object.add<platform::Image>();
+    backing.color = color;
+    backing.cornerRadius = object.rect()->sizeDelta.y * 0.5f;
+    backing.raycastTarget = false;
+    return backing;
+}
+
+// Soft puffs of air kicked up under and behind the bird.
 platform::ParticleSystem& dust(Object& object, bool loop) {
     auto& effect = object.add<platform::ParticleSystem>();
-    effect.color = {0.9f, 0.85f, 0.75f, 0.8f};
+    effect.color = {1.0f, 1.0f, 1.0f, 0.3f};
     effect.loop = loop;
     effect.playOnStart = loop;
     return effect;
@@ -135,6 +147,8 @@ void CourseBuilder::buildManagers(Course& course) {
     course.stats = &engine_.create("StatsManager").add<StatsManagerScript>();
     course.audio = &engine_.create("AudioManager").add<AudioManagerScript>();
     course.fades = &engine_.create("AnimationManager").add<AnimationManagerScript>();
+    // Fading keeps the tiles in place and brings each tile's point value back with it.
+    course.fades->fade = true;
 }
 
 void CourseBuilder::buildSky(Course& course) {
@@ -161,9 +175,11 @@ void CourseBuilder::buildWorldCamera(Course& course) {
     body.drag = 0.25f;
     course.worldCam = &rig;
 
+    // Low behind the bird and looking down the course: the bird flies in the upper middle of
+    // the screen, above the board that covers its lower half, with the course ahead of it.
     Object& camera = rig.createChild("mainCamera");
-    camera.transform.localPosition = {0.0f, 4.0f, -8.0f};
-    camera.transform.localRotation = {15.0f, 0.0f, 0.0f};
+    camera.transform.localPosition = {0.0f, 2.5f, -7.0f};
+    camera.transform.localRotation = {18.5f, 0.0f, 0.0f};
     auto& lens = camera.add<platform::Camera>();
     lens.main = true;
     lens.fieldOfView = 60.0f;
@@ -186,14 +202,17 @@ void CourseBuilder::buildWorldCamera(Course& course) {
         holder.transform.localPosition = place;
         return &dust(holder, loop);
     };
-    course.levels->groundParticle = dustAt("groundDust", {0.0f, 0.1f, -0.5f}, true);
+    course.levels->groundParticle = dustAt("groundDust", {0.0f, 0.7f, 0.2f}, true);
     course.levels->leftDust = dustAt("leftDust", {-2.0f, 0.2f, 3.0f}, false);
     course.levels->rightDust = dustAt("rightDust", {2.0f, 0.2f, 3.0f}, false);
 
     Object& floor = rig.createChild("floor");
     floor.transform.localPosition = {0.0f, 0.0f, 60.0f};
     floor.transform.localScale = {80.0f, 1.0f, 200.0f};
-    addMesh(engine_, floor, "floor", "floor", tuning_.worlds.front().sun);
+    addMesh(engine_, floor, "floor", "floor", tuning_.worlds.front().ground);
+    auto& tint = floor.add<FloorTint>();
+    tint.sky = &engine_.renderSettings().material("sky");
+    tint.floor = floor.get<platform::MeshRenderer>()->material;
 
     // Scenery is removed, and the next batch asked for, where it passes the bird: the
     // camera behind the bird no longer sees the sides of the course there.
@@ -293,63 +312,94 @@ void CourseBuilder::buildInterface(Course& course) {
     canvas.makeRect();
     canvas.add<platform::CanvasScaler>().sortOrder = 1;
 
+    // The top bar: the level's name over the clock in the middle, the speed on the left, the
+    // distance still to fly on the right, and the progress towards the goal under them all.
     const Vec2 top{0.5f, 1.0f};
-    levels.levelText =
-        &label(element(canvas, "levelText", top, {0, -90}, {600, 90}), "LEVEL 1", 64);
-    stats.timerText = &label(element(canvas, "timerText", top, {0, -190}, {300, 120}), "", 110);
-    Object& timerBar = element(canvas, "timerBar", top, {0, -270}, {700, 24});
-    stats.timerBar = &timerBar.add<platform::Slider>();
-    stats.timerBar->value = 1.0f;
-    timerBar.add<platform::Image>().color = {1.0f, 1.0f, 1.0f, 0.85f};
-    auto& radial = element(canvas, "radial", top, {-420, -190}, {110, 110}).add<platform::Image>();
+    Object& levelTag = element(canvas, "levelText", top, {0, -56}, {300, 72});
+    pill(levelTag, palette::hud);
+    levels.levelText = &label(levelTag, "LEVEL 1", 42);
+
+    constexpr float kDialHeight = -196;
+    constexpr float kDial = 176;
+    pill(element(canvas, "clockFace", top, {0, kDialHeight}, {kDial, kDial}), palette::hud);
+    auto& radial = element(canvas, "radial", top, {0, kDialHeight}, {kDial + 16, kDial + 16})
+                       .add<platform::Image>();
+    radial.color = palette::time;
     radial.shape = platform::Image::Shape::Ring;
     radial.fill = platform::Image::Fill::Radial;
+    radial.raycastTarget = false;
     stats.radial = &radial;
+    stats.timerText =
+        &label(element(canvas, "timerText", top, {0, kDialHeight + 2}, {kDial, 110}), "", 88);
+    Object& timerBar = element(canvas, "timerBar", top, {0, kDialHeight - 118}, {150, 16});
+    stats.timerBar = &timerBar.add<platform::Slider>();
+    stats.timerBar->value = 1.0f;
+    timerBar.add<platform::Image>().color = palette::time;
 
-    const Vec2 topLeft{0.0f, 1.0f};
-    levels.velocityText = &label(element(canvas, "velocityText", topLeft, {170, -120}, {300, 110}),
-                                 "2<size=75>MPH</size>", 96);
-    levels.distanceDifference =
-        &label(element(canvas, "distanceDifference", topLeft, {170, -220}, {300, 90}), "", 72);
-    Object& progress = element(canvas, "progressGoal", top, {0, -330}, {800, 30});
+    const Vec2 readOut{310, 120};
+    constexpr float kReadOutX = 365;
+    Object& speed = element(canvas, "velocityText", top, {-kReadOutX, kDialHeight}, readOut);
+    pill(speed, palette::hud);
+    levels.velocityText = &label(speed, "2<size=75>MPH</size>", 100);
+    Object& distance =
+        element(canvas, "distanceDifference", top, {kReadOutX, kDialHeight}, readOut);
+    pill(distance, palette::hud);
+    levels.distanceDifference = &label(distance, "", 84);
+
+    constexpr float kProgressHeight = -352;
+    Object& progress = element(canvas, "progressGoal", top, {-20, kProgressHeight}, {860, 28});
     levels.progressGoal = &progress.add<platform::Slider>();
-    progress.add<platform::Image>().color = {0.2f, 0.85f, 0.4f, 1.0f};
+    progress.add<platform::Image>().color = palette::progress;
+    // The goal at the end of the progress bar.
+    Object& flag = element(canvas, "progressFlag", top, {440, kProgressHeight}, {56, 56});
+    pill(flag, palette::white);
+    pill(element(flag, "progressFlagCentre", {0.5f, 0.5f}, {}, {30, 30}), palette::progress);
 
-    const Vec2 topRight{1.0f, 1.0f};
-    auto& stars =
-        element(canvas, "starsToShow", topRight, {-170, -120}, {240, 80}).add<platform::Image>();
+    // The star verdict and the race bubble show beside the distance they stand for.
+    auto& stars = element(canvas, "starsToShow", top, {kReadOutX, kDialHeight - 100}, {240, 80})
+                      .add<platform::Image>();
     stars.shape = platform::Image::Shape::Sprite;
     stars.sprite = "stars-0";
     stars.color.a = 0.0f;
+    stars.raycastTarget = false;
     race.starsToShow = &stars;
-    auto& bubble =
-        element(canvas, "raceBubble", topRight, {-170, -220}, {120, 120}).add<platform::Image>();
+    auto& bubble = element(canvas, "raceBubble", top, {kReadOutX, kDialHeight}, {120, 120})
+                       .add<platform::Image>();
     bubble.shape = platform::Image::Shape::Circle;
     bubble.color.a = 0.5f;
+    bubble.raycastTarget = false;
     bubble.object().transform.localScale = {};
     race.raceBubble = &bubble;
 
-    // The out-of-time offer: hidden until the clock runs out.
+    buildOutOfTimePanel(course, canvas);
+}
+
+// The out-of-time offer: hidden until the clock runs out, then faded in over the board. Its
+// images and labels go to the screens, which fade them in and out together.
+void CourseBuilder::buildOutOfTimePanel(Course& course, Object& canvas) {
+    StatsManagerScript& stats = *course.stats;
     const Vec2 middle{0.5f, 0.5f};
-    Object& panel = element(canvas, "outOfTimePanel", middle, {0, 100}, {900, 700});
-    auto& backdrop = panel.add<platform::Image>();
-    backdrop.color = {0.1f, 0.12f, 0.2f, 0.0f};
-    backdrop.raycastTarget = false;
+    Object& panel = element(canvas, "outOfTimePanel", middle, {0, -470}, {820, 480});
+    auto& backdrop = pill(panel, palette::panel.withAlpha(0.0f));
+    backdrop.cornerRadius = 64;
     course.outofTimeImage.push_back(&backdrop);
     course.outofTimeText.push_back(&label(
-        element(panel, "outOfTimeTitle", middle, {0, 220}, {800, 120}), "OUT OF TIME", 96, 0.0f));
-    Object& continueButton = element(panel, "continueButton", middle, {0, 0}, {600, 160});
-    auto& continueImage = continueButton.add<platform::Image>();
-    continueImage.color = {0.25f, 0.75f, 0.4f, 0.0f};
-    continueImage.raycastTarget = false;
+        element(panel, "outOfTimeTitle", middle, {0, 125}, {760, 120}), "OUT OF TIME", 96, 0.0f));
+
+    Object& continueButton = element(panel, "continueButton", middle, {0, -15}, {560, 140});
+    auto& continueImage = pill(continueButton, palette::go.withAlpha(0.0f));
     continueButton.add<platform::Button>().interactable = false;
     course.outofTimeImage.push_back(&continueImage);
     stats.continueButton = &continueButton;
-    Object& continueText = element(panel, "continueText", middle, {0, 0}, {560, 120});
+    Object& continueText = element(panel, "continueText", middle, {0, -15}, {540, 120});
     course.outofTimeText.push_back(&label(continueText, "+10 SECONDS", 64, 0.0f));
     stats.continueText = &continueText;
-    Object& next = element(panel, "nextButton", middle, {0, -220}, {500, 100});
-    auto& nextLabel = label(next, "NO THANKS", 56, 0.0f);
+
+    // The decline, under the continue; it takes presses only while the offer shows.
+    Object& next = element(panel, "nextButton", middle, {0, -150}, {420, 100});
+    course.outofTimeImage.push_back(&pill(next, palette::white.withAlpha(0.0f)));
+    auto& nextLabel = label(next, "NO THANKS", 52, 0.0f);
+    nextLabel.color = palette::ink.withAlpha(0.0f);
     nextLabel.raycastTarget = false;
     next.add<platform::Button>();
     course.outofTimeText.push_back(&nextLabel);

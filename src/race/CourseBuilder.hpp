@@ -64,6 +64,7 @@ class CourseBuilder {
     void buildGoal(Course& course);
     void buildScenery(Course& course);
     void buildInterface(Course& course);
+    void buildOutOfTimePanel(Course& course, platform::Object& canvas);
     void buildSounds(Course& course);
     void groupTiles(Course& course, const Master& board);
 

@@ -3,8 +3,9 @@
 
 namespace plumtrel {
 
-// The level's end card. This first version holds the star count of the run that the race
-// standing writes; the result card and the end card follow with the screens.
+// The level's end card. This version holds the star count of the run that the race standing
+// writes and starts the finish of a level; the result card and the end card follow with the
+// end-card screens.
 class EndcardScript : public platform::Behaviour<EndcardScript> {
   public:
     static EndcardScript* instance;  // the one live end card component

@@ -2,17 +2,21 @@
 
 #include "board/Master.hpp"
 #include "board/ShuffleButtonScript.hpp"
+#include "platform/core/Object.hpp"
 #include "platform/core/Singleton.hpp"
 #include "platform/tween/Tweens.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/Slider.hpp"
 #include "platform/ui/Text.hpp"
+#include "platform/ui/UiLine.hpp"
 #include "platform/world/Animator.hpp"
+#include "platform/world/Rigidbody.hpp"
 #include "race/AudioManagerScript.hpp"
 #include "race/LevelManagerScript.hpp"
 #include "race/StatsManagerScript.hpp"
 #include "race/WorldManagerScript.hpp"
+#include "screens/EndcardScript.hpp"
 
 namespace plumtrel {
 
@@ -77,6 +81,42 @@ platform::Sequence UIManagerScript::startLevel() {
     if (course != nullptr)
         course->initLevels();
     co_await platform::nextFrame();
+}
+
+platform::Sequence UIManagerScript::finishLevel() {
+    Master* board = Master::master;
+    StatsManagerScript* stats = StatsManagerScript::instance;
+    if (board != nullptr) {
+        board->startedLevel = false;
+        if (board->bonusPreview != nullptr)
+            board->bonusPreview->text.clear();
+        board->stopMultiply();
+    }
+    if (stats != nullptr)
+        stats->hideVideo();
+    if (lineRenderer != nullptr)
+        lineRenderer->points.clear();
+    if (ShuffleButtonScript::instance != nullptr)
+        ShuffleButtonScript::instance->timerStop();
+    if (stats != nullptr) {
+        stats->UpdateTime(false);
+        stats->UpdateAverage();
+    }
+    if (AudioManagerScript::instance != nullptr)
+        AudioManagerScript::instance->switchSongs(true);
+    if (board != nullptr)
+        board->levelStarted = false;
+    bool completed = EndcardScript::instance != nullptr && EndcardScript::instance->stars != 0;
+    if (!completed)
+        co_return;
+    if (LevelManagerScript::instance != nullptr)
+        LevelManagerScript::instance->finish();
+    co_await platform::wait(2.0);
+    if (board != nullptr && board->worldCam != nullptr) {
+        if (auto* body = board->worldCam->get<platform::Rigidbody>()) {
+            body->velocity = platform::Vec3::forward() * 3.1f;
+        }
+    }
 }
 
 void UIManagerScript::created() {

@@ -171,4 +171,21 @@ TEST_F(Script, ARunThatRunsOutOfTimeCanBeDeclinedAndPlayedAgain) {
     EXPECT_GT(all[2]["clock"].get<double>(), 60.0);
 }
 
+TEST_F(Script, ReachingTheGoalEndsPlayAndStopsTheClock) {
+    std::vector<std::string> script{"wait 3"};
+    for (int i = 0; i < 12; ++i)
+        script.insert(script.end(), {"command birdPower", "wait 5"});
+    script.insert(script.end(), {"dump", "wait 30", "dump"});
+    ScriptRunner runner(harness.engine(), script, out);
+    run(runner);
+    ASSERT_FALSE(runner.error()) << runner.error()->reason;
+    auto all = dumps();
+    EXPECT_EQ(all[0]["stars"], 3);
+    EXPECT_LT(all[0]["distanceLeft"].get<double>(), 0.0);
+    EXPECT_EQ(all[0]["levelStarted"], false);
+    EXPECT_EQ(all[0]["startedLevel"], false);
+    EXPECT_EQ(all[1]["clock"], all[0]["clock"]);  // no out-of-time offer over a finished level
+    EXPECT_EQ(all[1]["isOver"], false);
+}
+
 }  // namespace

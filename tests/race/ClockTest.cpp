@@ -27,6 +27,7 @@ class Clock : public ::testing::Test {
 
     // Runs frames until the clock has run out and its reaction has happened.
     void runOut() {
+        race.levels().goalDistance = 1e6f;  // the clock wins this race: no finish stops it
         race.framesUntil([&] { return stats().timer <= 0.0f; }, 200 * 60);
         race.harness.frames(1);
     }

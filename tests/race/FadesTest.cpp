@@ -11,6 +11,9 @@ using platform::Object;
 
 class Fades : public ::testing::Test {
   protected:
+    // The game's course fades its tiles; these cases pin the pop unless they say otherwise.
+    Fades() { fades().fade = false; }
+
     AnimationManagerScript& fades() { return *race.course.fades; }
     Object& tile(int i) { return *race.board->tiles[static_cast<std::size_t>(i)]; }
     float scaleOf(int i) { return tile(i).transform.localScale.x; }

@@ -225,7 +225,7 @@ TEST_F(Flight, FinishStartsOnceWhenTheGoalIsPassed) {
     race.framesUntil([&] { return race.levels().winning; }, 120);
     ASSERT_TRUE(race.levels().winning);
     EXPECT_EQ(race.voices("win"), 1u);
-    race.harness.seconds(3.0);  // the loop goes on behind the end card
+    race.harness.seconds(1.5);  // the loop goes on behind the end card until the glide
     EXPECT_EQ(race.voices("win"), 1u);
     EXPECT_GT(race.speed(), race.levels().baseSpeed);
     EXPECT_TRUE(race.engine().findAllWithTag("Goal").empty());  // the course was cleared

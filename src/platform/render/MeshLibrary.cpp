@@ -178,6 +178,9 @@ void flower(MeshBuilder& b) {
 void goalArch(MeshBuilder& b) {
     constexpr float kHalfSpan = 6.0f;
     constexpr float kBand = 1.25f;
+    // The course sets its goals 2 units above the floor, at the middle of their trigger
+    // box: the posts reach down from there to stand on the floor.
+    b.setTransform(Mat4::translation({0.0f, -2.0f, 0.0f}));
     for (float side : {-1.0f, 1.0f}) {
         for (int band = 0; band < 6; ++band) {
             if (band % 2 == 0) {

@@ -1,0 +1,32 @@
+#pragma once
+#include "platform/core/Math.hpp"
+
+// The colours of the level screen's interface, shared by the board and the race read-outs so
+// that every panel, label and button belongs to one look over every world's scenery.
+namespace plumtrel::palette {
+
+using platform::Color;
+
+constexpr Color ink = Color::rgb8(0x2E3A59);         // letters on tiles, dark text
+constexpr Color tile = Color::rgb8(0xFFF8EC);        // the face of a letter tile
+constexpr Color picked = Color::rgb8(0x7B6CF6);      // tint of a picked tile (alpha by the tile)
+constexpr Color valuePlate = Color::rgb8(0x3D4B73);  // the seat of a tile's point value
+constexpr Color wheel = Color::rgb8(0x1F2D52, 80);   // the disc behind the ring of tiles
+constexpr Color hud = Color::rgb8(0x1F2D52, 150);    // pills behind read-outs and counters
+constexpr Color panel = Color::rgb8(0x1F2D52);       // the backdrop of an offer over the board
+constexpr Color white = Color::white();
+constexpr Color softWhite = Color::rgb8(0xFFFFFF, 200);  // captions
+constexpr Color coin = Color::rgb8(0xFFC312);            // coins, matches the coin artwork
+constexpr Color time = Color::rgb8(0x48DBFB);            // time tiles, the clock
+constexpr Color doom = Color::rgb8(0xFF6B6B);            // the doom bar
+constexpr Color bar = Color::rgb8(0x2D2A7A);             // the word bar
+constexpr Color correct = Color::rgb8(0x2ECC71);         // a valid word, the value preview
+constexpr Color wrong = Color::rgb8(0xFF4757);           // an invalid word
+constexpr Color check = Color::rgb8(0x2ECC71);           // the check button
+constexpr Color shuffle = Color::rgb8(0xFF9F43);         // the shuffle button
+constexpr Color two = Color::rgb8(0xFFD93D);             // the multiplier ring at x2
+constexpr Color three = Color::rgb8(0xFF6B9D);           // the multiplier ring at x3
+constexpr Color progress = Color::rgb8(0x7BED9F);        // the distance flown towards the goal
+constexpr Color go = Color::rgb8(0x2ECC71);              // buttons that carry on
+
+}  // namespace plumtrel::palette
