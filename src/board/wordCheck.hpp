@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "board/WordSet.hpp"
+#include "platform/core/Component.hpp"
 
 // The set of valid words and the question whether a word stands in it. The set is process-wide:
 // the board fills it from one packaged word list per letter when its scene starts, and word
@@ -11,8 +12,14 @@
 //
 // A word list is the text resource "Dictionary/" + a name, one word per line; lines end in LF,
 // CR or both, blank lines are skipped and each word is kept trimmed, in the case it is written.
-class wordCheck {
+// Placed in a scene as a component, it loads the single list `defaultLanguage` when the scene
+// starts; the game's scenes leave that to the board's per-letter load.
+class wordCheck : public platform::Behaviour<wordCheck> {
   public:
+    std::string defaultLanguage = "en";  // the single word list loaded at scene start
+
+    void start() override { setLanguage(defaultLanguage); }
+
     // Empties the set, then loads the single word list "Dictionary/" + res.
     static void setLanguage(const std::string& res);
     // Empties the set, then loads "Dictionary/" + each entry in lower case, in list order. A word

@@ -8,8 +8,12 @@
 #include <vector>
 
 #include "board/wordCheck.hpp"
+#include "platform/Harness.hpp"
 #include "platform/Services.hpp"
 #include "platform/TempFolder.hpp"
+#include "platform/core/Object.hpp"
+#include "platform/core/Scene.hpp"
+#include "platform/core/SceneManager.hpp"
 #include "platform/io/Log.hpp"
 #include "platform/io/Resources.hpp"
 
@@ -168,3 +172,15 @@ TEST_F(Dictionary, PackagedListsLoadCleanlyAndKnowCommonWords) {
 }
 
 }  // namespace
+
+// A dictionary component placed in a scene loads its single list when the scene starts.
+TEST(DictionaryComponent, LoadsItsDefaultListAtSceneStart) {
+    platform::Harness harness;
+    harness.engine().scenes().add("words", [&](platform::Scene& scene) {
+        scene.create("dictionary").add<wordCheck>().defaultLanguage = "z";
+    });
+    harness.engine().scenes().loadNow("words");
+    harness.frames(1);
+    EXPECT_TRUE(wordCheck::isWord("zebra"));
+    EXPECT_FALSE(wordCheck::isWord("apple"));  // only the one list was loaded
+}
