@@ -7,9 +7,9 @@ class Object;
 
 namespace plumtrel {
 
-// The player's progress and the menu's selection. This first version holds only the
-// selection that the board and the course read; the stars file, coins, skins and the menu
-// lists follow with the progress screens.
+// The player's progress and the menu's selection. This version holds the selection that the
+// board and the course read and shows the tile slots of the selected world; the stars file,
+// coins, skins and the menu lists follow with the progress screens.
 class PlayerScript : public platform::Behaviour<PlayerScript> {
   public:
     static PlayerScript* instance;  // the progress component of the scene
