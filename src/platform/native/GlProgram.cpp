@@ -6,19 +6,13 @@
 namespace platform {
 namespace {
 
-std::string shaderLog(GLuint shader) {
+// The info log of a shader or a program, read through the matching pair of GL calls.
+template <class GetParameter, class GetLog>
+std::string infoLog(GLuint id, GetParameter getParameter, GetLog getLog) {
     GLint length = 0;
-    glGetShaderiv(shader, GL_INFO_LOG_LENGTH, &length);
+    getParameter(id, GL_INFO_LOG_LENGTH, &length);
     std::string log(static_cast<std::size_t>(length > 0 ? length : 1), '\0');
-    glGetShaderInfoLog(shader, length, nullptr, log.data());
-    return log;
-}
-
-std::string programLog(GLuint program) {
-    GLint length = 0;
-    glGetProgramiv(program, GL_INFO_LOG_LENGTH, &length);
-    std::string log(static_cast<std::size_t>(length > 0 ? length : 1), '\0');
-    glGetProgramInfoLog(program, length, nullptr, log.data());
+    getLog(id, length, nullptr, log.data());
     return log;
 }
 
@@ -29,7 +23,7 @@ GLuint compile(const char* name, GLenum stage, const char* source) {
     GLint ok = GL_FALSE;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
     if (ok != GL_TRUE) {
-        std::string log = shaderLog(shader);
+        std::string log = infoLog(shader, glGetShaderiv, glGetShaderInfoLog);
         glDeleteShader(shader);
         throw std::runtime_error(std::string(name) +
                                  (stage == GL_VERTEX_SHADER ? " vertex" : " fragment") +
@@ -58,7 +52,7 @@ GlProgram::GlProgram(const char* name, const char* vertexSource, const char* fra
     GLint ok = GL_FALSE;
     glGetProgramiv(id_, GL_LINK_STATUS, &ok);
     if (ok != GL_TRUE) {
-        std::string log = programLog(id_);
+        std::string log = infoLog(id_, glGetProgramiv, glGetProgramInfoLog);
         glDeleteProgram(id_);
         throw std::runtime_error(std::string(name) + " program does not link: " + log);
     }
