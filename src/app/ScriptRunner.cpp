@@ -14,6 +14,7 @@
 #include "platform/core/Scene.hpp"
 #include "platform/core/SceneManager.hpp"
 #include "platform/io/Decimal.hpp"
+#include "platform/io/JsonText.hpp"
 #include "platform/io/Log.hpp"
 #include "platform/io/Settings.hpp"
 #include "platform/ui/Layout.hpp"
@@ -60,6 +61,10 @@ std::string badgeOf(const LetterBox& tile) {
 
 ScriptRunner::ScriptRunner(platform::Engine& engine, std::vector<std::string> lines,
                            std::ostream& out, Screenshot screenshot)
+    : ScriptRunner(engine, linesOf(std::move(lines)), out, std::move(screenshot)) {}
+
+ScriptRunner::ScriptRunner(platform::Engine& engine, LineSource lines, std::ostream& out,
+                           Screenshot screenshot)
     : engine_(engine), lines_(std::move(lines)), out_(out), screenshot_(std::move(screenshot)) {}
 
 std::optional<std::vector<std::string>> ScriptRunner::readLines(const std::string& path) {
@@ -67,12 +72,27 @@ std::optional<std::vector<std::string>> ScriptRunner::readLines(const std::strin
     if (!in)
         return std::nullopt;
     std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);) {
+    const LineSource source = linesOf(in);
+    while (auto line = source())
+        lines.push_back(std::move(*line));
+    return lines;
+}
+
+ScriptRunner::LineSource ScriptRunner::linesOf(std::istream& in) {
+    return [&in]() -> std::optional<std::string> {
+        std::string line;
+        if (!std::getline(in, line))
+            return std::nullopt;
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
-        lines.push_back(line);
-    }
-    return lines;
+        return line;
+    };
+}
+
+ScriptRunner::LineSource ScriptRunner::linesOf(std::vector<std::string> lines) {
+    return [lines = std::move(lines), next = std::size_t{0}]() mutable {
+        return next < lines.size() ? std::optional<std::string>(lines[next++]) : std::nullopt;
+    };
 }
 
 bool ScriptRunner::beforeFrame() {
@@ -87,12 +107,13 @@ bool ScriptRunner::beforeFrame() {
             action();
             return !error_;
         }
-        if (next_ >= lines_.size()) {
+        std::optional<std::string> line = lines_();
+        if (!line) {
             finished_ = true;
             break;
         }
-        lineNumber_ = static_cast<int>(next_) + 1;
-        startLine(lines_[next_++]);
+        ++lineNumber_;
+        startLine(*line);
     }
     return false;
 }
@@ -126,6 +147,10 @@ void ScriptRunner::startLine(const std::string& text) {
         double frames = verb == "wait" ? *number * kFramesPerSecond : *number;
         if (verb == "frames" && frames != std::floor(frames))
             return fail("not a whole number of frames: " + argument);
+        // Checked before rounding: a count beyond int would not convert.
+        if (frames > kLongestWait)
+            return fail("too long a wait, at most a day (" + std::to_string(kLongestWait) +
+                        " frames): " + argument);
         waitFrames_ = static_cast<int>(std::lround(frames));
     } else if (verb == "word") {
         if (needsArgument())
@@ -274,7 +299,8 @@ void ScriptRunner::dump() {
     for (const std::string& line : engine_.log().last(kDumpLogLines))
         log.push_back(line);
     state["log"] = log;
-    out_ << state.dump() << std::endl;
+    // Flushed at once, so that a program reading the pipe sees the state before it answers.
+    out_ << platform::jsonText(state) << std::endl;
 }
 
 }  // namespace plumtrel
