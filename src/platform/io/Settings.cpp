@@ -173,25 +173,38 @@ void Settings::load() {
         return;
     }
     const auto text = folder_.read(fileName_);
-    const auto parsed = text ? Json::parse(*text, nullptr, false) : Json(Json::value_t::discarded);
-    if (!parsed.is_object()) {
+    std::vector<std::string> skipped;
+    auto values = text ? parse(*text, skipped) : std::nullopt;
+    if (!values) {
         setAsideDamagedFile();
         return;
     }
+    values_ = std::move(*values);
     loadedText_ = *text;
-    bool skippedAny = false;
-    for (const auto& entry : parsed.items()) {
-        if (auto value = valueFrom(entry.value())) {
-            values_.emplace(entry.key(), std::move(*value));
-        } else {
-            log_.write("settings entry skipped, unsupported value: " + entry.key());
-            skippedAny = true;
-        }
+    for (const auto& key : skipped) {
+        log_.write("settings entry skipped, unsupported value: " + key);
     }
     // The next save drops the skipped entries, so their text is kept beside the file first.
-    if (skippedAny) {
+    if (!skipped.empty()) {
         keepCopyOfFile("holds unsupported entries");
     }
+}
+
+std::optional<Settings::Values> Settings::parse(std::string_view text,
+                                                std::vector<std::string>& skipped) {
+    const auto parsed = Json::parse(text, nullptr, false);
+    if (!parsed.is_object()) {
+        return std::nullopt;
+    }
+    Values values;
+    for (const auto& entry : parsed.items()) {
+        if (auto value = valueFrom(entry.value())) {
+            values.emplace(entry.key(), std::move(*value));
+        } else {
+            skipped.push_back(entry.key());
+        }
+    }
+    return values;
 }
 
 const Settings::Value* Settings::find(std::string_view key) const {

@@ -1,8 +1,10 @@
 #pragma once
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace platform {
 
@@ -53,6 +55,11 @@ class Settings {
     // Re-reads the file (used at start-up and by tests that simulate a restart).
     void load();
 
+    using Values = std::map<std::string, Value, std::less<>>;
+    // The entries of a settings file's text; nothing when the text is not a JSON object. The
+    // keys of entries the store cannot hold are added to `skipped`.
+    static std::optional<Values> parse(std::string_view text, std::vector<std::string>& skipped);
+
   private:
     const Value* find(std::string_view key) const;
     void set(std::string_view key, Value value);
@@ -60,11 +67,11 @@ class Settings {
     void setAsideDamagedFile();
     void keepCopyOfFile(const std::string& why);
 
-    DataFolder& folder_;                                // where the file lives
-    Log& log_;                                          // damage reports
-    std::string fileName_;                              // file name inside the folder
-    std::map<std::string, Value, std::less<>> values_;  // the store, by key
-    std::string loadedText_;                            // the file's text as load found it
+    DataFolder& folder_;           // where the file lives
+    Log& log_;                     // damage reports
+    std::string fileName_;         // file name inside the folder
+    Values values_;                // the store, by key
+    std::string loadedText_;       // the file's text as load found it
     bool loadedTextKept_ = false;  // a copy of loadedText_ sits beside the file
     bool fileLocked_ = false;      // the file could not be set aside: it is never written
     int openBatches_ = 0;          // batches alive; writes wait until none is
