@@ -70,11 +70,12 @@ bool writerStillRuns(long process) {
 }
 
 std::filesystem::path damagedFileFor(const std::filesystem::path& file, int attempt) {
-    auto damaged = file;
-    damaged += ".damaged";
+    std::string suffix = ".damaged";
     if (attempt > 1) {
-        damaged += "-" + std::to_string(attempt);
+        suffix.append("-").append(std::to_string(attempt));
     }
+    auto damaged = file;
+    damaged += suffix;
     return damaged;
 }
 
