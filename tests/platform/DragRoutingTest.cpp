@@ -121,9 +121,8 @@ TEST_F(DragRouting, TheNearestHandlerAboveThePressTakesTheDrag) {
         std::string pressed;
         std::string handler;
     };
-    for (const Case& c : std::vector<Case>{{"innerLabel", "inner"},
-                                           {"inner", "inner"},
-                                           {"outerLabel", "outer"}}) {
+    for (const Case& c :
+         std::vector<Case>{{"innerLabel", "inner"}, {"inner", "inner"}, {"outerLabel", "outer"}}) {
         events.clear();
         pressAndMove(c.pressed, 100);
         EXPECT_EQ(events, (std::vector<std::string>{c.handler + ":begin", c.handler + ":drag",
