@@ -24,19 +24,6 @@ void CellListView::start() {
     layoutCells();
 }
 
-void CellListView::update() {
-    scroller_.update(static_cast<float>(engine().time().deltaTime()), engine().tweens());
-}
-
-void CellListView::onDisable() {
-    // Hidden in the middle of a drag: the release will not come, so let go now.
-    onEndDrag({});
-}
-
-void CellListView::onDestroy() {
-    scroller_.stop(engine().tweens());
-}
-
 void CellListView::setItemCount(int count) {
     scroller_.setCount(count);
     for (Cell& cell : cells_)
@@ -153,20 +140,12 @@ void CellListView::layoutCells() {
     }
 }
 
-void CellListView::onBeginDrag(const DragEvent& event) {
-    scroller_.beginDrag(fingerOf(event.pressScreen), engine().tweens());
+void CellListView::dragBegan() {
     if (onDragBegin)
         onDragBegin();
 }
 
-void CellListView::onDrag(const DragEvent& event) {
-    scroller_.dragTo(fingerOf(event.screen), cellInterval * viewLength());
-}
-
-void CellListView::onEndDrag(const DragEvent&) {
-    if (!scroller_.dragging())
-        return;
-    scroller_.endDrag(engine().tweens());
+void CellListView::dragEnded() {
     if (onDragEnd)
         onDragEnd();
 }

@@ -3,8 +3,7 @@
 #include <vector>
 
 #include "platform/ui/ChangeCause.hpp"
-#include "platform/ui/DragHandler.hpp"
-#include "platform/ui/Scroller.hpp"
+#include "platform/ui/ScrollingView.hpp"
 
 namespace platform {
 
@@ -18,7 +17,7 @@ class ListCell;
 // Dragging the list scrolls it; on release it glides, slows down and snaps to an item; it can
 // tween to an item; and it reports the item it comes to rest on. Give its object a graphic to
 // catch drags between cells, and a RectMask to clip the cells to it.
-class CellListView : public DragHandler {
+class CellListView : public ScrollingView {
   public:
     enum class Axis { Horizontal, Vertical };  // items run left to right, or top to bottom
 
@@ -31,7 +30,6 @@ class CellListView : public DragHandler {
     std::function<void()> onDragBegin;                      // the player starts dragging it
     std::function<void()> onDragEnd;                        // and lets go
 
-    Scroller& scroller() { return scroller_; }  // its glide and snap settings
     float position() const { return scroller_.position(); }
     int itemCount() const { return scroller_.count(); }
     // The data list's length: the position is kept inside it and every cell refreshes.
@@ -47,12 +45,6 @@ class CellListView : public DragHandler {
 
     void created() override;
     void start() override;
-    void update() override;
-    void onDisable() override;
-    void onDestroy() override;
-    void onBeginDrag(const DragEvent& event) override;
-    void onDrag(const DragEvent& event) override;
-    void onEndDrag(const DragEvent& event) override;
     std::unique_ptr<Component> clone() const override;
     void remapReferences(const ObjectMap& map) override;
 
@@ -67,9 +59,11 @@ class CellListView : public DragHandler {
     Cell& cellForItem(int item);
     void place(Cell& cell, float at, float length);
     float viewLength() const;
-    float fingerOf(Vec2 screenPoint) const;
+    float fingerOf(Vec2 screenPoint) const override;
+    float itemLength() const override { return cellInterval * viewLength(); }
+    void dragBegan() override;
+    void dragEnded() override;
 
-    Scroller scroller_;        // the position and its motion
     std::vector<Cell> cells_;  // every cell made so far, in use or not
 };
 

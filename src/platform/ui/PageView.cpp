@@ -33,17 +33,8 @@ void PageView::start() {
 
 void PageView::update() {
     scroller_.setCount(pageCount());  // pages may come and go
-    scroller_.update(static_cast<float>(engine().time().deltaTime()), engine().tweens());
+    ScrollingView::update();
     layoutPages();
-}
-
-void PageView::onDisable() {
-    // Hidden in the middle of a drag: the release will not come, so let go now.
-    onEndDrag({});
-}
-
-void PageView::onDestroy() {
-    scroller_.stop(engine().tweens());
 }
 
 Object* PageView::contentObject() const {
@@ -80,18 +71,6 @@ void PageView::layoutPages() {
         page.setAnchoredPosition({static_cast<float>(i) * width, page.anchoredPosition().y});
     }
     pages->setAnchoredPosition({-scroller_.position() * width, pages->anchoredPosition().y});
-}
-
-void PageView::onBeginDrag(const DragEvent& event) {
-    scroller_.beginDrag(fingerOf(event.pressScreen), engine().tweens());
-}
-
-void PageView::onDrag(const DragEvent& event) {
-    scroller_.dragTo(fingerOf(event.screen), pageWidth());
-}
-
-void PageView::onEndDrag(const DragEvent&) {
-    scroller_.endDrag(engine().tweens());
 }
 
 std::unique_ptr<Component> PageView::clone() const {

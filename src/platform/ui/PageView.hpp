@@ -2,8 +2,7 @@
 #include <functional>
 
 #include "platform/ui/ChangeCause.hpp"
-#include "platform/ui/DragHandler.hpp"
-#include "platform/ui/Scroller.hpp"
+#include "platform/ui/ScrollingView.hpp"
 
 namespace platform {
 
@@ -13,15 +12,14 @@ namespace platform {
 // slides the content. Each time it comes to rest on another page it raises onPageChanged, with
 // ChangeCause::Player after a drag and ChangeCause::Code after goToPage, so a handler of the
 // player's choice can leave the game's own page moves alone.
-class PageView : public DragHandler {
+class PageView : public ScrollingView {
   public:
     Object* content = nullptr;  // holds the pages; null: the view's first child
     int startPage = 0;          // where it starts, with no event
 
     std::function<void(int page, ChangeCause)> onPageChanged;
 
-    Scroller& scroller() { return scroller_; }  // its fling and snap settings
-    int page() const { return page_; }          // the page it last came to rest on
+    int page() const { return page_; }  // the page it last came to rest on
     int pageCount() const;
     // Slides to the page over `seconds` (0: at the next tween pass).
     void goToPage(int page, float seconds = kGoToSeconds);
@@ -32,22 +30,17 @@ class PageView : public DragHandler {
     void created() override;
     void start() override;
     void update() override;
-    void onDisable() override;
-    void onDestroy() override;
-    void onBeginDrag(const DragEvent& event) override;
-    void onDrag(const DragEvent& event) override;
-    void onEndDrag(const DragEvent& event) override;
     std::unique_ptr<Component> clone() const override;
     void remapReferences(const ObjectMap& map) override;
 
   private:
     Object* contentObject() const;
     float pageWidth() const;
-    float fingerOf(Vec2 screenPoint) const;
+    float fingerOf(Vec2 screenPoint) const override;
+    float itemLength() const override { return pageWidth(); }
     void layoutPages();
 
-    Scroller scroller_;  // the position in pages and its motion
-    int page_ = 0;       // the page of the last rest
+    int page_ = 0;  // the page of the last rest
 };
 
 }  // namespace platform
