@@ -17,6 +17,7 @@
 #include "platform/io/JsonText.hpp"
 #include "platform/io/Log.hpp"
 #include "platform/io/Settings.hpp"
+#include "platform/ui/DragGesture.hpp"
 #include "platform/ui/Layout.hpp"
 #include "platform/world/Rigidbody.hpp"
 #include "race/LevelManagerScript.hpp"
@@ -176,6 +177,35 @@ void ScriptRunner::startLine(const std::string& text) {
     } else if (verb == "tap") {
         if (needsArgument())
             queueTap(argument);
+    } else if (verb == "drag") {
+        // drag OBJECT DX DY [SECONDS]: a press on the object's centre, moves in even steps, one a
+        // frame, by DX, DY units of its canvas (y up) over SECONDS (0.25 unless given), and the
+        // release at the end.
+        std::istringstream parts(argument);
+        std::string name, dx, dy, seconds = "0.25", extra;
+        if (!(parts >> name >> dx >> dy))
+            return fail("drag needs an object, DX and DY");
+        parts >> seconds;
+        if (parts >> extra)
+            return fail("drag takes an object, DX, DY and seconds: " + argument);
+        auto x = platform::parseDecimal(dx), y = platform::parseDecimal(dy);
+        auto time = platform::parseDecimal(seconds);
+        if (!x || !y)
+            return fail("not a distance: " + (x ? dy : dx));
+        if (!time || *time < 0)
+            return fail("not a number of seconds: " + seconds);
+        platform::Object* target = engine_.find(name);
+        if (target == nullptr)
+            return fail("no active object named " + name);
+        if (platform::layout::canvasOf(*target) == nullptr)
+            return fail(name + " is not on the screen's interface");
+        auto points = platform::dragGesture(
+            *target, {static_cast<float>(*x), static_cast<float>(*y)},
+            static_cast<int>(std::lround(*time * kFramesPerSecond)), engine_.screen());
+        queuePointer(platform::PointerEvent::Kind::Down, points.front());
+        for (std::size_t i = 1; i < points.size(); ++i)
+            queuePointer(platform::PointerEvent::Kind::Move, points[i]);
+        queuePointer(platform::PointerEvent::Kind::Up, points.back());
     } else if (verb == "command") {
         if (!needsArgument())
             return;
