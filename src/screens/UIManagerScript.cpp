@@ -344,13 +344,6 @@ platform::Sequence UIManagerScript::showEndCardAnimation() {
 }
 
 void UIManagerScript::updateBoxes() {
-    platform::Tweens& tweens = engine().tweens();
-    if (boxRect != nullptr) {
-        if (auto* image = boxRect->get<platform::Image>())
-            tweens.alpha(*image, 0.25f, 0.15f);
-    }
-    if (statTitle != nullptr)
-        tweens.alpha(*statTitle, 1.0f, 0.15f);
     if (const StatsManagerScript* stats = StatsManagerScript::instance) {
         const std::string values[] = {
             std::to_string(stats->totalScore) + "<size=75>PTS</size>",
@@ -364,30 +357,27 @@ void UIManagerScript::updateBoxes() {
         for (std::size_t i = 0; i < boxes.size() && i < std::size(values); ++i)
             setText(valueLabel(*boxes[i]), values[i]);
     }
-    for (platform::Object* box : boxes) {
-        if (auto* image = box->get<platform::Image>())
-            tweens.alpha(*image, 0.15f, 0.15f);
-        for (platform::Text* label : {valueLabel(*box), captionLabel(*box)}) {
-            if (label != nullptr)
-                tweens.alpha(*label, 1.0f, 0.15f);
-        }
-    }
+    fadeBoxParts(0.25f, 0.15f, 1.0f);
 }
 
 void UIManagerScript::fadeBoxes() {
+    fadeBoxParts(0.0f, 0.0f, 0.0f);
+}
+
+void UIManagerScript::fadeBoxParts(float backdrop, float boxImages, float labels) {
     platform::Tweens& tweens = engine().tweens();
     if (boxRect != nullptr) {
         if (auto* image = boxRect->get<platform::Image>())
-            tweens.alpha(*image, 0.0f, 0.15f);
+            tweens.alpha(*image, backdrop, 0.15f);
     }
     if (statTitle != nullptr)
-        tweens.alpha(*statTitle, 0.0f, 0.15f);
+        tweens.alpha(*statTitle, labels, 0.15f);
     for (platform::Object* box : boxes) {
         if (auto* image = box->get<platform::Image>())
-            tweens.alpha(*image, 0.0f, 0.15f);
+            tweens.alpha(*image, boxImages, 0.15f);
         for (platform::Text* label : {valueLabel(*box), captionLabel(*box)}) {
             if (label != nullptr)
-                tweens.alpha(*label, 0.0f, 0.15f);
+                tweens.alpha(*label, labels, 0.15f);
         }
     }
 }

@@ -99,6 +99,8 @@ class UIManagerScript : public platform::Behaviour<UIManagerScript> {
     void showLevelEndText(int level);
     void enableRetryButton();
     void refillBoard();  // a fresh hand, the multiplier and the flight for the new run
+    // The statistics boxes' backdrop, box images, and title and labels to these alphas.
+    void fadeBoxParts(float backdrop, float boxImages, float labels);
 
     platform::SequenceHandle transition_;  // the running screen transition
 };
