@@ -177,7 +177,7 @@ class Master : public platform::Behaviour<Master> {
     void sendBlob(const platform::Object* blobTemplate, platform::Object& tile,
                   platform::Text* label, platform::Vec2 target);
     platform::Sequence bonusPopUp(platform::Text* label, std::string shown, float riseY,
-                                  float restY, bool countPoints);
+                                  float restY);
     void showScore();
     static void showNumber(platform::Text* label, int number);  // skipped without a label
     // Multiplier.

@@ -247,6 +247,8 @@ void Master::scoreWord() {
         stats->totalScore = std::max(stats->totalScore, myScore);
         stats->totalWords += 1;
         stats->totalLetters += static_cast<int>(wordPartLetters.size());
+        // The end card's points per word averages every accepted word, time tile or not.
+        stats->pointArray.push_back(static_cast<float>(multiplied + myBonus));
     }
     LevelManagerScript* course = LevelManagerScript::instance;
     if (levelStarted && course != nullptr) {
@@ -293,22 +295,17 @@ void Master::sendBlob(const platform::Object* blobTemplate, platform::Object& ti
 }
 
 platform::Sequence Master::scoreBonusPlay() {
-    return bonusPopUp(scoreBonus, "+5", -100.0f, -150.0f, true);
+    return bonusPopUp(scoreBonus, "+5", -100.0f, -150.0f);
 }
 
 platform::Sequence Master::coinBonusPlay() {
-    return bonusPopUp(coinBonus, "+10", 1025.0f, 1000.0f, false);
+    return bonusPopUp(coinBonus, "+10", 1025.0f, 1000.0f);
 }
 
 platform::Sequence Master::bonusPopUp(platform::Text* label, std::string shown, float riseY,
-                                      float restY, bool countPoints) {
+                                      float restY) {
     auto& tweens = engine().tweens();
     co_await platform::wait(0.15);
-    if (countPoints) {
-        if (StatsManagerScript* stats = StatsManagerScript::instance) {
-            stats->pointArray.push_back(static_cast<float>(multiplier * shownBoostLength()));
-        }
-    }
     if (label != nullptr) {
         label->text = shown;
         tweens.alpha(*label, 1.0f, 0.25f);
