@@ -1,0 +1,84 @@
+// Word play as a player scripts it against the real game scene: each case is a level, a seed
+// and a script that once went wrong, and what the dumps must show.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/GameScene.hpp"
+#include "app/ScriptRunner.hpp"
+#include "platform/Harness.hpp"
+#include "platform/core/SceneManager.hpp"
+
+namespace {
+
+using Dumps = std::vector<nlohmann::json>;
+
+struct ScriptedPlay {
+    std::string name;                          // what the script shows
+    int level;                                 // --level
+    std::uint64_t seed;                        // --seed
+    std::vector<std::string> script;           // the script's lines
+    std::function<void(const Dumps&)> expect;  // checks its dumps
+};
+
+class WordPlayScript : public ::testing::TestWithParam<ScriptedPlay> {
+  protected:
+    Dumps play(const ScriptedPlay& run) {
+        platform::Harness harness(run.seed);
+        plumtrel::addSounds(harness.engine());
+        plumtrel::addGameScenes(harness.engine(), run.level);
+        harness.engine().scenes().loadNow("gameScene1");
+        std::ostringstream out;
+        plumtrel::ScriptRunner runner(harness.engine(), run.script, out);
+        while (runner.beforeFrame())
+            harness.frames(1);
+        EXPECT_FALSE(runner.error()) << runner.error()->reason;
+        Dumps dumps;
+        std::istringstream lines(out.str());
+        for (std::string line; std::getline(lines, line);)
+            dumps.push_back(nlohmann::json::parse(line));
+        return dumps;
+    }
+};
+
+std::vector<std::string> steadyBirdPower(double firstWait, int boosts, double every) {
+    std::vector<std::string> lines{"wait " + std::to_string(firstWait)};
+    for (int i = 0; i < boosts; ++i)
+        lines.insert(lines.end(), {"command birdPower", "wait " + std::to_string(every)});
+    return lines;
+}
+
+std::vector<std::string> operator+(std::vector<std::string> a, const std::vector<std::string>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+TEST_P(WordPlayScript, DumpsShowSoundPlay) {
+    const ScriptedPlay& run = GetParam();
+    Dumps dumps = play(run);
+    run.expect(dumps);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reproducers, WordPlayScript,
+    ::testing::Values(
+        // A steady player whose bird reaches the goal with under half a second left.
+        ScriptedPlay{"GoalInTheLastHalfSecond", 48, 2,
+                     steadyBirdPower(3.2, 21, 4.15) +
+                         std::vector<std::string>{"dump", "tap nextButton", "wait 2", "dump"},
+                     [](const Dumps& d) {
+                         ASSERT_EQ(d.size(), 2u);
+                         EXPECT_LT(d[0]["distanceLeft"].get<double>(), 0.0);
+                         EXPECT_GT(d[0]["clock"].get<double>(), 0.0);  // stopped at the goal
+                         EXPECT_EQ(d[0]["startedLevel"], false);
+                         EXPECT_EQ(d[1]["isOver"], false);  // a win, not a game over
+                         EXPECT_EQ(d[1]["stars"], 3);
+                         EXPECT_EQ(d[1]["clock"], d[0]["clock"]);
+                     }}),
+    [](const auto& info) { return info.param.name; });
+
+}  // namespace
