@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -23,6 +24,8 @@ struct ScriptedPlay {
     std::uint64_t seed;                        // --seed
     std::vector<std::string> script;           // the script's lines
     std::function<void(const Dumps&)> expect;  // checks its dumps
+
+    friend void PrintTo(const ScriptedPlay& play, std::ostream* out) { *out << play.name; }
 };
 
 class WordPlayScript : public ::testing::TestWithParam<ScriptedPlay> {
@@ -45,6 +48,15 @@ class WordPlayScript : public ::testing::TestWithParam<ScriptedPlay> {
     }
 };
 
+bool holdsALetterTwice(const nlohmann::json& hand) {
+    std::set<std::string> seen;
+    for (const auto& letter : hand) {
+        if (!seen.insert(letter.get<std::string>()).second)
+            return true;
+    }
+    return false;
+}
+
 std::vector<std::string> steadyBirdPower(double firstWait, int boosts, double every) {
     std::vector<std::string> lines{"wait " + std::to_string(firstWait)};
     for (int i = 0; i < boosts; ++i)
@@ -66,6 +78,31 @@ TEST_P(WordPlayScript, DumpsShowSoundPlay) {
 INSTANTIATE_TEST_SUITE_P(
     Reproducers, WordPlayScript,
     ::testing::Values(
+        // A second gesture over the tiles of a word under verdict.
+        ScriptedPlay{"DragDuringAVerdict",
+                     35,
+                     4,
+                     {"wait 2.3", "word slap", "frames 1", "word sa", "dump", "wait 1", "dump"},
+                     [](const Dumps& d) {
+                         ASSERT_EQ(d.size(), 2u);
+                         EXPECT_EQ(d[0]["word"], "slap");
+                         EXPECT_FALSE(holdsALetterTwice(d[1]["hand"])) << d[1]["hand"];
+                     }},
+        // The shuffle and the letters typed before the game's set-up half a second in.
+        ScriptedPlay{"ShuffleBeforeTheSetUp",
+                     1,
+                     4,
+                     {"wait 0.3", "tap ShuffleButton", "frames 6", "dump", "type bolas",
+                      "command check", "dump", "wait 1", "dump"},
+                     [](const Dumps& d) {
+                         ASSERT_EQ(d.size(), 3u);
+                         for (const auto& letter : d[0]["hand"])
+                             EXPECT_EQ(letter, "");  // nothing dealt yet
+                         EXPECT_EQ(d[1]["score"], 0);
+                         EXPECT_EQ(d[1]["multiplier"], 1);
+                         EXPECT_EQ(d[2]["hand"].size(), 7u);
+                         EXPECT_NE(d[2]["hand"][0], "");
+                     }},
         // A steady player whose bird reaches the goal with under half a second left.
         ScriptedPlay{"GoalInTheLastHalfSecond", 48, 2,
                      steadyBirdPower(3.2, 21, 4.15) +
