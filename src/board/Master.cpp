@@ -229,8 +229,10 @@ void Master::clearWord() {
     wordPartScore = {};
     boxes = {};
     clearLetters();
-    if (WordBox* bar = WordBox::wordBox)
+    if (WordBox* bar = WordBox::wordBox) {
+        bar->dropVerdict();
         bar->shrink();
+    }
 }
 
 void Master::clearLetters() {
