@@ -162,6 +162,12 @@ void Master::showNumber(platform::Text* label, int number) {
 void Master::checkWord() {
     if (didCheck)
         return;
+    // A word released once play has closed (game over, the out-of-time offer) counts for
+    // nothing: its tiles stay as they are and it is only taken off the bar.
+    if (!playOpen()) {
+        clearWord();
+        return;
+    }
     didCheck = true;
     // The word's tiles look unpicked again: a word picked by typing has no end of a press,
     // which would do it.
