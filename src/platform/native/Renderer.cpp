@@ -14,7 +14,7 @@ namespace platform {
 Renderer::Renderer(Engine& engine) : engine_(engine) {
     startupTimes().lap("shaders");  // the passes were made before this body
     try {
-        font_ = std::make_unique<Font>(engine.resources().root() / kFontAsset);
+        font_ = std::make_unique<Font>(engine.resources().root() / kFontAsset, engine.log());
     } catch (const std::runtime_error& error) {
         engine.log().write(std::string("renderer: labels not drawn: ") + error.what());
     }
