@@ -7,6 +7,7 @@
 #include "app/GameScene.hpp"
 #include "app/ScriptRunner.hpp"
 #include "board/Master.hpp"
+#include "platform/audio/Audio.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/SceneManager.hpp"
 #include "platform/core/StartupTimes.hpp"
@@ -15,7 +16,6 @@
 #include "race/StatsManagerScript.hpp"
 
 #ifdef PLUMTREL_HAS_WINDOW
-#include "platform/audio/Audio.hpp"
 #include "platform/native/NativeApp.hpp"
 #include "platform/native/WindowOptions.hpp"
 #endif
@@ -127,6 +127,8 @@ int runGame(const Options& options) {
     platform::Engine engine(config);
     engine.input().setDevelopmentKeys(options.developmentKeys);
     startup.lap("engine");
+    if (!options.headless)
+        engine.audio().makeClipsInBackground();  // the window's first frame does not wait
     addSounds(engine);
     startup.lap("sounds");
     addGameScenes(engine, options.level);

@@ -25,6 +25,8 @@ namespace {
 
 using platform::Object;
 
+constexpr int kSoundSampleRate = 44100;
+
 // The retry offer shown when a run is over: a round-cornered button in the middle of the
 // screen that plays the level again.
 Object& buildRetryButton(platform::Engine& engine, Object& canvas) {
@@ -94,8 +96,10 @@ void buildGameScene(platform::Engine& engine, int level) {
 }  // namespace
 
 void addSounds(platform::Engine& engine) {
-    for (platform::AudioClip& clip : makeSoundBank())
-        engine.audio().addClip(std::move(clip));
+    for (std::string_view name : soundNames()) {
+        engine.audio().addClipLater(std::string(name),
+                                    [name] { return makeSound(name, kSoundSampleRate); });
+    }
 }
 
 void addGameScenes(platform::Engine& engine, int level) {
