@@ -30,6 +30,8 @@ namespace {
 
 using platform::Object;
 
+constexpr int kSoundSampleRate = 44100;
+
 // The out-of-time offer's buttons. Declining ends the run. The continue is bought with a
 // rewarded video, which comes with the ads; until then the offer shows only its decline.
 void bindOutOfTimePanel(StatsManagerScript& stats) {
@@ -101,8 +103,10 @@ void buildGameScene(platform::Engine& engine, int level) {
 }  // namespace
 
 void addSounds(platform::Engine& engine) {
-    for (platform::AudioClip& clip : makeSoundBank())
-        engine.audio().addClip(std::move(clip));
+    for (std::string_view name : soundNames()) {
+        engine.audio().addClipLater(std::string(name),
+                                    [name] { return makeSound(name, kSoundSampleRate); });
+    }
 }
 
 void addGameScenes(platform::Engine& engine, int level) {

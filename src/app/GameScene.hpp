@@ -11,7 +11,8 @@ namespace plumtrel {
 // countdown to the end card, and a launcher that starts `level` through its countdown.
 void addGameScenes(platform::Engine& engine, int level);
 
-// Makes every synthesised sound known to the engine's sound system.
+// Makes every synthesised sound known to the engine's sound system, in the order the game
+// first needs them; in the background when the sound system makes clips there.
 void addSounds(platform::Engine& engine);
 
 }  // namespace plumtrel

@@ -84,6 +84,10 @@ void Master::onDestroy() {
 
 void Master::GUIstuff(std::string_view type) {
     if (type == "birdPower") {
+        // The boost is part of play: it never pushes a bird whose run is over or waiting at
+        // the out-of-time offer.
+        if (!playOpen())
+            return;
         if (LevelManagerScript* course = LevelManagerScript::instance) {
             startSequence(course->speedBoost(5), *course);
         }

@@ -88,12 +88,12 @@ INSTANTIATE_TEST_SUITE_P(
                          EXPECT_EQ(d[0]["word"], "slap");
                          EXPECT_FALSE(holdsALetterTwice(d[1]["hand"])) << d[1]["hand"];
                      }},
-        // The shuffle and the letters typed before the game's set-up half a second in.
+        // The shuffle and the letters typed before the game's set-up, which the countdown opens.
         ScriptedPlay{"ShuffleBeforeTheSetUp",
                      1,
                      4,
                      {"wait 0.3", "tap ShuffleButton", "frames 6", "dump", "type bolas",
-                      "command check", "dump", "wait 1", "dump"},
+                      "command check", "dump", "wait 2", "dump"},
                      [](const Dumps& d) {
                          ASSERT_EQ(d.size(), 3u);
                          for (const auto& letter : d[0]["hand"])
@@ -104,18 +104,18 @@ INSTANTIATE_TEST_SUITE_P(
                          EXPECT_NE(d[2]["hand"][0], "");
                      }},
         // A steady player whose bird reaches the goal with under half a second left.
-        ScriptedPlay{"GoalInTheLastHalfSecond", 48, 2,
-                     steadyBirdPower(3.2, 21, 4.15) +
-                         std::vector<std::string>{"dump", "tap nextButton", "wait 2", "dump"},
-                     [](const Dumps& d) {
-                         ASSERT_EQ(d.size(), 2u);
-                         EXPECT_LT(d[0]["distanceLeft"].get<double>(), 0.0);
-                         EXPECT_GT(d[0]["clock"].get<double>(), 0.0);  // stopped at the goal
-                         EXPECT_EQ(d[0]["startedLevel"], false);
-                         EXPECT_EQ(d[1]["isOver"], false);  // a win, not a game over
-                         EXPECT_EQ(d[1]["stars"], 3);
-                         EXPECT_EQ(d[1]["clock"], d[0]["clock"]);
-                     }}),
+        ScriptedPlay{
+            "GoalInTheLastHalfSecond", 48, 2,
+            steadyBirdPower(4.2, 21, 4.2) + std::vector<std::string>{"dump", "wait 2", "dump"},
+            [](const Dumps& d) {
+                ASSERT_EQ(d.size(), 2u);
+                EXPECT_LT(d[0]["distanceLeft"].get<double>(), 0.0);
+                EXPECT_GT(d[0]["clock"].get<double>(), 0.0);  // stopped at the goal
+                EXPECT_EQ(d[0]["startedLevel"], false);
+                EXPECT_EQ(d[1]["isOver"], false);  // a win, not a game over
+                EXPECT_EQ(d[1]["stars"], 3);
+                EXPECT_EQ(d[1]["clock"], d[0]["clock"]);
+            }}),
     [](const auto& info) { return info.param.name; });
 
 }  // namespace

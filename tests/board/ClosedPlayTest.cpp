@@ -50,6 +50,8 @@ TEST_P(ClosedPlay, AHeldWordCountsForNothingAndNoTileCanBePicked) {
     master().newLettersButton();  // the shuffle deals nothing either
     harness.frames(1);
     EXPECT_EQ(tile(3).myLetter, "d");
+    master().GUIstuff("birdPower");  // nor does the bird power push the bird
+    EXPECT_EQ(course->speedBonus, 0.0f);
 }
 
 INSTANTIATE_TEST_SUITE_P(
