@@ -39,8 +39,10 @@ fuzz() {
         "$build/corpus/$target" "tests/fuzz/corpus/$target" > "$log" 2>&1; then
         echo "fuzz $target: $(grep -E '^#[0-9]+' "$log" | tail -n 1)"
     else
+        # The report from its first line, and where the input was saved.
         echo "fuzz $target FAILED:"
-        tail -n 40 "$log"
+        sed -n '/ERROR: \|runtime error: \|deadly signal/,$p' "$log" | head -n 50
+        grep -F 'Test unit written to' "$log" || tail -n 20 "$log"
         return 1
     fi
 }
