@@ -8,6 +8,7 @@ packages=(
     googletest libgtest-dev libbenchmark-dev  # unit tests and benchmarks
     nlohmann-json3-dev                     # tuning tables, stars file, settings
     clang-format                           # formatting check
+    clang libclang-rt-14-dev llvm          # fuzz targets (libFuzzer), sanitizer reports
     libglfw3-dev libgles-dev libgl1-mesa-dri  # the window and its OpenGL ES 3.0 context
     libstb-dev                             # font atlas and PNG screenshots
     libopenal-dev                          # sound

@@ -1,23 +1,64 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs every test: the unit tests, the
-# formatting check and the scripted scenarios.
+# Installs what is missing, builds everything and runs every test. Without arguments it runs
+# every stage below in order; name stages to run only those (tools/test.sh asan).
+#   format  the formatting check
+#   suite   unit tests, scripted scenarios and window tests, Release build in build/
+#   asan    the same suite built with AddressSanitizer and UndefinedBehaviorSanitizer in
+#           build-asan/, which also holds the fuzz targets
+#   fuzz    every fuzz target for FUZZ_SECONDS seconds (default 15), see tools/fuzz.sh
+# The first stage that fails stops the script with a non-zero status.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 tools/install-deps.sh
+source tools/sanitizer-options.sh
 
-build=build
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release > /dev/null
-cmake --build "$build" -j"$(nproc)"
+format() {
+    echo "== formatting"
+    mapfile -t sources < <(git ls-files 'src/*.cpp' 'src/*.hpp' 'tests/*.cpp' 'tests/*.hpp' \
+        'bench/*.cpp')
+    clang-format --dry-run -Werror "${sources[@]}"
+    echo "formatting: ${#sources[@]} files clean"
+}
 
-echo "== formatting"
-mapfile -t sources < <(git ls-files 'src/*.cpp' 'src/*.hpp' 'tests/*.cpp' 'tests/*.hpp' 'bench/*.cpp')
-clang-format --dry-run -Werror "${sources[@]}"
+# Configures the build folder with every option that decides what is built set here, so
+# whatever configured the folder before (tools/play.sh leaves the tests out), the whole suite
+# is built and run; ctest fails when it finds no test.
+buildAndRunSuite() {
+    local build=$1
+    shift
+    cmake -S . -B "$build" -DPLUMTREL_TESTS=ON -DPLUMTREL_WINDOW=ON "$@" > /dev/null
+    cmake --build "$build" -j"$(nproc)"
+    # The window tests need a display: without one, Xvfb provides it.
+    local display=()
+    [ -n "${DISPLAY:-}" ] || display=(xvfb-run -a -s "-screen 0 1280x1024x24")
+    "${display[@]}" ctest --test-dir "$build" --output-on-failure --no-tests=error -j"$(nproc)"
+}
 
-echo "== unit tests, scripted scenarios and window tests"
-# The window tests need a display: without one, Xvfb provides it.
-if [ -n "${DISPLAY:-}" ]; then
-    ctest --test-dir "$build" --output-on-failure -j"$(nproc)"
-else
-    xvfb-run -a -s "-screen 0 1280x1024x24" ctest --test-dir "$build" --output-on-failure -j"$(nproc)"
-fi
+suite() {
+    echo "== unit tests, scripted scenarios and window tests"
+    buildAndRunSuite build -DCMAKE_BUILD_TYPE=Release -DPLUMTREL_BENCH=ON -DPLUMTREL_SANITIZE=OFF \
+        -DPLUMTREL_FUZZ=OFF
+}
+
+# The sanitizer build: clang at -O1 with line tables, asserts on, and the fuzz targets built
+# from the same libraries for the fuzz stage.
+asan() {
+    echo "== the suite under AddressSanitizer and UndefinedBehaviorSanitizer"
+    buildAndRunSuite build-asan "${sanitizerOptions[@]}"
+}
+
+fuzz() {
+    echo "== fuzz targets"
+    tools/fuzz.sh
+}
+
+stages=("$@")
+[ ${#stages[@]} -gt 0 ] || stages=(format suite asan fuzz)
+for stage in "${stages[@]}"; do
+    case "$stage" in
+        format | suite | asan | fuzz) "$stage" ;;
+        *) echo "unknown stage: $stage (format, suite, asan or fuzz)" >&2; exit 2 ;;
+    esac
+done
+echo "all stages passed: ${stages[*]}"

@@ -1,0 +1,61 @@
+// A dictionary word list from arbitrary bytes, loaded the way the board loads its lists:
+// every word held is trimmed and found again, and a second copy of the list only adds
+// duplicates.
+#include <cstddef>  // Required for: std::size_t
+#include <cstdint>  // Required for: std::uint8_t
+#include <cstdlib>  // Required for: std::abort
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "FuzzAssets.hpp"
+#include "board/wordCheck.hpp"
+#include "platform/Services.hpp"
+#include "platform/io/Log.hpp"
+
+namespace {
+
+bool isBlankOrLineEnd(char c) {
+    return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\r' || c == '\n';
+}
+
+bool hasCapital(std::string_view word) {
+    for (char c : word) {
+        if (c >= 'A' && c <= 'Z')
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static fuzzing::FuzzAssets assets("Dictionary/x.txt");
+    assets.replaceWith(data, size);
+    platform::Log log(false, size + 16);  // room for a duplicate line per input byte
+    platform::Services services;
+    services.resources = const_cast<platform::Resources*>(&assets.resources());
+    services.log = &log;
+    platform::installServices(services);
+
+    wordCheck::setLanguage("x");
+    const std::size_t words = wordCheck::wordList.size();
+    for (std::string_view word : wordCheck::wordList.words()) {
+        if (word.empty() || isBlankOrLineEnd(word.front()) || isBlankOrLineEnd(word.back()) ||
+            word.find_first_of("\r\n") != std::string_view::npos) {
+            std::abort();
+        }
+        // A word with capitals never matches, but its lower-case form may be listed too.
+        if (!wordCheck::wordList.contains(word) || (!hasCapital(word) && !wordCheck::isWord(word)))
+            std::abort();
+    }
+
+    log.clear();
+    wordCheck::setLanguage(std::vector<std::string>{"x", "X"});
+    if (wordCheck::wordList.size() != words || log.lines().size() < words)
+        std::abort();
+
+    wordCheck::wordList = {};
+    platform::installServices({});
+    return 0;
+}
