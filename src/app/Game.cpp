@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "app/GameScene.hpp"
+#include "app/LevelSeed.hpp"
 #include "app/ScriptRunner.hpp"
 #include "board/Master.hpp"
 #include "platform/core/Engine.hpp"
@@ -118,7 +119,7 @@ int runInWindow(platform::Engine& engine, const Options& options) {
 
 int runGame(const Options& options) {
     platform::EngineConfig config;
-    config.seed = options.seed;
+    config.seed = levelSeed(options.seed, options.level);
     config.echoLog = !options.headless;
     platform::Engine engine(config);
     engine.input().setDevelopmentKeys(options.developmentKeys);
