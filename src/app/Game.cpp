@@ -56,14 +56,25 @@ int runUntilTheRunEnds(platform::Engine& engine) {
     return 0;
 }
 
+// The lines of the script: standard input, line by line as it arrives, for "-", else the
+// whole file, read before the game starts.
+std::optional<ScriptRunner::LineSource> openScript(const std::string& script) {
+    if (script == "-")
+        return ScriptRunner::linesOf(std::cin);
+    auto lines = ScriptRunner::readLines(script);
+    if (!lines) {
+        std::cerr << "plumtrel: cannot read the script " << script << "\n";
+        return std::nullopt;
+    }
+    return ScriptRunner::linesOf(std::move(*lines));
+}
+
 int runHeadless(platform::Engine& engine, const Options& options) {
     if (options.script.empty())
         return runUntilTheRunEnds(engine);
-    auto lines = ScriptRunner::readLines(options.script);
-    if (!lines) {
-        std::cerr << "plumtrel: cannot read the script " << options.script << "\n";
+    auto lines = openScript(options.script);
+    if (!lines)
         return 2;
-    }
     ScriptRunner runner(engine, std::move(*lines), std::cout);
     while (runner.beforeFrame())
         engine.tick(kFrame);
@@ -73,14 +84,12 @@ int runHeadless(platform::Engine& engine, const Options& options) {
 #ifdef PLUMTREL_HAS_WINDOW
 int runInWindow(platform::Engine& engine, const Options& options) {
     platform::WindowOptions window;
-    std::vector<std::string> lines;
+    ScriptRunner::LineSource lines;
     if (!options.script.empty()) {
-        auto read = ScriptRunner::readLines(options.script);
-        if (!read) {
-            std::cerr << "plumtrel: cannot read the script " << options.script << "\n";
+        auto opened = openScript(options.script);
+        if (!opened)
             return 2;
-        }
-        lines = std::move(*read);
+        lines = std::move(*opened);
         window.deterministicClock = true;  // a script runs the same in the window and headless
     }
     if (!options.screenshot.empty()) {

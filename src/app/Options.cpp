@@ -12,7 +12,8 @@ const char* const kUsage =
     "  --level N        start level N (1 to 80) at once\n"
     "  --seed S         seed the game's random source (repeatable runs)\n"
     "  --headless       run without a window on a clock of exactly 60 frames per second\n"
-    "  --script FILE    run the commands of FILE, one per line (headless or in the window)\n"
+    "  --script FILE    run the commands of FILE, one per line (headless or in the window);\n"
+    "                   \"-\" reads them from standard input as they arrive\n"
     "  --screenshot F   write a PNG of the window to F after --after seconds, then exit\n"
     "  --dev-keys       switch on the desktop testing keys (G, H, T, P, O)\n"
     "  --frame-times    report the window's mean frame times when it closes\n";

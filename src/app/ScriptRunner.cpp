@@ -14,8 +14,10 @@
 #include "platform/core/Scene.hpp"
 #include "platform/core/SceneManager.hpp"
 #include "platform/io/Decimal.hpp"
+#include "platform/io/JsonText.hpp"
 #include "platform/io/Log.hpp"
 #include "platform/io/Settings.hpp"
+#include "platform/ui/DragGesture.hpp"
 #include "platform/ui/Layout.hpp"
 #include "platform/world/Rigidbody.hpp"
 #include "race/LevelManagerScript.hpp"
@@ -60,6 +62,10 @@ std::string badgeOf(const LetterBox& tile) {
 
 ScriptRunner::ScriptRunner(platform::Engine& engine, std::vector<std::string> lines,
                            std::ostream& out, Screenshot screenshot)
+    : ScriptRunner(engine, linesOf(std::move(lines)), out, std::move(screenshot)) {}
+
+ScriptRunner::ScriptRunner(platform::Engine& engine, LineSource lines, std::ostream& out,
+                           Screenshot screenshot)
     : engine_(engine), lines_(std::move(lines)), out_(out), screenshot_(std::move(screenshot)) {}
 
 std::optional<std::vector<std::string>> ScriptRunner::readLines(const std::string& path) {
@@ -67,12 +73,27 @@ std::optional<std::vector<std::string>> ScriptRunner::readLines(const std::strin
     if (!in)
         return std::nullopt;
     std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);) {
+    const LineSource source = linesOf(in);
+    while (auto line = source())
+        lines.push_back(std::move(*line));
+    return lines;
+}
+
+ScriptRunner::LineSource ScriptRunner::linesOf(std::istream& in) {
+    return [&in]() -> std::optional<std::string> {
+        std::string line;
+        if (!std::getline(in, line))
+            return std::nullopt;
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
-        lines.push_back(line);
-    }
-    return lines;
+        return line;
+    };
+}
+
+ScriptRunner::LineSource ScriptRunner::linesOf(std::vector<std::string> lines) {
+    return [lines = std::move(lines), next = std::size_t{0}]() mutable {
+        return next < lines.size() ? std::optional<std::string>(lines[next++]) : std::nullopt;
+    };
 }
 
 bool ScriptRunner::beforeFrame() {
@@ -87,12 +108,13 @@ bool ScriptRunner::beforeFrame() {
             action();
             return !error_;
         }
-        if (next_ >= lines_.size()) {
+        std::optional<std::string> line = lines_();
+        if (!line) {
             finished_ = true;
             break;
         }
-        lineNumber_ = static_cast<int>(next_) + 1;
-        startLine(lines_[next_++]);
+        ++lineNumber_;
+        startLine(*line);
     }
     return false;
 }
@@ -126,6 +148,10 @@ void ScriptRunner::startLine(const std::string& text) {
         double frames = verb == "wait" ? *number * kFramesPerSecond : *number;
         if (verb == "frames" && frames != std::floor(frames))
             return fail("not a whole number of frames: " + argument);
+        // Checked before rounding: a count beyond int would not convert.
+        if (frames > kLongestWait)
+            return fail("too long a wait, at most a day (" + std::to_string(kLongestWait) +
+                        " frames): " + argument);
         waitFrames_ = static_cast<int>(std::lround(frames));
     } else if (verb == "word") {
         if (needsArgument())
@@ -151,6 +177,35 @@ void ScriptRunner::startLine(const std::string& text) {
     } else if (verb == "tap") {
         if (needsArgument())
             queueTap(argument);
+    } else if (verb == "drag") {
+        // drag OBJECT DX DY [SECONDS]: a press on the object's centre, moves in even steps, one a
+        // frame, by DX, DY units of its canvas (y up) over SECONDS (0.25 unless given), and the
+        // release at the end.
+        std::istringstream parts(argument);
+        std::string name, dx, dy, seconds = "0.25", extra;
+        if (!(parts >> name >> dx >> dy))
+            return fail("drag needs an object, DX and DY");
+        parts >> seconds;
+        if (parts >> extra)
+            return fail("drag takes an object, DX, DY and seconds: " + argument);
+        auto x = platform::parseDecimal(dx), y = platform::parseDecimal(dy);
+        auto time = platform::parseDecimal(seconds);
+        if (!x || !y)
+            return fail("not a distance: " + (x ? dy : dx));
+        if (!time || *time < 0)
+            return fail("not a number of seconds: " + seconds);
+        platform::Object* target = engine_.find(name);
+        if (target == nullptr)
+            return fail("no active object named " + name);
+        if (platform::layout::canvasOf(*target) == nullptr)
+            return fail(name + " is not on the screen's interface");
+        auto points = platform::dragGesture(
+            *target, {static_cast<float>(*x), static_cast<float>(*y)},
+            static_cast<int>(std::lround(*time * kFramesPerSecond)), engine_.screen());
+        queuePointer(platform::PointerEvent::Kind::Down, points.front());
+        for (std::size_t i = 1; i < points.size(); ++i)
+            queuePointer(platform::PointerEvent::Kind::Move, points[i]);
+        queuePointer(platform::PointerEvent::Kind::Up, points.back());
     } else if (verb == "command") {
         if (!needsArgument())
             return;
@@ -274,7 +329,8 @@ void ScriptRunner::dump() {
     for (const std::string& line : engine_.log().last(kDumpLogLines))
         log.push_back(line);
     state["log"] = log;
-    out_ << state.dump() << std::endl;
+    // Flushed at once, so that a program reading the pipe sees the state before it answers.
+    out_ << platform::jsonText(state) << std::endl;
 }
 
 }  // namespace plumtrel

@@ -22,6 +22,9 @@ void SaveManager::Save(int BestScore, int LongestWordLength, const std::string& 
     platform::Settings* settings = platform::services().settings;
     if (settings == nullptr)
         return;
+    // One write for the five, so that a crash never leaves a record beside another one's
+    // older partner (a length that is not its word's).
+    platform::Settings::Batch batch(*settings);
     settings->setInt("BestScore", BestScore);
     settings->setInt("LongestWordLength", LongestWordLength);
     settings->setString("LongestWord", LongestWord);

@@ -109,14 +109,17 @@ void wordCheck::setLanguage(const std::vector<std::string>& res) {
         if (!texts[i]) {
             continue;
         }
-        const auto& entry = res[i];
-        addWords(wordList, *texts[i], [&entry](std::string_view line) {
-            std::string duplicate = entry;
-            duplicate += ", ";
-            duplicate += line;
-            platform::services().log->write(duplicate);
-        });
+        addList(res[i], *texts[i]);
     }
+}
+
+void wordCheck::addList(std::string_view entry, std::string_view text) {
+    addWords(wordList, text, [entry](std::string_view line) {
+        std::string duplicate{entry};
+        duplicate += ", ";
+        duplicate += line;
+        platform::services().log->write(duplicate);
+    });
 }
 
 bool wordCheck::isWord(std::string_view word) {

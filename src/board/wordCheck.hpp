@@ -25,6 +25,9 @@ class wordCheck : public platform::Behaviour<wordCheck> {
     // Empties the set, then loads "Dictionary/" + each entry in lower case, in list order. A word
     // that is already in the set is skipped and logged as "<entry>, <line>".
     static void setLanguage(const std::vector<std::string>& res);
+    // Adds the words of one list's text to the set as the per-letter load does, logging each
+    // word already there as "<entry>, <line>" (the load's step for one list, from a buffer).
+    static void addList(std::string_view entry, std::string_view text);
     // Whether the set holds `word` with A-Z lowered; a word stored with capitals never matches.
     static bool isWord(std::string_view word);
 

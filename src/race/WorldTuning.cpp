@@ -1,9 +1,11 @@
 #include "race/WorldTuning.hpp"
 
+#include <cmath>  // Required for: std::floor
 #include <optional>
 
 #include <nlohmann/json.hpp>
 
+#include "platform/io/JsonText.hpp"
 #include "platform/io/Log.hpp"
 #include "platform/io/Resources.hpp"
 
@@ -14,7 +16,8 @@ namespace {
 using nlohmann::json;
 using World = LevelManagerScript::oneWorld;
 
-constexpr int kMaxLetters = 9;  // tile slots of the hand
+constexpr int kFewestLetters = 3;  // the shortest word that scores
+constexpr int kMostLetters = 9;    // tile slots of the hand
 
 std::optional<platform::Color> colorOf(const json& entry, const char* key) {
     const auto it = entry.find(key);
@@ -44,7 +47,20 @@ std::optional<float> numberOf(const json& entry, const char* key, float least) {
     return value;
 }
 
-std::optional<World> worldOf(const json& entry) {
+// The hand size of a world: a whole number of tiles from kFewestLetters to kMostLetters. Any
+// other number is refused, with a log line, for the default hand.
+int handSizeOf(const json& letters, std::size_t worldNumber, platform::Log& log) {
+    const double size = letters.get<double>();
+    if (size == std::floor(size) && size >= kFewestLetters && size <= kMostLetters)
+        return static_cast<int>(size);
+    const int fallback = World{}.numOfLetters;
+    log.write("hand size of world " + std::to_string(worldNumber) +
+              " refused, not a whole number from 3 to 9: " + platform::jsonText(letters) +
+              "; using " + std::to_string(fallback));
+    return fallback;
+}
+
+std::optional<World> worldOf(const json& entry, std::size_t worldNumber, platform::Log& log) {
     if (!entry.is_object())
         return {};
     const auto sun = colorOf(entry, "sun");
@@ -53,15 +69,16 @@ std::optional<World> worldOf(const json& entry) {
     const auto ground = colorOf(entry, "ground");
     const auto distance = numberOf(entry, "worldDistance", 0.0f);
     const auto interval = numberOf(entry, "worldInterval", 0.0f);
-    const auto letters = numberOf(entry, "numOfLetters", 1.0f);
+    const auto letters = entry.find("numOfLetters");
     const auto difficulty = numberOf(entry, "difficultyMultiplier", 0.0f);
     const auto one = numberOf(entry, "oneTime", 0.0f);
     const auto two = numberOf(entry, "twoTime", 0.0f);
     const auto three = numberOf(entry, "threeTime", 0.0f);
     const auto timeLevel = numberOf(entry, "timeLevel", 1.0f);
     const auto timeInterval = numberOf(entry, "timeInterval", 0.0f);
-    if (!sun || !fog || !sky || !ground || !distance || !interval || !letters || !difficulty ||
-        !one || !two || !three || !timeLevel || !timeInterval || *letters > kMaxLetters) {
+    if (!sun || !fog || !sky || !ground || !distance || !interval || letters == entry.end() ||
+        !letters->is_number() || !difficulty || !one || !two || !three || !timeLevel ||
+        !timeInterval) {
         return {};
     }
     World world;
@@ -71,7 +88,7 @@ std::optional<World> worldOf(const json& entry) {
     world.ground = *ground;
     world.worldDistance = *distance;
     world.worldInterval = *interval;
-    world.numOfLetters = static_cast<int>(*letters);
+    world.numOfLetters = handSizeOf(*letters, worldNumber, log);
     world.difficultyMultiplier = static_cast<int>(*difficulty);
     world.oneTime = *one;
     world.twoTime = *two;
@@ -116,6 +133,53 @@ void readFlight(const json& root, WorldTuning& tuning, platform::Log& log) {
     tuning.changeColorDuration = *colours;
 }
 
+// Every level has a world to be played in: a table shorter than the levels (a damaged or
+// cut file, or the built-in world alone) lets the levels past it play its last world.
+WorldTuning coveringAllLevels(WorldTuning tuning, platform::Log& log) {
+    const auto count = tuning.worlds.size();
+    if (count >= WorldTuning::kWorldsOfTheLevels)
+        return tuning;
+    log.write("world tuning holds " + std::to_string(count) + " of the " +
+              std::to_string(WorldTuning::kWorldsOfTheLevels) +
+              " worlds, the levels past it play world " + std::to_string(count));
+    tuning.worlds.resize(WorldTuning::kWorldsOfTheLevels, tuning.worlds.back());
+    tuning.scenery.resize(WorldTuning::kWorldsOfTheLevels, tuning.scenery.back());
+    return tuning;
+}
+
+WorldTuning fromJson(const std::optional<json>& root, platform::Log& log) {
+    if (!root || !root->is_object()) {
+        log.write("world tuning missing or damaged, using the built-in world");
+        return WorldTuning::builtIn();
+    }
+    WorldTuning tuning = WorldTuning::builtIn();
+    readFlight(*root, tuning, log);
+
+    const auto list = root->find("worlds");
+    if (list == root->end() || !list->is_array() || list->empty()) {
+        log.write("world tuning has no usable world, using the built-in world");
+        return tuning;
+    }
+    // A damaged world keeps its place, filled by the built-in world: dropping it would move
+    // every later world down one, and their levels beyond the end of the table.
+    std::vector<World> worlds;
+    std::vector<std::vector<std::string>> scenery;
+    for (std::size_t i = 0; i < list->size(); ++i) {
+        if (auto world = worldOf((*list)[i], i + 1, log)) {
+            worlds.push_back(*world);
+            scenery.push_back(sceneryOf((*list)[i]));
+        } else {
+            log.write("damaged world " + std::to_string(i + 1) +
+                      " in the world tuning, using the built-in world");
+            worlds.push_back(tuning.worlds.front());
+            scenery.push_back(tuning.scenery.front());
+        }
+    }
+    tuning.worlds = std::move(worlds);
+    tuning.scenery = std::move(scenery);
+    return tuning;
+}
+
 }  // namespace
 
 WorldTuning WorldTuning::builtIn() {
@@ -140,37 +204,11 @@ WorldTuning WorldTuning::builtIn() {
 }
 
 WorldTuning WorldTuning::load(const platform::Resources& resources, platform::Log& log) {
-    const std::optional<json> root = resources.json("tuning/worlds");
-    if (!root || !root->is_object()) {
-        log.write("world tuning missing or damaged, using the built-in world");
-        return builtIn();
-    }
-    WorldTuning tuning = builtIn();
-    readFlight(*root, tuning, log);
+    return coveringAllLevels(fromJson(resources.json("tuning/worlds"), log), log);
+}
 
-    const auto list = root->find("worlds");
-    if (list == root->end() || !list->is_array() || list->empty()) {
-        log.write("world tuning has no usable world, using the built-in world");
-        return tuning;
-    }
-    // A damaged world keeps its place, filled by the built-in world: dropping it would move
-    // every later world down one, and their levels beyond the end of the table.
-    std::vector<World> worlds;
-    std::vector<std::vector<std::string>> scenery;
-    for (std::size_t i = 0; i < list->size(); ++i) {
-        if (auto world = worldOf((*list)[i])) {
-            worlds.push_back(*world);
-            scenery.push_back(sceneryOf((*list)[i]));
-        } else {
-            log.write("damaged world " + std::to_string(i + 1) +
-                      " in the world tuning, using the built-in world");
-            worlds.push_back(tuning.worlds.front());
-            scenery.push_back(tuning.scenery.front());
-        }
-    }
-    tuning.worlds = std::move(worlds);
-    tuning.scenery = std::move(scenery);
-    return tuning;
+WorldTuning WorldTuning::parse(std::string_view text, platform::Log& log) {
+    return coveringAllLevels(fromJson(json::parse(text, nullptr, false), log), log);
 }
 
 }  // namespace plumtrel

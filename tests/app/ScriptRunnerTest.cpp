@@ -10,8 +10,10 @@
 #include "board/LetterBox.hpp"
 #include "board/Master.hpp"
 #include "platform/Harness.hpp"
+#include "platform/core/Engine.hpp"
 #include "platform/core/Object.hpp"
 #include "platform/core/SceneManager.hpp"
+#include "platform/io/Log.hpp"
 
 namespace {
 
@@ -122,6 +124,12 @@ TEST_F(Script, BadLinesStopTheScriptWithTheirLineAndReason) {
         {{"tap NoSuchThing"}, 1, "no active object named NoSuchThing"},
         {{"key f13"}, 1, "unknown key: f13"},
         {{"dump now"}, 1, "dump takes no argument"},
+        // Counts that do not fit in the frame counter, or would keep the game busy for ever.
+        {{"wait 1e9"}, 1, "too long a wait, at most a day (5184000 frames): 1e9"},
+        {{"wait 1e300"}, 1, "too long a wait, at most a day (5184000 frames): 1e300"},
+        {{"frames 4294967296"}, 1, "too long a wait, at most a day (5184000 frames): 4294967296"},
+        {{"frames 1e10"}, 1, "too long a wait, at most a day (5184000 frames): 1e10"},
+        {{"wait 86400.01"}, 1, "too long a wait, at most a day (5184000 frames): 86400.01"},
     };
     for (const Case& c : cases) {
         ScriptRunner runner(harness.engine(), c.script, out);
@@ -130,6 +138,45 @@ TEST_F(Script, BadLinesStopTheScriptWithTheirLineAndReason) {
         EXPECT_EQ(runner.error()->line, c.line) << c.reason;
         EXPECT_EQ(runner.error()->reason, c.reason);
     }
+}
+
+TEST_F(Script, TheLongestWaitIsADay) {
+    for (const char* line : {"wait 86400", "frames 5184000"}) {
+        ScriptRunner runner(harness.engine(), {line}, out);
+        EXPECT_TRUE(runner.beforeFrame()) << line;  // waiting, not failed
+        EXPECT_FALSE(runner.error()) << line;
+    }
+}
+
+TEST_F(Script, LinesAreTakenOneByOneAsTheScriptGoesOn) {
+    std::vector<std::string> asked;  // the lines handed out so far
+    std::vector<std::string> script{"wait 1", "dump", "frames 2"};
+    ScriptRunner runner(harness.engine(),
+                        ScriptRunner::LineSource([&]() -> std::optional<std::string> {
+                            if (asked.size() == script.size())
+                                return std::nullopt;
+                            asked.push_back(script[asked.size()]);
+                            return asked.back();
+                        }),
+                        out);
+    ASSERT_TRUE(runner.beforeFrame());
+    EXPECT_EQ(asked.size(), 1u);  // the dump is not read while the wait runs
+    for (int frame = 1; frame < 60; ++frame)
+        ASSERT_TRUE(runner.beforeFrame());
+    EXPECT_EQ(asked.size(), 1u);
+    EXPECT_TRUE(out.str().empty());
+    ASSERT_TRUE(runner.beforeFrame());
+    EXPECT_EQ(asked.size(), 3u);
+    EXPECT_EQ(dumps().size(), 1u);
+}
+
+TEST_F(Script, DumpReplacesBytesThatAreNotUtf8) {
+    // A damaged dictionary line is quoted in the log as it was read.
+    harness.engine().log().write("a, caf\xc3 \xff");
+    ScriptRunner runner(harness.engine(), {"dump"}, out);
+    run(runner);
+    ASSERT_EQ(dumps().size(), 1u);
+    EXPECT_EQ(dumps()[0]["log"].back(), "a, caf\xef\xbf\xbd \xef\xbf\xbd");
 }
 
 TEST_F(Script, AWordWithALetterThatIsNotOnTheBoardFails) {

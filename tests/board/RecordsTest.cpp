@@ -7,6 +7,8 @@
 #include "board/PlayerInfo.hpp"
 #include "board/SaveManager.hpp"
 #include "platform/TempFolder.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/io/DataFolder.hpp"
 
 namespace board_testing {
 namespace {
@@ -99,6 +101,14 @@ TEST_F(Records, SaveThenLoadRestoresTheFiveRecords) {
     EXPECT_EQ(PlayerInfo::longestWord, "planet");
     EXPECT_EQ(PlayerInfo::mostValuableWordValue, 14);
     EXPECT_EQ(PlayerInfo::mostValuableWord, "quartz");
+}
+
+TEST_F(Records, TheFiveRecordsReachTheFileInOneWrite) {
+    build();
+    int writes = 0;
+    harness.engine().data().onWritten([&] { ++writes; });
+    SaveManager::Save(120, 6, "planet", 14, "quartz");
+    EXPECT_EQ(writes, 1);  // a kill can leave the old records or the new ones, never a mix
 }
 
 // How the first run ends: at game over, or with its level won.

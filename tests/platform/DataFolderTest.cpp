@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>  // Required for: getpid
+
 #include <algorithm>
 #include <vector>
 
@@ -92,6 +94,41 @@ TEST_F(DataFolder, SetAsideMovesTheFileAndReplacesAnOlderDamagedCopy) {
 
     EXPECT_FALSE(folder.exists("stars.json"));
     EXPECT_EQ(folder.read("stars.json.damaged"), "second");
+}
+
+TEST_F(DataFolder, SetAsideAndCopiesTakeTheNextNameWhenOneIsAFolder) {
+    ASSERT_TRUE(folder.write("stars.json", "damaged"));
+    std::filesystem::create_directory(folder.path() / "stars.json.damaged");
+    EXPECT_EQ(folder.keepCopy("stars.json", "copy"), folder.path() / "stars.json.damaged-2");
+    EXPECT_EQ(folder.setAside("stars.json"), folder.path() / "stars.json.damaged-2");
+    EXPECT_EQ(folder.read("stars.json.damaged-2"), "damaged");
+    EXPECT_TRUE(std::filesystem::is_directory(folder.path() / "stars.json.damaged"));
+    EXPECT_EQ(folder.keepCopy("../stars.json", "copy"), std::nullopt);
+}
+
+TEST_F(DataFolder, OpeningRemovesTemporaryFilesLeftByWritesThatDied) {
+    const std::string gone = "999999999";  // beyond any process id the system hands out
+    const std::string own = std::to_string(::getpid());
+    const std::vector<std::string> leftovers = {"settings.json.tmp-" + gone + "-0",
+                                                "stars.json.tmp-" + gone + "-12",
+                                                "settings.json.damaged.tmp-" + own + "-3"};
+    const std::vector<std::string> kept = {"notes.tmp-",        "x.tmp-12-ab",       ".tmp-1-2",
+                                           "skins.txt.tmp-1-0",  // process 1 still runs
+                                           "settings.json",     "stars.json.damaged"};
+    std::filesystem::create_directories(folder.path());
+    for (const auto& name : leftovers)
+        writeBytes(folder.path() / name, "half a wri");
+    for (const auto& name : kept)
+        writeBytes(folder.path() / name, "kept");
+    std::filesystem::create_directory(folder.path() / ("a.tmp-" + gone + "-1"));
+
+    platform::DataFolder reopened{folder.path()};
+    auto expected = kept;
+    expected.push_back("a.tmp-" + gone + "-1");  // a folder is not a file that a write left
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(entriesOf(folder.path()), expected);
+    platform::DataFolder missing{temp.path() / "not-there"};  // nothing to tidy, no error
+    EXPECT_FALSE(std::filesystem::exists(temp.path() / "not-there"));
 }
 
 TEST_F(DataFolder, DefaultFolderPrefersTheGameVariableThenXdgThenHome) {

@@ -41,10 +41,6 @@ TEST_F(Settings, ValuesKeepTheirKindAcrossARestart) {
     EXPECT_EQ(restarted.getFloat("Volume"), 2.0f);
     EXPECT_EQ(restarted.getFloat("Fraction"), 0.1f);
     EXPECT_EQ(restarted.getString("LongestWord"), "quiz \"jazz\"\n");
-    // A value of another kind reads as the fallback, even when it would convert.
-    EXPECT_EQ(restarted.getInt("Volume", 7), 7);
-    EXPECT_EQ(restarted.getFloat("Coins", 0.5f), 0.5f);
-    EXPECT_EQ(restarted.getString("Coins", "none"), "none");
 
     const auto json = fileContent();
     EXPECT_TRUE(json["Coins"].is_number_integer());
@@ -103,6 +99,109 @@ TEST_F(Settings, UnsupportedEntriesAreSkippedAndTheOriginalTextKept) {
     settings.setInt("Skin", 1);
     EXPECT_EQ(fileContent(), nlohmann::json({{"Coins", 7}, {"Skin", 1}}));
     EXPECT_EQ(readBytes(damaged()), text);
+}
+
+TEST_F(Settings, ValuesOfAnotherKindAreReadWhenTheyConvertWithoutLoss) {
+    writeBytes(file(), R"({"BestScore": "100", "Whole": 100.0, "Mute": 0, "Half": 2.5,
+                          "Word": "cat", "Huge": 3e9, "Padded": " 7", "Below": "-7"})");
+    const platform::Settings settings(folder, log);
+    struct Case {
+        const char* key;
+        int asInt;  // -1, -1.0 and "none": the fallback was read
+        float asFloat;
+        const char* asString;
+    };
+    const Case cases[] = {
+        {"BestScore", 100, 100.0f, "100"}, {"Whole", 100, 100.0f, "none"},
+        {"Mute", 0, 0.0f, "none"},         {"Half", -1, 2.5f, "none"},
+        {"Word", -1, -1.0f, "cat"},        {"Huge", -1, 3e9f, "none"},
+        {"Padded", -1, -1.0f, " 7"},       {"Below", -7, -7.0f, "-7"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        EXPECT_EQ(settings.getInt(c.key, -1), c.asInt);
+        EXPECT_EQ(settings.getFloat(c.key, -1.0f), c.asFloat);
+        EXPECT_EQ(settings.getString(c.key, "none"), c.asString);
+    }
+    EXPECT_TRUE(log.lines().empty());
+    EXPECT_FALSE(std::filesystem::exists(damaged()));
+}
+
+TEST_F(Settings, AValueThatCannotBeReadIsCopiedBeforeAWriteReplacesIt) {
+    const std::string text = R"({"BestScore": "lots", "Whole": 100.0, "Word": 3})";
+    writeBytes(file(), text);
+    platform::Settings settings(folder, log);
+
+    settings.setInt("Whole", 120);  // it read as 100: nothing is lost
+    EXPECT_FALSE(std::filesystem::exists(damaged()));
+    settings.setInt("BestScore", 150);
+    EXPECT_EQ(readBytes(damaged()), text);
+    EXPECT_TRUE(
+        log.contains("settings file entry BestScore of another kind replaced, copy kept as "
+                     "settings.json.damaged"));
+    writeBytes(damaged(), "looked at");
+    settings.setString("Word", "cat");  // the original text is kept once
+    EXPECT_EQ(readBytes(damaged()), "looked at");
+    EXPECT_EQ(fileContent(), nlohmann::json({{"BestScore", 150}, {"Whole", 120}, {"Word", "cat"}}));
+}
+
+TEST_F(Settings, ADamagedFileTakesTheNextFreeNameAndIsNeverWrittenOver) {
+    struct Case {
+        const char* text;
+        int blockedNames;    // names of damaged copies taken by folders
+        const char* keptAs;  // empty: no name was free
+    };
+    const Case cases[] = {
+        {"not json", 1, "settings.json.damaged-2"},
+        {R"({"Coins": 3, "Owned": [1]})", 1, "settings.json.damaged-2"},
+        {"not json", 9, ""},
+        {R"({"Coins": 3, "Owned": [1]})", 9, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.text) + ", " + std::to_string(c.blockedNames));
+        TempFolder fresh;
+        DataFolder data{fresh.path()};
+        for (int n = 1; n <= c.blockedNames; ++n) {
+            const std::string suffix = n == 1 ? "" : "-" + std::to_string(n);
+            std::filesystem::create_directory(fresh.path() / ("settings.json.damaged" + suffix));
+        }
+        writeBytes(fresh.path() / "settings.json", c.text);
+
+        platform::Settings settings(data, log);
+        settings.setInt("Skin", 2);
+        EXPECT_EQ(settings.getInt("Skin"), 2);
+        if (*c.keptAs != '\0') {
+            EXPECT_EQ(readBytes(fresh.path() / c.keptAs), c.text);
+            EXPECT_EQ(nlohmann::json::parse(readBytes(fresh.path() / "settings.json"))["Skin"], 2);
+        } else {
+            EXPECT_EQ(readBytes(fresh.path() / "settings.json"), c.text);
+            EXPECT_TRUE(std::filesystem::is_directory(fresh.path() / "settings.json.damaged-9"));
+        }
+    }
+}
+
+TEST_F(Settings, ABatchWritesItsChangesOnceWhenTheOutermostBatchEnds) {
+    platform::Settings settings(folder, log);
+    settings.setInt("Coins", 1);
+    int writes = 0;
+    folder.onWritten([&] { ++writes; });
+    {
+        platform::Settings::Batch batch(settings);
+        settings.setInt("Coins", 2);
+        {
+            platform::Settings::Batch inner(settings);
+            settings.setString("Skin", "owl");
+        }
+        settings.deleteKey("Coins");
+        settings.setInt("Coins", 3);
+        EXPECT_EQ(writes, 0);
+        EXPECT_EQ(fileContent(), nlohmann::json({{"Coins", 1}}));
+        EXPECT_EQ(settings.getString("Skin"), "owl");
+    }
+    EXPECT_EQ(writes, 1);
+    EXPECT_EQ(fileContent(), nlohmann::json({{"Coins", 3}, {"Skin", "owl"}}));
+    { platform::Settings::Batch idle(settings); }
+    EXPECT_EQ(writes, 1);
 }
 
 TEST_F(Settings, DeletedKeysStayDeletedAfterARestart) {

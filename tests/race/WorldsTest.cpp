@@ -249,15 +249,18 @@ TEST(Worlds, DamagedTuningFallsBackAndReplacesBadWorldsInTheirPlaces) {
     const WorldTuning builtIn = WorldTuning::builtIn();
 
     platform::Log log(false);
-    EXPECT_EQ(WorldTuning::load(resources, log).worlds.size(), 1u);  // missing file
+    EXPECT_EQ(WorldTuning::load(resources, log).worlds.size(), 8u);  // missing file
     EXPECT_TRUE(log.contains("world tuning missing or damaged, using the built-in world"));
 
     write("{\"worlds\": [ {\"sun\": [1, 1");  // cut short
     log.clear();
     const WorldTuning cut = WorldTuning::load(resources, log);
-    EXPECT_EQ(cut.worlds.size(), 1u);
-    EXPECT_FLOAT_EQ(cut.worlds[0].worldDistance, builtIn.worlds[0].worldDistance);
+    ASSERT_EQ(cut.worlds.size(), 8u);  // every level plays the built-in world
+    for (const auto& world : cut.worlds)
+        EXPECT_FLOAT_EQ(world.worldDistance, builtIn.worlds[0].worldDistance);
     EXPECT_TRUE(log.contains("world tuning missing or damaged, using the built-in world"));
+    EXPECT_TRUE(
+        log.contains("world tuning holds 1 of the 8 worlds, the levels past it play world 1"));
 
     const std::string good =
         R"({"sun": [1, 1, 1], "fog": [1, 1, 1, 1], "sky": [0, 0, 1], "ground": [0, 1, 0],
@@ -269,10 +272,11 @@ TEST(Worlds, DamagedTuningFallsBackAndReplacesBadWorldsInTheirPlaces) {
           good + R"(, {"sun": "red"}, {"sun": [1, 1, 1], "numOfLetters": 12}, )" + good + "]}");
     log.clear();
     const WorldTuning partly = WorldTuning::load(resources, log);
-    // The damaged worlds 2 and 3 keep their places, so world 4 is still the fourth world.
-    ASSERT_EQ(partly.worlds.size(), 4u);
-    ASSERT_EQ(partly.scenery.size(), 4u);
-    for (const std::size_t good : {0u, 3u}) {
+    // The damaged worlds 2 and 3 keep their places, so world 4 is still the fourth world, and
+    // the last world, which worlds 5 to 8 repeat.
+    ASSERT_EQ(partly.worlds.size(), 8u);
+    ASSERT_EQ(partly.scenery.size(), 8u);
+    for (const std::size_t good : {0u, 3u, 4u, 7u}) {
         EXPECT_FLOAT_EQ(partly.worlds[good].worldDistance, 50.0f);
         EXPECT_EQ(partly.worlds[good].numOfLetters, 8);
         EXPECT_EQ(partly.scenery[good], std::vector<std::string>{"pine"});
@@ -290,8 +294,37 @@ TEST(Worlds, DamagedTuningFallsBackAndReplacesBadWorldsInTheirPlaces) {
 
     write(R"({"worlds": []})");
     log.clear();
-    EXPECT_EQ(WorldTuning::load(resources, log).worlds.size(), 1u);
+    EXPECT_EQ(WorldTuning::load(resources, log).worlds.size(), 8u);
     EXPECT_TRUE(log.contains("world tuning has no usable world, using the built-in world"));
+}
+
+TEST(Worlds, HandSizesOutsideThreeToNineOrNotWholeAreRefusedForTheDefault) {
+    struct Case {
+        const char* size;
+        int letters;
+        bool refused;
+    };
+    const Case cases[] = {{"2.7", 7, true}, {"2", 7, true},       {"10", 7, true},
+                          {"-1", 7, true},  {"1000000", 7, true}, {"3", 3, false},
+                          {"9", 9, false},  {"8.0", 8, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.size);
+        platform::Log log(false);
+        const WorldTuning tuning = WorldTuning::parse(
+            std::string(R"({"worlds": [{"sun": [1, 1, 1], "fog": [1, 1, 1], "sky": [0, 0, 1],
+                "ground": [0, 1, 0], "worldDistance": 50, "worldInterval": 5,
+                "difficultyMultiplier": 1, "oneTime": 1, "twoTime": 2, "threeTime": 3,
+                "timeLevel": 30, "timeInterval": 1, "numOfLetters": )") +
+                c.size + "}]}",
+            log);
+        ASSERT_EQ(tuning.worlds.size(), 8u);
+        EXPECT_FLOAT_EQ(tuning.worlds[0].worldDistance, 50.0f);  // the rest of the world stays
+        EXPECT_EQ(tuning.worlds[0].numOfLetters, c.letters);
+        EXPECT_EQ(tuning.worlds[7].numOfLetters, c.letters);  // level 80 plays the same world
+        EXPECT_EQ(log.contains("hand size of world 1 refused, not a whole number from 3 to 9: " +
+                               std::string(c.size) + "; using 7"),
+                  c.refused);
+    }
 }
 
 }  // namespace

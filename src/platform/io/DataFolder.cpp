@@ -1,6 +1,7 @@
 #include "platform/io/DataFolder.hpp"
 
 #include <fcntl.h>   // Required for: open, O_* flags
+#include <signal.h>  // Required for: kill (is a process still running)
 #include <unistd.h>  // Required for: write, fsync, close, unlink, getpid
 
 #include <atomic>
@@ -10,6 +11,7 @@
 #include <fstream>
 #include <iterator>  // Required for: std::istreambuf_iterator
 #include <system_error>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -25,14 +27,56 @@ std::filesystem::path fromEnvironment(const char* variable) {
     return value != nullptr ? std::filesystem::path(value) : std::filesystem::path();
 }
 
+constexpr std::string_view kTemporaryMark = ".tmp-";
+constexpr int kDamagedNames = 9;  // "<name>.damaged", then "-2" to "-9"
+
 // The temporary file sits next to the target so that the rename stays on one file system.
 // Process id and counter keep writers apart; a leftover of a crashed run with the same name
 // is simply truncated, since no other live process can use this process id.
 std::filesystem::path temporaryFileFor(const std::filesystem::path& file) {
     static std::atomic<unsigned long> counter{0};
     auto temporary = file;
-    temporary += ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+    temporary +=
+        std::string(kTemporaryMark) + std::to_string(::getpid()) + "-" + std::to_string(counter++);
     return temporary;
+}
+
+bool allDigits(std::string_view text) {
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// The writer's process id when `name` is a temporary file of writeFileAtomically.
+std::optional<long> writerOfTemporaryFile(std::string_view name) {
+    const auto mark = name.rfind(kTemporaryMark);
+    if (mark == std::string_view::npos || mark == 0) {
+        return std::nullopt;
+    }
+    const auto tail = name.substr(mark + kTemporaryMark.size());
+    const auto dash = tail.find('-');
+    if (dash == std::string_view::npos || dash > 9 || !allDigits(tail.substr(0, dash)) ||
+        !allDigits(tail.substr(dash + 1))) {
+        return std::nullopt;
+    }
+    return std::stol(std::string(tail.substr(0, dash)));
+}
+
+// Another running process may own the file; this process has written nothing yet when the
+// folder is opened, and a process that is gone cannot finish its write.
+bool writerStillRuns(long process) {
+    if (process == ::getpid()) {
+        return false;
+    }
+    return ::kill(static_cast<pid_t>(process), 0) == 0 || errno == EPERM;
+}
+
+std::filesystem::path damagedFileFor(const std::filesystem::path& file, int attempt) {
+    std::string suffix = ".damaged";
+    if (attempt > 1) {
+        suffix.append("-").append(std::to_string(attempt));
+    }
+    auto damaged = file;
+    damaged += suffix;
+    return damaged;
 }
 
 bool writeAll(int fd, std::string_view text) {
@@ -62,7 +106,23 @@ bool syncFolder(const std::filesystem::path& folder) {
 
 }  // namespace
 
-DataFolder::DataFolder(std::filesystem::path folder) : folder_(std::move(folder)) {}
+DataFolder::DataFolder(std::filesystem::path folder) : folder_(std::move(folder)) {
+    removeLeftoverTemporaryFiles();
+}
+
+void DataFolder::removeLeftoverTemporaryFiles() {
+    std::error_code error;
+    std::vector<std::filesystem::path> leftovers;
+    for (const auto& entry : std::filesystem::directory_iterator(folder_, error)) {
+        const auto writer = writerOfTemporaryFile(entry.path().filename().string());
+        if (writer && entry.is_regular_file(error) && !writerStillRuns(*writer)) {
+            leftovers.push_back(entry.path());
+        }
+    }
+    for (const auto& leftover : leftovers) {
+        std::filesystem::remove(leftover, error);
+    }
+}
 
 std::filesystem::path DataFolder::defaultFolder() {
     if (auto chosen = fromEnvironment("PLUMTREL_DATA_DIR"); !chosen.empty()) {
@@ -118,17 +178,39 @@ std::optional<std::filesystem::path> DataFolder::setAside(std::string_view name)
         return std::nullopt;
     }
     const auto file = fileFor(name);
-    auto damaged = file;
-    damaged += ".damaged";
-    if (std::rename(file.c_str(), damaged.c_str()) != 0) {
+    for (int attempt = 1; attempt <= kDamagedNames; ++attempt) {
+        const auto damaged = damagedFileFor(file, attempt);
+        if (std::rename(file.c_str(), damaged.c_str()) == 0) {
+            // The damaged text is kept under its new name either way; syncing only makes that
+            // durable.
+            syncFolder(folder_);
+            if (written_) {
+                written_();
+            }
+            return damaged;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::filesystem::path> DataFolder::keepCopy(std::string_view name,
+                                                          std::string_view text) {
+    if (!isPlainName(name)) {
         return std::nullopt;
     }
-    // The damaged text is kept under its new name either way; syncing only makes that durable.
-    syncFolder(folder_);
-    if (written_) {
-        written_();
+    std::error_code error;
+    std::filesystem::create_directories(folder_, error);
+    const auto file = fileFor(name);
+    for (int attempt = 1; attempt <= kDamagedNames && !error; ++attempt) {
+        const auto copy = damagedFileFor(file, attempt);
+        if (writeFileAtomically(copy, text)) {
+            if (written_) {
+                written_();
+            }
+            return copy;
+        }
     }
-    return damaged;
+    return std::nullopt;
 }
 
 bool writeFileAtomically(const std::filesystem::path& file, std::string_view text) {

@@ -10,6 +10,8 @@ namespace platform {
 // The app's persistent data folder: whole-file text reads and atomic whole-file writes.
 class DataFolder {
   public:
+    // Removes the temporary files that writes of a crashed run left behind (see
+    // removeLeftoverTemporaryFiles).
     explicit DataFolder(std::filesystem::path folder);
 
     // $PLUMTREL_DATA_DIR, else $XDG_DATA_HOME/plumtrel, else ~/.local/share/plumtrel.
@@ -25,10 +27,18 @@ class DataFolder {
     // Writes a temporary file in the same folder, flushes and fsyncs it, renames it over the
     // old file and fsyncs the folder, so a crash leaves either the old or the new text.
     bool write(std::string_view name, std::string_view text);
-    // Moves a damaged file aside as "<name>.damaged" (replacing an older one) and returns the
+    // Moves a damaged file aside as "<name>.damaged" (replacing an older copy) and returns the
     // new path, so the player's data is kept for inspection instead of being overwritten.
-    // Gives nothing when the file is missing or cannot be moved.
+    // When that name cannot be used (a folder holds it), "<name>.damaged-2" to
+    // "<name>.damaged-9" are tried in turn. Gives nothing when the file is missing or cannot
+    // be moved under any of them.
     std::optional<std::filesystem::path> setAside(std::string_view name);
+    // Writes `text` under the first of the names setAside tries that takes it, leaving the
+    // file `name` itself in place; the path written, or nothing when no name took it.
+    std::optional<std::filesystem::path> keepCopy(std::string_view name, std::string_view text);
+    // Deletes the "<name>.tmp-<process>-<count>" files that an interrupted write leaves,
+    // except those of a process still running, which may be writing them now.
+    void removeLeftoverTemporaryFiles();
 
     // Called after every successful write or set-aside; the web build flushes its browser
     // storage here.

@@ -2,12 +2,15 @@
 
 #include <nlohmann/json.hpp>
 
-#include <cmath>  // Required for: std::isfinite
+#include <charconv>  // Required for: std::from_chars
+#include <cmath>     // Required for: std::isfinite, std::trunc
 #include <cstdint>
 #include <limits>
 #include <optional>
 
 #include "platform/io/DataFolder.hpp"
+#include "platform/io/Decimal.hpp"
+#include "platform/io/JsonText.hpp"
 #include "platform/io/Log.hpp"
 
 namespace platform {
@@ -46,7 +49,66 @@ std::optional<Settings::Value> valueFrom(const Json& entry) {
     return std::nullopt;
 }
 
+// The value as an int, when it is one or converts to one without loss.
+std::optional<int> intFrom(const Settings::Value& value) {
+    if (const int* number = std::get_if<int>(&value)) {
+        return *number;
+    }
+    if (const float* number = std::get_if<float>(&value)) {
+        // Every float in this range that has no fraction is exactly an int.
+        if (*number == std::trunc(*number) && *number >= -2147483648.0f &&
+            *number < 2147483648.0f) {
+            return static_cast<int>(*number);
+        }
+        return std::nullopt;
+    }
+    const auto& text = std::get<std::string>(value);
+    int number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error != std::errc() || end != text.data() + text.size()) {
+        return std::nullopt;
+    }
+    return number;
+}
+
+// The value as a float, when it is a number or a string that holds nothing but one.
+std::optional<float> floatFrom(const Settings::Value& value) {
+    if (const float* number = std::get_if<float>(&value)) {
+        return *number;
+    }
+    if (const int* number = std::get_if<int>(&value)) {
+        return static_cast<float>(*number);
+    }
+    const auto number = parseDecimal(std::get<std::string>(value));
+    if (!number || std::abs(*number) > std::numeric_limits<float>::max()) {
+        return std::nullopt;
+    }
+    return static_cast<float>(*number);
+}
+
+// Whether a getter of the kind of `wanted` reads `stored`, so that replacing it loses nothing
+// the game could have read.
+bool readsAs(const Settings::Value& stored, const Settings::Value& wanted) {
+    if (std::holds_alternative<int>(wanted)) {
+        return intFrom(stored).has_value();
+    }
+    if (std::holds_alternative<float>(wanted)) {
+        return floatFrom(stored).has_value();
+    }
+    return std::holds_alternative<std::string>(stored);
+}
+
 }  // namespace
+
+Settings::Batch::Batch(Settings& settings) : settings_(settings) {
+    ++settings_.openBatches_;
+}
+
+Settings::Batch::~Batch() {
+    if (--settings_.openBatches_ == 0 && settings_.unsaved_) {
+        settings_.save();
+    }
+}
 
 Settings::Settings(DataFolder& folder, Log& log, std::string fileName)
     : folder_(folder), log_(log), fileName_(std::move(fileName)) {
@@ -54,25 +116,23 @@ Settings::Settings(DataFolder& folder, Log& log, std::string fileName)
 }
 
 bool Settings::has(std::string_view key) const {
-    return values_.find(key) != values_.end();
+    return find(key) != nullptr;
 }
 
 int Settings::getInt(std::string_view key, int fallback) const {
-    const auto found = values_.find(key);
-    const int* value = found != values_.end() ? std::get_if<int>(&found->second) : nullptr;
-    return value != nullptr ? *value : fallback;
+    const Value* value = find(key);
+    return value != nullptr ? intFrom(*value).value_or(fallback) : fallback;
 }
 
 float Settings::getFloat(std::string_view key, float fallback) const {
-    const auto found = values_.find(key);
-    const float* value = found != values_.end() ? std::get_if<float>(&found->second) : nullptr;
-    return value != nullptr ? *value : fallback;
+    const Value* value = find(key);
+    return value != nullptr ? floatFrom(*value).value_or(fallback) : fallback;
 }
 
 std::string Settings::getString(std::string_view key, std::string fallback) const {
-    const auto found = values_.find(key);
-    const auto* value = found != values_.end() ? std::get_if<std::string>(&found->second) : nullptr;
-    return value != nullptr ? *value : fallback;
+    const Value* value = find(key);
+    const auto* text = value != nullptr ? std::get_if<std::string>(value) : nullptr;
+    return text != nullptr ? *text : fallback;
 }
 
 void Settings::setInt(std::string_view key, int value) {
@@ -106,67 +166,103 @@ void Settings::deleteAll() {
 
 void Settings::load() {
     values_.clear();
+    loadedText_.clear();
+    loadedTextKept_ = false;
+    fileLocked_ = false;
     if (!folder_.exists(fileName_)) {
         return;
     }
     const auto text = folder_.read(fileName_);
-    const auto parsed = text ? Json::parse(*text, nullptr, false) : Json(Json::value_t::discarded);
-    if (!parsed.is_object()) {
+    std::vector<std::string> skipped;
+    auto values = text ? parse(*text, skipped) : std::nullopt;
+    if (!values) {
         setAsideDamagedFile();
         return;
     }
-    bool skippedAny = false;
-    for (const auto& entry : parsed.items()) {
-        if (auto value = valueFrom(entry.value())) {
-            values_.emplace(entry.key(), std::move(*value));
-        } else {
-            log_.write("settings entry skipped, unsupported value: " + entry.key());
-            skippedAny = true;
-        }
+    values_ = std::move(*values);
+    loadedText_ = *text;
+    for (const auto& key : skipped) {
+        log_.write("settings entry skipped, unsupported value: " + key);
     }
     // The next save drops the skipped entries, so their text is kept beside the file first.
-    if (skippedAny) {
-        keepCopyOfDamagedFile(*text);
+    if (!skipped.empty()) {
+        keepCopyOfFile("holds unsupported entries");
     }
 }
 
+std::optional<Settings::Values> Settings::parse(std::string_view text,
+                                                std::vector<std::string>& skipped) {
+    const auto parsed = Json::parse(text, nullptr, false);
+    if (!parsed.is_object()) {
+        return std::nullopt;
+    }
+    Values values;
+    for (const auto& entry : parsed.items()) {
+        if (auto value = valueFrom(entry.value())) {
+            values.emplace(entry.key(), std::move(*value));
+        } else {
+            skipped.push_back(entry.key());
+        }
+    }
+    return values;
+}
+
+const Settings::Value* Settings::find(std::string_view key) const {
+    const auto found = values_.find(key);
+    return found != values_.end() ? &found->second : nullptr;
+}
+
 void Settings::set(std::string_view key, Value value) {
+    // A stored value that the game cannot read is still the player's: the file's text is kept
+    // beside it before the first write replaces it.
+    if (const Value* stored = find(key); stored != nullptr && !readsAs(*stored, value)) {
+        keepCopyOfFile("entry " + std::string(key) + " of another kind replaced");
+    }
     values_.insert_or_assign(std::string(key), std::move(value));
     save();
 }
 
 void Settings::save() {
+    if (openBatches_ > 0) {
+        unsaved_ = true;
+        return;
+    }
+    unsaved_ = false;
+    if (fileLocked_) {
+        return;
+    }
     Json object = Json::object();
     for (const auto& [key, value] : values_) {
         object[key] = std::visit([](const auto& stored) { return Json(stored); }, value);
     }
-    // Replacing bytes that are not UTF-8 keeps the dump from throwing; the file stays valid.
-    const auto text = object.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
-    if (!folder_.write(fileName_, text)) {
+    if (!folder_.write(fileName_, jsonText(object, 2) + "\n")) {
         log_.write("settings file could not be written: " + fileName_);
     }
 }
 
 void Settings::setAsideDamagedFile() {
-    if (folder_.setAside(fileName_)) {
-        log_.write("settings file damaged, set aside as " + damagedName() + "; starting empty");
-    } else {
-        log_.write("settings file damaged and could not be set aside: " + fileName_ +
+    if (const auto damaged = folder_.setAside(fileName_)) {
+        log_.write("settings file damaged, set aside as " + damaged->filename().string() +
                    "; starting empty");
-    }
-}
-
-void Settings::keepCopyOfDamagedFile(const std::string& text) {
-    if (folder_.write(damagedName(), text)) {
-        log_.write("settings file holds unsupported entries, copy kept as " + damagedName());
     } else {
-        log_.write("settings file holds unsupported entries and no copy could be kept: " +
-                   fileName_);
+        fileLocked_ = true;
+        log_.write("settings file damaged and could not be set aside: " + fileName_ +
+                   "; starting empty, changes stay unsaved");
     }
 }
 
-std::string Settings::damagedName() const {
-    return fileName_ + ".damaged";
+void Settings::keepCopyOfFile(const std::string& why) {
+    if (loadedTextKept_ || loadedText_.empty()) {
+        return;
+    }
+    if (const auto copy = folder_.keepCopy(fileName_, loadedText_)) {
+        loadedTextKept_ = true;
+        log_.write("settings file " + why + ", copy kept as " + copy->filename().string());
+    } else {
+        fileLocked_ = true;
+        log_.write("settings file " + why + " and no copy could be kept: " + fileName_ +
+                   "; changes stay unsaved");
+    }
 }
 
 }  // namespace platform

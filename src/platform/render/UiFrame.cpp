@@ -10,6 +10,7 @@
 #include "platform/render/TextLayout.hpp"
 #include "platform/ui/CanvasScaler.hpp"
 #include "platform/ui/Layout.hpp"
+#include "platform/ui/RectMask.hpp"
 #include "platform/ui/Slider.hpp"
 #include "platform/ui/Text.hpp"
 #include "platform/ui/UiLine.hpp"
@@ -253,15 +254,44 @@ void addObject(UiFrame& frame, const Object& object, const Screen& screen,
         addLine(frame, object, *line, screen);
 }
 
+UiRect quadBounds(const UiQuad& quad) {
+    UiRect bounds{quad.corners[0], quad.corners[0]};
+    for (Vec2 p : quad.corners) {
+        bounds.min = {std::min(bounds.min.x, p.x), std::min(bounds.min.y, p.y)};
+        bounds.max = {std::max(bounds.max.x, p.x), std::max(bounds.max.y, p.y)};
+    }
+    return bounds;
+}
+
+// Gives the quads from `first` on the clip, leaving out those it hides entirely.
+void clipFrom(UiFrame& frame, std::size_t first, const UiRect& clip) {
+    std::size_t kept = first;
+    for (std::size_t i = first; i < frame.quads.size(); ++i) {
+        if (!quadBounds(frame.quads[i]).overlaps(clip))
+            continue;
+        frame.quads[kept] = frame.quads[i];
+        frame.quads[kept].clip = clip;
+        ++kept;
+    }
+    frame.quads.resize(kept);
+}
+
 void addTree(UiFrame& frame, const Object& object, const Object& canvas, const Screen& screen,
-             const FontMetrics* font) {
+             const FontMetrics* font, std::optional<UiRect> clip) {
     if (!object.activeSelf() || object.destroyed())
         return;
     if (&object != &canvas && object.get<CanvasScaler>() != nullptr)
         return;  // a canvas of its own, drawn in its turn
+    std::size_t first = frame.quads.size();
     addObject(frame, object, screen, font);
+    if (clip)
+        clipFrom(frame, first, *clip);
+    if (const RectMask* mask = object.get<RectMask>(); mask != nullptr && mask->enabled()) {
+        UiRect bounds = layout::screenBounds(object, screen);
+        clip = clip ? clip->intersect(bounds) : bounds;
+    }
     for (const auto& child : object.children())
-        addTree(frame, *child, canvas, screen, font);
+        addTree(frame, *child, canvas, screen, font, clip);
 }
 
 }  // namespace
@@ -279,7 +309,7 @@ UiFrame collectInterface(Engine& engine, const FontMetrics* font) {
     });
     UiFrame frame;
     for (const Object* canvas : canvases)
-        addTree(frame, *canvas, *canvas, engine.screen(), font);
+        addTree(frame, *canvas, *canvas, engine.screen(), font, std::nullopt);
     return frame;
 }
 
