@@ -7,7 +7,7 @@ import shlex
 
 from .game import GameResult, play, result_record, script_text
 from .profiles import Profile
-from .session import game_command, open_game, replay
+from .session import LiveGame, game_command, replay
 from .words import Vocabulary, load_common_words
 
 _vocabularies: dict[int, Vocabulary] = {}
@@ -31,7 +31,7 @@ def play_and_record(binary: pathlib.Path, profile: Profile, level: int, seed: in
     name = game_name(profile, level, seed)
     script = out / f"{name}.txt"
     rng = random.Random(name)
-    with open_game(binary, seed, level) as game:
+    with LiveGame(binary, seed, level) as game:
         result = play(game, profile, vocabulary_for(profile), rng, level=level, seed=seed)
         commands = game.commands
     command_line = shlex.join(game_command(binary, seed, level, str(script)))

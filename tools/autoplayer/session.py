@@ -1,6 +1,5 @@
 """One game of the real binary, driven command by command through its scripted mode."""
 
-import functools
 import json
 import os
 import pathlib
@@ -89,45 +88,3 @@ def replay(binary: pathlib.Path, seed: int, level: int, script: pathlib.Path) ->
         raise GameError(f"replay failed (exit {done.returncode}): {done.stderr.strip()}")
     return [json.loads(line) for line in done.stdout.splitlines() if line.startswith("{")]
 
-
-class ReplayedGame:
-    """Stand-in for LiveGame with a binary that reads its script only from a file: every
-    `dump` replays all the commands so far from the start. Slow (the game is played again for
-    each dump) but gives the same states, since a seed and a script decide a game."""
-
-    def __init__(self, binary: pathlib.Path, seed: int, level: int):
-        self.commands: list[str] = []
-        self._binary, self._seed, self._level = binary, seed, level
-        self._folder = tempfile.TemporaryDirectory(prefix="plumtrel-autoplay-")
-        self._script = pathlib.Path(self._folder.name) / "script.txt"
-
-    def send(self, command: str) -> None:
-        self.commands.append(command)
-
-    def dump(self) -> dict:
-        self.send("dump")
-        self._script.write_text("".join(c + "\n" for c in self.commands), encoding="ascii")
-        return replay(self._binary, self._seed, self._level, self._script)[-1]
-
-    def close(self) -> None:
-        self._folder.cleanup()
-
-    def __enter__(self):
-        return self
-
-    def __exit__(self, *exc):
-        self.close()
-
-
-@functools.cache
-def reads_standard_input(binary: pathlib.Path) -> bool:
-    """Whether the binary takes `--script -`."""
-    with tempfile.TemporaryDirectory(prefix="plumtrel-probe-") as folder:
-        done = subprocess.run(game_command(binary, 1, 1, "-"), input="dump\n", env=_env(folder),
-                              capture_output=True, text=True, timeout=60)
-    return done.returncode == 0 and done.stdout.startswith("{")
-
-
-def open_game(binary: pathlib.Path, seed: int, level: int):
-    game_class = LiveGame if reads_standard_input(binary) else ReplayedGame
-    return game_class(binary, seed, level)
