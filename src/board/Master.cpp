@@ -17,6 +17,7 @@
 #include "platform/world/ParticleSystem.hpp"
 #include "race/AudioManagerScript.hpp"
 #include "race/LevelManagerScript.hpp"
+#include "race/StatsManagerScript.hpp"
 #include "screens/EndcardScript.hpp"
 #include "screens/UIManagerScript.hpp"
 
@@ -127,6 +128,7 @@ void Master::GUIstuff(std::string_view type) {
 }
 
 void Master::startGame() {
+    gameReady = false;
     startSequence(startGameAfterDelay());
 }
 
@@ -135,6 +137,15 @@ platform::Sequence Master::startGameAfterDelay() {
     gamePrep();
     if (!tutorialOn)
         checkSpawn();
+}
+
+bool Master::playOpen() const {
+    const StatsManagerScript* stats = StatsManagerScript::instance;
+    return gameReady && !isOver && (stats == nullptr || !stats->isShowingVideo);
+}
+
+bool Master::wordOpen() const {
+    return playOpen() && !didCheck;
 }
 
 // ---- Game over and restart ------------------------------------------------------------------
@@ -218,8 +229,10 @@ void Master::clearWord() {
     wordPartScore = {};
     boxes = {};
     clearLetters();
-    if (WordBox* bar = WordBox::wordBox)
+    if (WordBox* bar = WordBox::wordBox) {
+        bar->dropVerdict();
         bar->shrink();
+    }
 }
 
 void Master::clearLetters() {

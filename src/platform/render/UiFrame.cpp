@@ -65,6 +65,19 @@ UiQuad shapeOf(Kind kind, Color color) {
     return quad;
 }
 
+// "star": one star in the image's colour; "star-empty": one star not earned, dimmed.
+bool addOneStar(UiFrame& frame, const Affine2& map, UiRect rect, const Image& image) {
+    if (image.sprite != "star" && image.sprite != "star-empty")
+        return false;
+    Color artwork = image.sprite == "star" ? Color::white() : kStarEmpty;
+    Vec2 size = rect.size();
+    float cell = std::min(size.x, size.y);
+    Vec2 c = rect.center();
+    UiRect star{{c.x - cell * 0.5f, c.y - cell * 0.5f}, {c.x + cell * 0.5f, c.y + cell * 0.5f}};
+    addShape(frame, map, star, shapeOf(Kind::Star, times(artwork, image.color)), 0.0f);
+    return true;
+}
+
 // "stars-N": three stars in a row, the first N of them lit.
 bool addStars(UiFrame& frame, const Affine2& map, UiRect rect, const Image& image) {
     constexpr std::string_view kPrefix = "stars-";
@@ -122,7 +135,8 @@ void addImage(UiFrame& frame, const Affine2& map, UiRect rect, const Image& imag
                      ui_look::kRingThickness * std::min(size.x, size.y));
             break;
         case Image::Shape::Sprite:
-            if (!addStars(frame, map, rect, image) && !addCoin(frame, map, rect, image))
+            if (!addStars(frame, map, rect, image) && !addOneStar(frame, map, rect, image) &&
+                !addCoin(frame, map, rect, image))
                 addShape(frame, map, rect, quad, image.cornerRadius);
             break;
     }
