@@ -23,6 +23,11 @@ TEST(LevelSeed, EveryLevelOfASeedDealsFromItsOwnSeed) {
     EXPECT_NE(levelSeed(1, 2), levelSeed(2, 1));
 }
 
+TEST(LevelSeed, TheFirstLevelKeepsTheSeedItsScriptsWereWrittenFor) {
+    EXPECT_EQ(levelSeed(9, 1), 9u);
+    EXPECT_NE(levelSeed(9, 2), 9u);
+}
+
 TEST(LevelSeed, ZeroStillMeansASeedFromTheClock) {
     EXPECT_EQ(levelSeed(0, 1), 0u);
     EXPECT_EQ(levelSeed(0, 59), 0u);
