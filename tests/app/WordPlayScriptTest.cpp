@@ -105,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
                      }},
         // A steady player whose bird reaches the goal with under half a second left.
         ScriptedPlay{"GoalInTheLastHalfSecond", 48, 2,
-                     steadyBirdPower(3.2, 21, 4.15) +
+                     steadyBirdPower(3.2, 13, 3.3) +
                          std::vector<std::string>{"dump", "tap nextButton", "wait 2", "dump"},
                      [](const Dumps& d) {
                          ASSERT_EQ(d.size(), 2u);
