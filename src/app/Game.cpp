@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "app/GameScene.hpp"
+#include "app/LevelSeed.hpp"
 #include "app/ScriptRunner.hpp"
 #include "board/Master.hpp"
 #include "platform/audio/Audio.hpp"
@@ -130,7 +131,7 @@ int runInWindow(platform::Engine& engine, const Options& options) {
 
 int runGame(const Options& options) {
     platform::EngineConfig config;
-    config.seed = options.seed;
+    config.seed = levelSeed(options.seed, options.level);
     config.echoLog = !options.headless;
     platform::StartupTimes& startup = platform::startupTimes();
     platform::Engine engine(config);

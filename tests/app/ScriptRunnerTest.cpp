@@ -82,7 +82,7 @@ TEST_F(Script, DumpTellsTheStateOfTheGame) {
     EXPECT_GT(state["speed"].get<double>(), 0.0);
     double clock = state["clock"].get<double>();
     EXPECT_GT(clock, 0.0);
-    EXPECT_LT(clock, 66.0);  // the first level's clock has been running for a while
+    EXPECT_LT(clock, 29.0);  // the first level's clock has been running for a while
 }
 
 TEST_F(Script, AWordIsOneGestureAcrossItsTiles) {
@@ -215,7 +215,7 @@ TEST_F(Script, ARunThatRunsOutOfTimeCanBeDeclinedAndPlayedAgain) {
     EXPECT_EQ(all[1]["isOver"], true);   // declined
     EXPECT_EQ(all[2]["isOver"], false);  // played again from the start
     EXPECT_EQ(all[2]["startedLevel"], true);
-    EXPECT_GT(all[2]["clock"].get<double>(), 60.0);
+    EXPECT_GT(all[2]["clock"].get<double>(), 25.0);
 }
 
 TEST_F(Script, ReachingTheGoalEndsPlayAndStopsTheClock) {

@@ -106,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
         // A steady player whose bird reaches the goal with under half a second left.
         ScriptedPlay{
             "GoalInTheLastHalfSecond", 48, 2,
-            steadyBirdPower(4.2, 21, 4.2) + std::vector<std::string>{"dump", "wait 2", "dump"},
+            steadyBirdPower(3.2, 13, 3.3) + std::vector<std::string>{"dump", "wait 2", "dump"},
             [](const Dumps& d) {
                 ASSERT_EQ(d.size(), 2u);
                 EXPECT_LT(d[0]["distanceLeft"].get<double>(), 0.0);

@@ -58,7 +58,7 @@ TEST(LevelPlay, AWordEveryFewSecondsReachesTheGoalInTime) {
         double period;  // seconds between words of strength 6
     };
     for (const Case c :
-         {Case{0, 0, 4.0}, Case{0, 9, 4.0}, Case{3, 4, 4.0}, Case{7, 9, 4.0}, Case{0, 0, 6.0}}) {
+         {Case{0, 0, 3.0}, Case{0, 9, 3.0}, Case{3, 4, 3.0}, Case{6, 9, 3.0}, Case{0, 0, 4.0}}) {
         LevelPlay level(c.world, c.level);
         const double seconds = level.play(6, c.period);
         StatsManagerScript& stats = *level.race.course.stats;
@@ -66,8 +66,8 @@ TEST(LevelPlay, AWordEveryFewSecondsReachesTheGoalInTime) {
         EXPECT_FALSE(stats.isShowingVideo);
         EXPECT_GT(stats.timer, 0.0f);
         EXPECT_EQ(level.race.endcard->stars, 3);
-        EXPECT_GE(seconds, 30.0);
-        EXPECT_LE(seconds, 95.0);
+        EXPECT_GE(seconds, 15.0);
+        EXPECT_LE(seconds, 40.0);
         EXPECT_GT(stats.topSpeed, 10);
         level.race.harness.seconds(1.0);
         EXPECT_EQ(level.race.voices("win"), 1u);  // the finish ran once

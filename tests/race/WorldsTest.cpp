@@ -223,18 +223,30 @@ TEST(Worlds, ShippedTableHasEightWorldsThatGrowHarder) {
     ASSERT_EQ(tuning.scenery.size(), 8u);
     EXPECT_EQ(tuning.worlds.front().numOfLetters, 7);
     EXPECT_EQ(tuning.worlds.back().numOfLetters, 9);
+    // Inside each world every level asks for more distance per second of clock than the one
+    // before it.
+    const auto perSecond = [](const LevelManagerScript::oneWorld& world, int k) {
+        return (world.worldDistance + (k + 1) * world.worldInterval) /
+               (world.timeLevel + k * world.timeInterval);
+    };
+    for (std::size_t w = 0; w < tuning.worlds.size(); ++w) {
+        EXPECT_GT(tuning.worlds[w].worldInterval, 0.0f) << "world " << w + 1;
+        for (int k = 1; k < 10; ++k) {
+            EXPECT_GT(perSecond(tuning.worlds[w], k), perSecond(tuning.worlds[w], k - 1))
+                << "world " << w + 1 << " level " << k;
+        }
+    }
     for (std::size_t w = 1; w < tuning.worlds.size(); ++w) {
         const auto& easier = tuning.worlds[w - 1];
         const auto& harder = tuning.worlds[w];
         EXPECT_GE(harder.numOfLetters, easier.numOfLetters);
-        // More distance per second of clock on the first and the last level of the world.
+        // More distance per second of clock on the first and the last level of the world, and
+        // the first level harder than the last one of the world before.
         for (int k : {0, 9}) {
-            const auto perSecond = [k](const LevelManagerScript::oneWorld& world) {
-                return (world.worldDistance + (k + 1) * world.worldInterval) /
-                       (world.timeLevel + k * world.timeInterval);
-            };
-            EXPECT_GT(perSecond(harder), perSecond(easier)) << "world " << w + 1 << " level " << k;
+            EXPECT_GT(perSecond(harder, k), perSecond(easier, k))
+                << "world " << w + 1 << " level " << k;
         }
+        EXPECT_GT(perSecond(harder, 0), perSecond(easier, 9)) << "world " << w + 1;
         EXPECT_NE(tuning.scenery[w], tuning.scenery[w - 1]);
     }
 }

@@ -1,0 +1,74 @@
+"""The word chooser: which word of a hand each kind of player spells."""
+
+import random
+import unittest
+
+from autoplayer.words import COMMON_WORDS, Vocabulary, choose_word, load_common_words
+
+WORDS = {"cat": 10, "act": 20, "cart": 10, "trace": 20, "crate": 10, "caters": 35,
+         "tea": 10, "eat": 10, "ate": 20, "seat": 35, "east": 10, "reacts": 50, "zzz": 10,
+         "it": 10}
+
+
+class SpellableTest(unittest.TestCase):
+    def test_words_use_each_tile_once_and_only_the_known_sizes(self):
+        cases = [
+            # hand, largest size known, words it spells
+            ("cat", 50, {"cat", "act"}),
+            ("cat", 10, {"cat"}),
+            ("caert", 10, {"cat", "cart", "crate", "tea", "eat"}),
+            ("caerts", 50, {"cat", "act", "cart", "trace", "crate", "caters", "tea", "eat",
+                            "ate", "seat", "east", "reacts"}),
+            ("z", 50, set()),     # one tile cannot be used three times
+            ("ti", 50, set()),    # two-letter words are never played
+            ("zzz", 50, {"zzz"}),  # a hand with a repeated letter spells with every copy
+        ]
+        for hand, size, expected in cases:
+            with self.subTest(hand=hand, size=size):
+                found = Vocabulary(WORDS, size).spellable(list(hand))
+                self.assertEqual({c.word for c in found}, expected)
+
+    def test_the_committed_list_holds_common_words_only(self):
+        words = load_common_words(COMMON_WORDS)
+        self.assertEqual(words["the"], 10)
+        self.assertTrue(all(len(w) >= 3 and w.isalpha() and w.islower() for w in words))
+        self.assertTrue(set(words.values()) <= {10, 20, 35, 40, 50})
+
+
+class ChooseWordTest(unittest.TestCase):
+    def choose(self, hand, lengths, size=50):
+        candidates = Vocabulary(WORDS, size).spellable(list(hand))
+        return choose_word(candidates, lengths, random.Random(1))
+
+    def test_each_kind_of_player_picks_its_word(self):
+        cases = [
+            # hand, lengths reached for, the word chosen
+            ("caerts", None, "caters"),   # the longest; of two six-letter words the commoner
+            ("caert", None, "crate"),     # crate (10) before trace (20)
+            ("caerts", (4, 5), "cart"),   # of the 4 and 5 letter words the commonest, 10
+            ("caerts", (3,), "cat"),
+            ("cat", (4, 5), "cat"),       # no word of those lengths: the nearest one
+            ("zzz", (5, 6), "zzz"),
+            ("qxj", (4, 5), None),        # nothing to spell: the player shuffles
+        ]
+        for hand, lengths, expected in cases:
+            with self.subTest(hand=hand, lengths=lengths):
+                self.assertEqual(self.choose(hand, lengths), expected)
+
+    def test_the_nearest_length_prefers_the_shorter_word(self):
+        words = {"tea": 10, "seat": 10, "tease": 10}
+        candidates = Vocabulary(words, 50).spellable(list("teas"))
+        self.assertEqual(choose_word(candidates, (5,), random.Random(1)), "seat")
+        candidates = Vocabulary({"tea": 10, "teases": 10}, 50).spellable(list("teass"))
+        self.assertEqual(choose_word(candidates, (4, 5), random.Random(1)), "tea")
+
+    def test_ties_are_broken_by_the_generator_and_repeat_with_its_seed(self):
+        candidates = Vocabulary({"tea": 10, "eat": 10, "ate": 10}, 50).spellable(list("tea"))
+        picks = {choose_word(candidates, (3,), random.Random(seed)) for seed in range(40)}
+        self.assertEqual(picks, {"tea", "eat", "ate"})
+        self.assertEqual(choose_word(candidates, (3,), random.Random(7)),
+                         choose_word(candidates, (3,), random.Random(7)))
+
+
+if __name__ == "__main__":
+    unittest.main()
