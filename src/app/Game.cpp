@@ -7,14 +7,15 @@
 #include "app/GameScene.hpp"
 #include "app/ScriptRunner.hpp"
 #include "board/Master.hpp"
+#include "platform/audio/Audio.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/SceneManager.hpp"
+#include "platform/core/StartupTimes.hpp"
 #include "race/LevelManagerScript.hpp"
 
 #include "race/StatsManagerScript.hpp"
 
 #ifdef PLUMTREL_HAS_WINDOW
-#include "platform/audio/Audio.hpp"
 #include "platform/native/NativeApp.hpp"
 #include "platform/native/WindowOptions.hpp"
 #endif
@@ -96,11 +97,13 @@ int runInWindow(platform::Engine& engine, const Options& options) {
         window.screenshotAfterSeconds = options.after;
     }
     window.reportFrameTimes = options.frameTimes;
+    window.reportStartup = options.startupTime;
     try {
         platform::NativeApp app(engine, window);
 #ifdef PLUMTREL_HAS_OPENAL
         if (auto sound = platform::makeOpenAlBackend(engine.log()))
             engine.audio().setBackend(std::move(sound));
+        platform::startupTimes().lap("sound device");
 #endif
         std::unique_ptr<ScriptRunner> runner;
         if (!options.script.empty()) {
@@ -129,11 +132,17 @@ int runGame(const Options& options) {
     platform::EngineConfig config;
     config.seed = options.seed;
     config.echoLog = !options.headless;
+    platform::StartupTimes& startup = platform::startupTimes();
     platform::Engine engine(config);
     engine.input().setDevelopmentKeys(options.developmentKeys);
+    startup.lap("engine");
+    if (!options.headless)
+        engine.audio().makeClipsInBackground();  // the window's first frame does not wait
     addSounds(engine);
+    startup.lap("sounds");
     addGameScenes(engine, options.level);
     engine.scenes().loadNow("gameScene1");
+    startup.lap("scene");
 #ifdef PLUMTREL_HAS_WINDOW
     if (!options.headless)
         return runInWindow(engine, options);

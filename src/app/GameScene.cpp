@@ -1,8 +1,10 @@
 #include "app/GameScene.hpp"
 
+#include "ads/AdScript.hpp"
 #include "app/LevelLauncher.hpp"
 #include "board/BoardBuilder.hpp"
 #include "board/Master.hpp"
+#include "board/ShuffleButtonScript.hpp"
 #include "commands/TutorialManagerScript.hpp"
 #include "platform/audio/Audio.hpp"
 #include "platform/core/Engine.hpp"
@@ -12,12 +14,15 @@
 #include "platform/ui/Button.hpp"
 #include "platform/ui/CanvasScaler.hpp"
 #include "platform/ui/Image.hpp"
+#include "platform/ui/Slider.hpp"
 #include "platform/ui/Text.hpp"
 #include "progress/PlayerScript.hpp"
 #include "race/CourseBuilder.hpp"
+#include "race/LevelManagerScript.hpp"
 #include "race/SoundBank.hpp"
 #include "race/StatsManagerScript.hpp"
 #include "screens/EndcardScript.hpp"
+#include "screens/LevelScreensBuilder.hpp"
 #include "screens/UIManagerScript.hpp"
 
 namespace plumtrel {
@@ -25,26 +30,7 @@ namespace {
 
 using platform::Object;
 
-// The retry offer shown when a run is over: a round-cornered button in the middle of the
-// screen that plays the level again.
-Object& buildRetryButton(platform::Engine& engine, Object& canvas) {
-    Object& button = canvas.createChild("RetryButton");
-    button.makeRect().sizeDelta = {520, 170};
-    button.setAnchoredPosition({0, -480});  // over the emptied board, clear of the bird
-    auto& plate = button.add<platform::Image>();
-    plate.color = platform::Color::rgb8(0xFF8A3D);
-    plate.cornerRadius = 85;
-    button.add<platform::Button>().onClick = [&engine] { engine.scenes().reload(); };
-    Object& caption = button.createChild("RetryText");
-    auto& rect = caption.makeRect();
-    rect.anchorMin = {0, 0};
-    rect.anchorMax = {1, 1};
-    rect.sizeDelta = {0, 0};
-    auto& label = caption.add<platform::Text>();
-    label.text = "PLAY AGAIN";
-    label.fontSize = 72;
-    return button;
-}
+constexpr int kSoundSampleRate = 44100;
 
 // The out-of-time offer's buttons. Declining ends the run. The continue is bought with a
 // rewarded video, which comes with the ads; until then the offer shows only its decline.
@@ -66,6 +52,27 @@ void bindOutOfTimePanel(StatsManagerScript& stats) {
     }
 }
 
+// The in-level display that the finish fades out and the next run fades back in: the race's
+// read-outs at full alpha (their translucent backings stay) and the board's two buttons.
+void collectGameDisplay(UIManagerScript& screens, const CourseBuilder::Course& course,
+                        const BoardParts& board) {
+    const LevelManagerScript& levels = *course.levels;
+    const StatsManagerScript& stats = *course.stats;
+    screens.gameTexts = {levels.levelText, stats.timerText, levels.velocityText,
+                         levels.distanceDifference};
+    screens.gameUI = {stats.radial};
+    for (platform::Object* bar : {&stats.timerBar->object(), &levels.progressGoal->object()}) {
+        if (auto* image = bar->get<platform::Image>())
+            screens.gameUI.push_back(image);
+    }
+    for (platform::Object* button : {&board.checkButton, &board.shuffle.object()}) {
+        if (auto* image = button->get<platform::Image>())
+            screens.gamebuttons.push_back(image);
+        for (platform::Text* label : button->getAllInChildren<platform::Text>())
+            screens.gameTexts.push_back(label);
+    }
+}
+
 void buildGameScene(platform::Engine& engine, int level) {
     Object& canvas = engine.create("GameCanvas");
     canvas.makeRect();
@@ -74,28 +81,32 @@ void buildGameScene(platform::Engine& engine, int level) {
 
     auto& player = engine.create("Player").add<PlayerScript>();
     player.letterCircle = &board.board;
-    engine.create("Endcard").add<EndcardScript>();
+    auto& endcard = engine.create("Endcard").add<EndcardScript>();
     auto& screens = engine.create("Screens").add<UIManagerScript>();
     screens.lineRenderer = &board.dragLine;
+    engine.create("Ads").add<AdScript>();
 
     CourseBuilder::Course course = CourseBuilder(engine).build(&board.master);
     screens.outofTimeImage = course.outofTimeImage;
     screens.outofTimeText = course.outofTimeText;
     bindOutOfTimePanel(*course.stats);
+    collectGameDisplay(screens, course, board);
 
-    auto& launcher = engine.create("LevelLauncher").add<LevelLauncher>();
-    launcher.level = level;
-    Object& overlay = engine.create("LauncherCanvas");
-    overlay.makeRect();
-    overlay.add<platform::CanvasScaler>().sortOrder = 2;
-    launcher.retryButton = &buildRetryButton(engine, overlay);
+    Object& levelScreens = engine.create("LevelScreens");
+    levelScreens.makeRect();
+    levelScreens.add<platform::CanvasScaler>().sortOrder = 2;
+    buildLevelScreens(levelScreens, screens, endcard, board.master);
+
+    engine.create("LevelLauncher").add<LevelLauncher>().level = level;
 }
 
 }  // namespace
 
 void addSounds(platform::Engine& engine) {
-    for (platform::AudioClip& clip : makeSoundBank())
-        engine.audio().addClip(std::move(clip));
+    for (std::string_view name : soundNames()) {
+        engine.audio().addClipLater(std::string(name),
+                                    [name] { return makeSound(name, kSoundSampleRate); });
+    }
 }
 
 void addGameScenes(platform::Engine& engine, int level) {

@@ -7,11 +7,12 @@ class Engine;
 namespace plumtrel {
 
 // Registers the game's scenes: "tutorialScene" (number 0) and "gameScene1" (number 1). The
-// game scene holds the board, the course and its managers, the level's screen and a launcher
-// that starts `level` at once.
+// game scene holds the board, the course and its managers, the level's screens from the
+// countdown to the end card, and a launcher that starts `level` through its countdown.
 void addGameScenes(platform::Engine& engine, int level);
 
-// Makes every synthesised sound known to the engine's sound system.
+// Makes every synthesised sound known to the engine's sound system, in the order the game
+// first needs them; in the background when the sound system makes clips there.
 void addSounds(platform::Engine& engine);
 
 }  // namespace plumtrel

@@ -2,30 +2,20 @@
 #include "platform/core/Component.hpp"
 #include "platform/core/Sequence.hpp"
 
-namespace platform {
-class Object;
-}
-
 namespace plumtrel {
 
-// Starts a chosen level straight away, the way the menu's play button will: it selects the
-// level, lays out its course and starts play without the countdown. When the run is over it
-// offers a retry, which plays the level again from the start.
+// Starts a chosen level the way the menu's play button will: it selects the level, lays out
+// its course in its world's colours, shows the level's display and runs the countdown, and
+// one second later sets the bird flying and deals the first hand. The end of the run leads on
+// through the result panel and the end card.
 class LevelLauncher : public platform::Behaviour<LevelLauncher> {
   public:
-    int level = 1;                            // global level number, 1 to 80
-    platform::Object* retryButton = nullptr;  // shown once the run has ended
-    double retryDelay = 2.5;                  // seconds between the end of a run and the offer
+    int level = 1;  // global level number, 1 to 80
 
     void start() override;
-    void update() override;
 
   private:
     platform::Sequence launch();
-    platform::Sequence offerRetry();
-    bool runEnded() const;
-
-    bool offered_ = false;  // the retry offer is on its way or shown
 };
 
 }  // namespace plumtrel

@@ -9,6 +9,7 @@ namespace plumtrel {
 const char* const kUsage =
     "usage: plumtrel [--level N] [--seed S] [--headless] [--script FILE]\n"
     "                [--screenshot FILE [--after SECONDS]] [--dev-keys] [--frame-times]\n"
+    "                [--startup-time]\n"
     "  --level N        start level N (1 to 80) at once\n"
     "  --seed S         seed the game's random source (repeatable runs)\n"
     "  --headless       run without a window on a clock of exactly 60 frames per second\n"
@@ -16,7 +17,8 @@ const char* const kUsage =
     "                   \"-\" reads them from standard input as they arrive\n"
     "  --screenshot F   write a PNG of the window to F after --after seconds, then exit\n"
     "  --dev-keys       switch on the desktop testing keys (G, H, T, P, O)\n"
-    "  --frame-times    report the window's mean frame times when it closes\n";
+    "  --frame-times    report the window's mean frame times when it closes\n"
+    "  --startup-time   report where the time to the first frame went, then exit\n";
 
 namespace {
 
@@ -47,6 +49,8 @@ std::optional<Options> parseOptions(const std::vector<std::string>& arguments, s
             options.developmentKeys = true;
         } else if (flag == "--frame-times") {
             options.frameTimes = true;
+        } else if (flag == "--startup-time") {
+            options.startupTime = true;
         } else if (flag == "--help" || flag == "-h") {
             options.help = true;
         } else if (flag == "--level") {

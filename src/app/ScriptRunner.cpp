@@ -17,11 +17,17 @@
 #include "platform/io/JsonText.hpp"
 #include "platform/io/Log.hpp"
 #include "platform/io/Settings.hpp"
+#include "platform/ui/Button.hpp"
+#include "platform/ui/DragGesture.hpp"
+#include "platform/ui/Graphic.hpp"
 #include "platform/ui/Layout.hpp"
+#include "platform/ui/Text.hpp"
 #include "platform/world/Rigidbody.hpp"
+#include "progress/PlayerScript.hpp"
 #include "race/LevelManagerScript.hpp"
 #include "race/StatsManagerScript.hpp"
 #include "screens/EndcardScript.hpp"
+#include "screens/UIManagerScript.hpp"
 
 namespace plumtrel {
 namespace {
@@ -55,6 +61,56 @@ std::string badgeOf(const LetterBox& tile) {
     if (tile.isCoin)
         return "coin";
     return "";
+}
+
+std::string textOf(const platform::Text* label) {
+    return label != nullptr ? label->text : "";
+}
+
+bool shown(const platform::Object* object) {
+    return object != nullptr && object->activeInHierarchy();
+}
+
+// Which screen of a level is in front: "level", "result" or "endcard".
+std::string screenShown() {
+    const UIManagerScript* screens = UIManagerScript::instance;
+    if (screens != nullptr && shown(screens->endcardParent) &&
+        (shown(screens->nextLevelButton) || shown(screens->retryLevelButton))) {
+        return "endcard";
+    }
+    const EndcardScript* endcard = EndcardScript::instance;
+    return endcard != nullptr && endcard->levelEnded ? "result" : "level";
+}
+
+// The buttons a press would work: on, interactable and catching presses.
+nlohmann::json pressableButtons(platform::Engine& engine) {
+    nlohmann::json names = nlohmann::json::array();
+    for (platform::Object* root : engine.roots()) {
+        root->visit([&names](platform::Object& object) {
+            const auto* button = object.get<platform::Button>();
+            if (button == nullptr || !button->interactable || !object.activeInHierarchy())
+                return;
+            for (const auto& component : object.components()) {
+                const auto* graphic = dynamic_cast<const platform::Graphic*>(component.get());
+                if (graphic != nullptr && graphic->raycastTarget) {
+                    names.push_back(object.name());
+                    return;
+                }
+            }
+        });
+    }
+    return names;
+}
+
+nlohmann::json boxValues() {
+    nlohmann::json values = nlohmann::json::array();
+    if (const UIManagerScript* screens = UIManagerScript::instance) {
+        for (const platform::Object* box : screens->boxes) {
+            values.push_back(box->childCount() > 1 ? textOf(box->child(1).get<platform::Text>())
+                                                   : "");
+        }
+    }
+    return values;
 }
 
 }  // namespace
@@ -176,6 +232,35 @@ void ScriptRunner::startLine(const std::string& text) {
     } else if (verb == "tap") {
         if (needsArgument())
             queueTap(argument);
+    } else if (verb == "drag") {
+        // drag OBJECT DX DY [SECONDS]: a press on the object's centre, moves in even steps, one a
+        // frame, by DX, DY units of its canvas (y up) over SECONDS (0.25 unless given), and the
+        // release at the end.
+        std::istringstream parts(argument);
+        std::string name, dx, dy, seconds = "0.25", extra;
+        if (!(parts >> name >> dx >> dy))
+            return fail("drag needs an object, DX and DY");
+        parts >> seconds;
+        if (parts >> extra)
+            return fail("drag takes an object, DX, DY and seconds: " + argument);
+        auto x = platform::parseDecimal(dx), y = platform::parseDecimal(dy);
+        auto time = platform::parseDecimal(seconds);
+        if (!x || !y)
+            return fail("not a distance: " + (x ? dy : dx));
+        if (!time || *time < 0)
+            return fail("not a number of seconds: " + seconds);
+        platform::Object* target = engine_.find(name);
+        if (target == nullptr)
+            return fail("no active object named " + name);
+        if (platform::layout::canvasOf(*target) == nullptr)
+            return fail(name + " is not on the screen's interface");
+        auto points = platform::dragGesture(
+            *target, {static_cast<float>(*x), static_cast<float>(*y)},
+            static_cast<int>(std::lround(*time * kFramesPerSecond)), engine_.screen());
+        queuePointer(platform::PointerEvent::Kind::Down, points.front());
+        for (std::size_t i = 1; i < points.size(); ++i)
+            queuePointer(platform::PointerEvent::Kind::Move, points[i]);
+        queuePointer(platform::PointerEvent::Kind::Up, points.back());
     } else if (verb == "command") {
         if (!needsArgument())
             return;
@@ -295,6 +380,16 @@ void ScriptRunner::dump() {
     state["stars"] = EndcardScript::instance != nullptr ? EndcardScript::instance->stars : 0;
     state["coinsLevel"] = board != nullptr ? board->currentCoins : 0;
     state["coinsTotal"] = engine_.settings().getInt("Coins", 0);
+    const UIManagerScript* screens = UIManagerScript::instance;
+    const PlayerScript* player = PlayerScript::instance;
+    state["screen"] = screenShown();
+    state["countdown"] = screens != nullptr ? textOf(screens->timer) : "";
+    state["completeText"] = screens != nullptr ? textOf(screens->completeText) : "";
+    state["buttons"] = pressableButtons(engine_);
+    state["stats"] = boxValues();
+    state["selectedLevel"] = player != nullptr ? player->selectedLevel : 0;
+    state["highestLevel"] = player != nullptr ? player->highestLevel : 0;
+    state["totalStars"] = player != nullptr ? player->totalStars : 0;
     nlohmann::json log = nlohmann::json::array();
     for (const std::string& line : engine_.log().last(kDumpLogLines))
         log.push_back(line);

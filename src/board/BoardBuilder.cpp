@@ -185,18 +185,23 @@ WordBox& buildWordBar(Object& area, Master& master) {
     return bar;
 }
 
-// The score of the game in a pill at the left of the counter row. The best score of all
-// games is kept on the board for the records but not shown while a level is played.
+// The score of the game in a pill at the left of the counter row, and under it a smaller
+// pill with the best score of all games, as it stood when the game began.
 void buildScore(Object& area, Master& master) {
-    Object& pillObject = element(area, "ScorePill", {-385.0f, kCounterRow}, kCounterSize);
+    constexpr float kScoreX = -385.0f;
+    Object& pillObject = element(area, "ScorePill", {kScoreX, kCounterRow}, kCounterSize);
     pill(pillObject, palette::hud);
     label(pillObject, "ScoreCaption", {0.0f, 26.0f}, {220.0f, 40.0f}, "SCORE", 26.0f,
           palette::softWhite);
     master.Score = &label(pillObject, "ScoreLabel", {0.0f, -16.0f}, {220.0f, 64.0f}, "0", 54.0f,
                           palette::white);
+    constexpr Vec2 kBestSize{200.0f, 48.0f};
+    const float bestRow = kCounterRow - (kCounterSize.y + kBestSize.y) * 0.5f - 10.0f;
+    Object& best = element(area, "BestPill", {kScoreX, bestRow}, kBestSize);
+    pill(best, palette::hud);
+    label(best, "BestCaption", {-44.0f, 0.0f}, {90.0f, 48.0f}, "BEST", 24.0f, palette::softWhite);
     master.topScore =
-        &label(pillObject, "BestScoreLabel", {}, {220.0f, 64.0f}, "0", 40.0f, palette::two);
-    master.topScore->object().setActive(false);
+        &label(best, "BestScoreLabel", {40.0f, 0.0f}, {110.0f, 48.0f}, "0", 30.0f, palette::two);
 }
 
 // The value of the word being built, with its length bonus beside it: both shown only while

@@ -288,7 +288,10 @@ void LetterBox::dragOnto() {
             pick(true);
         return;
     }
-    // Back onto the tile before the last: the last letter comes off again.
+    // Back onto the tile before the last: the last letter comes off again, unless the word
+    // is being checked, which has the tiles of the word to refill.
+    if (!board->wordOpen())
+        return;
     const auto& boxes = board->boxes;
     if (boxes.size() < 2 || boxes[boxes.size() - 2] != &object())
         return;
@@ -330,8 +333,7 @@ bool LetterBox::inWord() const {
 }
 
 bool LetterBox::canPick() const {
-    const Master* board = Master::master;
-    return isOn && !board->isOver && !board->didCheck;
+    return isOn && Master::master->wordOpen();
 }
 
 void LetterBox::pick(bool extendLine) {

@@ -17,6 +17,7 @@
 #include "platform/world/ParticleSystem.hpp"
 #include "race/AudioManagerScript.hpp"
 #include "race/LevelManagerScript.hpp"
+#include "race/StatsManagerScript.hpp"
 #include "screens/EndcardScript.hpp"
 #include "screens/UIManagerScript.hpp"
 
@@ -83,6 +84,10 @@ void Master::onDestroy() {
 
 void Master::GUIstuff(std::string_view type) {
     if (type == "birdPower") {
+        // The boost is part of play: it never pushes a bird whose run is over or waiting at
+        // the out-of-time offer.
+        if (!playOpen())
+            return;
         if (LevelManagerScript* course = LevelManagerScript::instance) {
             startSequence(course->speedBoost(5), *course);
         }
@@ -127,6 +132,7 @@ void Master::GUIstuff(std::string_view type) {
 }
 
 void Master::startGame() {
+    gameReady = false;
     startSequence(startGameAfterDelay());
 }
 
@@ -135,6 +141,15 @@ platform::Sequence Master::startGameAfterDelay() {
     gamePrep();
     if (!tutorialOn)
         checkSpawn();
+}
+
+bool Master::playOpen() const {
+    const StatsManagerScript* stats = StatsManagerScript::instance;
+    return gameReady && !isOver && (stats == nullptr || !stats->isShowingVideo);
+}
+
+bool Master::wordOpen() const {
+    return playOpen() && !didCheck;
 }
 
 // ---- Game over and restart ------------------------------------------------------------------
@@ -218,8 +233,10 @@ void Master::clearWord() {
     wordPartScore = {};
     boxes = {};
     clearLetters();
-    if (WordBox* bar = WordBox::wordBox)
+    if (WordBox* bar = WordBox::wordBox) {
+        bar->dropVerdict();
         bar->shrink();
+    }
 }
 
 void Master::clearLetters() {

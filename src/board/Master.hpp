@@ -56,6 +56,8 @@ class Master : public platform::Behaviour<Master> {
     platform::Text* bonusPreview = nullptr;   // "+" and the length bonus, or empty
     platform::Object* checkButton = nullptr;  // the check button; made active on restart
     bool didCheck = false;                    // a check is under way
+    bool gameReady = false;  // the game has been set up (gamePrep); cleared while a new game's
+                             // set-up waits, so that nothing played before it counts
 
     // Tutorial texts.
     std::vector<std::string> tutorialGraphics;  // configured: the four tutorial texts
@@ -113,6 +115,11 @@ class Master : public platform::Behaviour<Master> {
     void quit();
     void tutorialSetUp();
     void tutorialImage();
+    // Words can be played: the game has been set up, is not over, and the out-of-time offer
+    // is not showing.
+    bool playOpen() const;
+    // The current word may change: play is open and no check is under way.
+    bool wordOpen() const;
     // Writes the best-ever records to the settings store; called at game over and when the
     // course reaches a level's goal.
     void saveRecords();
@@ -177,7 +184,7 @@ class Master : public platform::Behaviour<Master> {
     void sendBlob(const platform::Object* blobTemplate, platform::Object& tile,
                   platform::Text* label, platform::Vec2 target);
     platform::Sequence bonusPopUp(platform::Text* label, std::string shown, float riseY,
-                                  float restY, bool countPoints);
+                                  float restY);
     void showScore();
     static void showNumber(platform::Text* label, int number);  // skipped without a label
     // Multiplier.

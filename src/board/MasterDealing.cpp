@@ -42,6 +42,7 @@ void Master::gamePrep() {
     showNumber(collectedCoins, currentCoins);
     isOver = false;
     didCheck = false;
+    gameReady = true;
     currLevel = 1;
     showNumber(topScore, PlayerInfo::bestScore);
     PlayerInfo::resetCurrentGame();
@@ -209,6 +210,8 @@ void Master::removeLetter(const std::string& toRemove) {
 }
 
 void Master::newLettersButton() {
+    if (!playOpen())
+        return;
     if (AnimationManagerScript* fades = AnimationManagerScript::instance)
         fades->fadeOut();
     clearAllLetterTilesNext();

@@ -162,6 +162,12 @@ void Master::showNumber(platform::Text* label, int number) {
 void Master::checkWord() {
     if (didCheck)
         return;
+    // A word released once play has closed (game over, the out-of-time offer) counts for
+    // nothing: its tiles stay as they are and it is only taken off the bar.
+    if (!playOpen()) {
+        clearWord();
+        return;
+    }
     didCheck = true;
     // The word's tiles look unpicked again: a word picked by typing has no end of a press,
     // which would do it.
@@ -247,6 +253,8 @@ void Master::scoreWord() {
         stats->totalScore = std::max(stats->totalScore, myScore);
         stats->totalWords += 1;
         stats->totalLetters += static_cast<int>(wordPartLetters.size());
+        // The end card's points per word averages every accepted word, time tile or not.
+        stats->pointArray.push_back(static_cast<float>(multiplied + myBonus));
     }
     LevelManagerScript* course = LevelManagerScript::instance;
     if (levelStarted && course != nullptr) {
@@ -293,22 +301,17 @@ void Master::sendBlob(const platform::Object* blobTemplate, platform::Object& ti
 }
 
 platform::Sequence Master::scoreBonusPlay() {
-    return bonusPopUp(scoreBonus, "+5", -100.0f, -150.0f, true);
+    return bonusPopUp(scoreBonus, "+5", -100.0f, -150.0f);
 }
 
 platform::Sequence Master::coinBonusPlay() {
-    return bonusPopUp(coinBonus, "+10", 1025.0f, 1000.0f, false);
+    return bonusPopUp(coinBonus, "+10", 1025.0f, 1000.0f);
 }
 
 platform::Sequence Master::bonusPopUp(platform::Text* label, std::string shown, float riseY,
-                                      float restY, bool countPoints) {
+                                      float restY) {
     auto& tweens = engine().tweens();
     co_await platform::wait(0.15);
-    if (countPoints) {
-        if (StatsManagerScript* stats = StatsManagerScript::instance) {
-            stats->pointArray.push_back(static_cast<float>(multiplier * shownBoostLength()));
-        }
-    }
     if (label != nullptr) {
         label->text = shown;
         tweens.alpha(*label, 1.0f, 0.25f);

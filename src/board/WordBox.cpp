@@ -80,10 +80,11 @@ void WordBox::shrink() {
 }
 
 void WordBox::Word(bool isWord, int lengthCount) {
+    const int verdict = ++verdicts_;
     // Without a label there is nothing to colour or knock, but the verdict still ends: until
     // then the board takes no new word.
     if (wordText == nullptr) {
-        invoke("reset", verdictSeconds);
+        startSequence(endVerdictLater(verdict));
         return;
     }
     const bool valid = isWord && lengthCount > 2;
@@ -91,14 +92,26 @@ void WordBox::Word(bool isWord, int lengthCount) {
     engine()
         .tweens()
         .punchPosition(wordText->object(), {0.0f, valid ? knock : -knock, 0.0f}, verdictSeconds)
-        .setOnComplete([this] { reset(); });
+        .setOnComplete([this, verdict] { endVerdict(verdict); });
 }
 
-// A label emptied during the verdict (by a shuffle or a new hand) means that the word has
-// been dealt with already.
+platform::Sequence WordBox::endVerdictLater(int verdict) {
+    co_await platform::wait(verdictSeconds);
+    endVerdict(verdict);
+}
+
+void WordBox::endVerdict(int verdict) {
+    if (verdict == verdicts_)
+        reset();
+}
+
+void WordBox::dropVerdict() {
+    ++verdicts_;
+    if (wordText != nullptr)
+        wordText->color = currColor;
+}
+
 void WordBox::reset() {
-    if (wordText != nullptr && wordText->text.empty())
-        return;
     if (Master* board = Master::master)
         board->resetWord();
     resize({0.0f, 0.0f}, 0.15f, Ease::OutQuad);

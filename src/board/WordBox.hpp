@@ -4,6 +4,7 @@
 
 #include "platform/core/Component.hpp"
 #include "platform/core/Math.hpp"
+#include "platform/core/Sequence.hpp"
 #include "platform/tween/Easing.hpp"
 
 namespace platform {
@@ -41,6 +42,9 @@ class WordBox : public platform::Behaviour<WordBox> {
     void grow();
     void shrink();
     void Word(bool isWord, int lengthCount);
+    // The word under verdict has been dealt with (a shuffle or a new hand cleared it): the
+    // verdict's end leaves the next word alone.
+    void dropVerdict();
     void reset();
     void backSpace();
     void wordReset();
@@ -58,10 +62,14 @@ class WordBox : public platform::Behaviour<WordBox> {
     void onPointerDown(const platform::PointerEvent& event) override;
 
   private:
+    platform::Sequence endVerdictLater(int verdict);  // the verdict's end without a label
+    void endVerdict(int verdict);                     // resets the word if still under verdict
     bool hasText() const;
     float textWidth() const;
     void resize(platform::Vec2 size, float seconds, platform::Ease curve);
     float centredX(const platform::Object& element) const;  // anchored x at the canvas centre
+
+    int verdicts_ = 0;  // verdicts begun or dropped; only the latest may end the word
 };
 
 }  // namespace plumtrel

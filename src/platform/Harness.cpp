@@ -6,6 +6,7 @@
 
 #include "platform/core/Object.hpp"
 #include "platform/io/Log.hpp"
+#include "platform/ui/DragGesture.hpp"
 #include "platform/ui/Layout.hpp"
 
 namespace platform {
@@ -79,6 +80,17 @@ void Harness::dragToPoint(Vec2 screenPoint) {
 void Harness::release() {
     engine_.input().queuePointer({PointerEvent::Kind::Up, pointer_});
     frames(1);
+}
+
+void Harness::drag(Object& object, Vec2 canvasDelta, double seconds) {
+    int steps = static_cast<int>(std::lround(seconds / kFrame));
+    std::vector<Vec2> points = dragGesture(object, canvasDelta, steps, engine_.screen());
+    pointer_ = points.front();
+    engine_.input().queuePointer({PointerEvent::Kind::Down, pointer_});
+    frames(1);
+    for (std::size_t i = 1; i < points.size(); ++i)
+        dragToPoint(points[i]);
+    release();
 }
 
 void Harness::tap(std::string_view name) {

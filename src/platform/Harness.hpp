@@ -37,6 +37,14 @@ class Harness {
     void dragToPoint(Vec2 screenPoint);
     void release();
     void tap(std::string_view name);
+    // Presses the object's centre, moves by `canvasDelta` (its canvas's units) one even step a
+    // frame over `seconds`, and releases there: one frame for the press, one per step, one for
+    // the release. A quick drag leaves a list gliding; to stop it still, hold at the end with
+    // press, dragToPoint and release instead.
+    void drag(Object& object, Vec2 canvasDelta, double seconds = 0.25);
+    void drag(std::string_view name, Vec2 canvasDelta, double seconds = 0.25) {
+        drag(object(name), canvasDelta, seconds);
+    }
     void type(std::string_view text);
     void key(Key key);
 

@@ -1,11 +1,139 @@
 #include "progress/PlayerScript.hpp"
 
+#include <algorithm>  // Required for: std::clamp, std::max
+
+#include "platform/core/Engine.hpp"
+#include "platform/core/Object.hpp"
 #include "platform/core/Singleton.hpp"
+#include "platform/io/DataFolder.hpp"
+#include "platform/io/Log.hpp"
+#include "platform/io/Settings.hpp"
+#include "platform/ui/Text.hpp"
+#include "progress/LevelNumbering.hpp"
 #include "race/LevelManagerScript.hpp"
 
 namespace plumtrel {
 
 PlayerScript* PlayerScript::instance = nullptr;
+
+namespace {
+constexpr int kMostStars = 3;
+}  // namespace
+
+// ---- Stars ---------------------------------------------------------------------------------
+
+void PlayerScript::storeLevel() {
+    loadData();
+    bool found = false;
+    for (oneLevel& record : saveLevelData) {
+        if (record.levelID != currentLevel.levelID)
+            continue;
+        found = true;
+        record.numberOfStars = std::max(record.numberOfStars, currentLevel.numberOfStars);
+    }
+    if (!found) {
+        saveLevelData.push_back(currentLevel);
+        raiseHighestLevel(currentLevel.levelID);
+    }
+    saveData();
+}
+
+void PlayerScript::loadData() {
+    platform::DataFolder& folder = engine().data();
+    const std::string name = fileName();
+    std::optional<std::string> text;
+    if (folder.exists(name)) {
+        text = folder.read(name);
+        if (!text && !setAsideDamagedFile("cannot be read"))
+            text = jsonTemplate;
+    }
+    if (!text) {
+        if (fileWritable_ && !folder.write(name, jsonTemplate))
+            engine().log().write("cannot write the stars file " + name);
+        text = jsonTemplate;
+    }
+    auto records = JsonHelper::FromJson(*text);
+    if (!records) {
+        if (*text != jsonTemplate && setAsideDamagedFile("cannot be parsed") &&
+            !folder.write(name, jsonTemplate)) {
+            engine().log().write("cannot write the stars file " + name);
+        }
+        records = JsonHelper::FromJson(jsonTemplate);
+    }
+    saveLevelData = records.value_or(std::vector<oneLevel>{});
+    for (const oneLevel& record : saveLevelData)
+        raiseHighestLevel(record.levelID);
+}
+
+void PlayerScript::saveData() {
+    if (!fileWritable_)
+        return;
+    if (!engine().data().write(fileName(), jsonText()))
+        engine().log().write("cannot write the stars file " + fileName());
+}
+
+std::string PlayerScript::jsonText() const {
+    return JsonHelper::ToJson(saveLevelData);
+}
+
+int PlayerScript::numberOfStars(int levelToCheck) const {
+    int stars = 0;
+    for (const oneLevel& record : saveLevelData) {
+        if (record.levelID == levelToCheck)
+            stars = record.numberOfStars;
+    }
+    return std::clamp(stars, 0, kMostStars);
+}
+
+int PlayerScript::updateTotalStars() const {
+    int total = 0;
+    for (const oneLevel& record : saveLevelData)
+        total += std::clamp(record.numberOfStars, 0, kMostStars);
+    return total;
+}
+
+void PlayerScript::levelComplete(int id, int stars) {
+    selectedLevel = std::min(selectedLevel + 1, kLastLevel);
+    currentLevel = {id, stars};
+    if (stars != 0)
+        storeLevel();
+    totalStars = updateTotalStars();
+    showTotalStars();
+}
+
+bool PlayerScript::setAsideDamagedFile(const std::string& why) {
+    const std::string name = fileName();
+    if (auto moved = engine().data().setAside(name)) {
+        engine().log().write("the stars file " + name + " " + why + "; set aside as " +
+                             moved->filename().string());
+        return true;
+    }
+    engine().log().write("the stars file " + name + " " + why +
+                         " and cannot be set aside; it is left as it is");
+    fileWritable_ = false;
+    return false;
+}
+
+void PlayerScript::raiseHighestLevel(int levelID) {
+    highestLevel = std::max(highestLevel, std::clamp(levelID, 0, kLastLevel));
+}
+
+void PlayerScript::showTotalStars() {
+    if (playerStars != nullptr)
+        playerStars->text = std::to_string(totalStars);
+}
+
+// ---- Coins ---------------------------------------------------------------------------------
+
+void PlayerScript::updateCoins(int coinNumber) {
+    platform::Settings& settings = engine().settings();
+    settings.setInt("Coins", settings.getInt("Coins", 0) + coinNumber);
+    totalCoins = settings.getInt("Coins", 0);
+    for (platform::Text* label : playerCoins)
+        label->text = std::to_string(totalCoins);
+}
+
+// ---- Selection -----------------------------------------------------------------------------
 
 void PlayerScript::changeWorld() {}
 
@@ -23,8 +151,20 @@ void PlayerScript::updateLetters() {
     }
 }
 
+// ---- Engine hooks --------------------------------------------------------------------------
+
 void PlayerScript::created() {
     platform::claimInstance(instance, *this);
+    if (instance != this)
+        return;  // a second progress component would read the file and subscribe to the first
+    if (currentLevel.levelID != 0) {
+        storeLevel();
+    } else {
+        loadData();
+    }
+    totalStars = updateTotalStars();
+    updateCoins(0);
+    showTotalStars();
 }
 
 void PlayerScript::onDestroy() {

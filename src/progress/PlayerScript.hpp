@@ -1,32 +1,70 @@
 #pragma once
+#include <string>
+#include <vector>
+
 #include "platform/core/Component.hpp"
+#include "progress/JsonHelper.hpp"
 
 namespace platform {
 class Object;
-}
+class Text;
+}  // namespace platform
 
 namespace plumtrel {
 
-// The player's progress and the menu's selection. This version holds the selection that the
-// board and the course read and shows the tile slots of the selected world; the stars file,
-// coins, skins and the menu lists follow with the progress screens.
+// The player's progress and the menu's selection: the stars earned on every level, kept in
+// the stars file of the data folder, the highest level reached and the total of stars rebuilt
+// from it, the coin purse in the "Coins" setting, and the selection that the board and the
+// course read. Skins and the menu lists follow with the progress screens.
 class PlayerScript : public platform::Behaviour<PlayerScript> {
   public:
+    using oneLevel = plumtrel::oneLevel;
+
     static PlayerScript* instance;  // the progress component of the scene
 
-    int highestLevel = 0;    // highest level completed with at least one star (0: new player)
-    int selectedLevel = 1;   // selected level, global and 1-based
-    int selectedWorld = 1;   // selected world, 1-based
-    float scaleSize = 1.0f;  // tile scale of the selected world (1, or 0.9 for 8+ letters)
+    std::string jsonTemplate = "{ \"Items\": [] }";  // written when there is no stars file
+    std::string playerLevelData = "levelData";       // base name of the stars file
+    std::vector<oneLevel> saveLevelData;       // the records as last read, plus the one merged in
+    int highestLevel = 0;                      // highest level with stars on record (0: new player)
+    int totalStars = 0;                        // stars over every record
+    platform::Text* playerStars = nullptr;     // optional: shows totalStars
+    int totalCoins = 0;                        // the player's coins, as last written
+    std::vector<platform::Text*> playerCoins;  // every coin display
+    oneLevel currentLevel;                     // the record being stored; levelID 0: none
+    int selectedLevel = 1;                     // selected level, global and 1-based
+    int selectedWorld = 1;                     // selected world, 1-based
+    float scaleSize = 1.0f;                    // tile scale of the selected world (1 or 0.9)
     platform::Object* letterCircle = nullptr;  // parent of the board's letter-tile slots
 
-    // Moves the menu's world pages to selectedWorld; the menu itself comes later.
-    void changeWorld();
-    // Shows the tile slots the selected world uses and sets the tile scale for them.
-    void updateLetters();
+    // Stars.
+    void storeLevel();  // merges currentLevel into the file; a stored count is never lowered
+    void loadData();    // reads the file into saveLevelData
+    void saveData();    // writes saveLevelData to the file (one atomic write)
+    std::string jsonText() const;               // the text saveData writes
+    int numberOfStars(int levelToCheck) const;  // stars stored for that level, 0 to 3
+    int updateTotalStars() const;               // stars over saveLevelData, each 0 to 3
+    // Stores a finished level and moves the selection on to the next level (at most the last).
+    void levelComplete(int id, int stars);
+
+    // Coins: adds to "Coins" and refreshes the coin displays.
+    void updateCoins(int coinNumber);
+
+    // Selection.
+    void changeWorld();    // moves the menu's world pages to selectedWorld; the menu comes later
+    void updateLetters();  // shows the tile slots the selected world uses; sets the tile scale
 
     void created() override;
     void onDestroy() override;
+
+  private:
+    std::string fileName() const { return playerLevelData + ".json"; }
+    // Moves an unreadable or unparsable stars file aside and reports it; false when it could
+    // not be moved, in which case the file is left alone and never written over.
+    bool setAsideDamagedFile(const std::string& why);
+    void raiseHighestLevel(int levelID);
+    void showTotalStars();
+
+    bool fileWritable_ = true;  // false once a damaged file could not be moved aside
 };
 
 }  // namespace plumtrel

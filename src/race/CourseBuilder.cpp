@@ -396,7 +396,7 @@ void CourseBuilder::buildOutOfTimePanel(Course& course, Object& canvas) {
     stats.continueText = &continueText;
 
     // The decline, under the continue; it takes presses only while the offer shows.
-    Object& next = element(panel, "nextButton", middle, {0, -150}, {420, 100});
+    Object& next = element(panel, "noThanksButton", middle, {0, -150}, {420, 100});
     course.outofTimeImage.push_back(&pill(next, palette::white.withAlpha(0.0f)));
     auto& nextLabel = label(next, "NO THANKS", 52, 0.0f);
     nextLabel.color = palette::ink.withAlpha(0.0f);

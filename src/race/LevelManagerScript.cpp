@@ -301,8 +301,11 @@ void LevelManagerScript::speedLoopPass() {
         engine().tweens().moveLocal(board->bird->child(0), {}, 0.0f);
     }
 
-    if (cameraZ >= goalDistance) {
+    if (reachedGoal()) {
         if (!winning && board->levelStarted) {
+            // The clock stops at the goal: the time running out during the finish must not
+            // turn a won run into a lost one.
+            board->startedLevel = false;
             board->saveRecords();  // a won level keeps its best-ever records like a lost one
             startSequence(fadeOutSequence());
         }
@@ -387,6 +390,11 @@ platform::Object* LevelManagerScript::worldCamera() const {
 platform::Rigidbody* LevelManagerScript::body() const {
     platform::Object* camera = worldCamera();
     return camera != nullptr ? camera->get<platform::Rigidbody>() : nullptr;
+}
+
+bool LevelManagerScript::reachedGoal() const {
+    const platform::Object* camera = worldCamera();
+    return camera != nullptr && camera->position().z >= goalDistance;
 }
 
 float LevelManagerScript::bodySpeed() const {

@@ -102,6 +102,8 @@ class LevelManagerScript : public platform::Behaviour<LevelManagerScript> {
     platform::Sequence speedBoost(int length);
     void stopMoving();
     platform::Sequence fadeOutSequence();
+    // The world camera is at or past the goal: the bird has won this run.
+    bool reachedGoal() const;
 
     // Engine hooks.
     void created() override;

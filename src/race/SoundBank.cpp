@@ -491,10 +491,12 @@ struct Recipe {
     AudioClip (*make)(int sampleRate);  // makes it
 };
 
+// In the order the game first needs them: the loops heard from the start of a level, the
+// effects of play, then the finish's sounds and its music, which plays silent until then.
 constexpr Recipe recipes[] = {
-    {"song", song},           {"winsong", winsong}, {"ambient", ambient}, {"correct", correct},
-    {"incorrect", incorrect}, {"click", click},     {"flap", flap},       {"win", win},
-    {"star1", star1},         {"star2", star2},     {"star3", star3},
+    {"song", song},       {"ambient", ambient},     {"click", click},     {"flap", flap},
+    {"correct", correct}, {"incorrect", incorrect}, {"win", win},         {"star1", star1},
+    {"star2", star2},     {"star3", star3},         {"winsong", winsong},
 };
 
 }  // namespace
@@ -509,6 +511,13 @@ std::vector<AudioClip> makeSoundBank(int sampleRate) {
         bank.push_back(recipe.make(sampleRate));
     }
     return bank;
+}
+
+std::vector<std::string_view> soundNames() {
+    std::vector<std::string_view> names;
+    for (const Recipe& recipe : recipes)
+        names.push_back(recipe.name);
+    return names;
 }
 
 AudioClip makeSound(std::string_view name, int sampleRate) {

@@ -13,6 +13,9 @@ namespace plumtrel {
 // gives no clips.
 std::vector<platform::AudioClip> makeSoundBank(int sampleRate = 44100);
 
+// The name of every sound, in the order the game first needs them (makeSoundBank's order).
+std::vector<std::string_view> soundNames();
+
 // The sound called `name`; a clip without samples when no sound has that name or the sample
 // rate is not positive.
 platform::AudioClip makeSound(std::string_view name, int sampleRate);

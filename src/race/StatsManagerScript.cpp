@@ -200,6 +200,10 @@ void StatsManagerScript::update() {
         if (!bounced)
             startSequence(bounceTime());
     } else if (timer <= 0.0f) {
+        // The bird passed the goal in the frame before: the speed loop has yet to see it.
+        const LevelManagerScript* course = LevelManagerScript::instance;
+        if (course != nullptr && course->reachedGoal())
+            return;
         if (saidNo) {
             board->GameOver();
         } else {

@@ -42,7 +42,7 @@ class StatsManagerScript : public platform::Behaviour<StatsManagerScript> {
     int topSpeed = 0;                  // highest whole-number speed read-out
     int totalWords = 0;                // accepted words
     int totalLetters = 0;              // letters in accepted words
-    std::vector<float> pointArray;     // points of each accepted word that used a time tile
+    std::vector<float> pointArray;     // points of each accepted word
     float averagePointPerWord = 0.0f;  // mean of pointArray
     int longestWordLetters = 0;        // letters of the longest accepted word
     std::string longestWord;           // that word

@@ -1,19 +1,32 @@
 #pragma once
 #include "platform/core/Component.hpp"
+#include "platform/core/Math.hpp"
+#include "platform/core/Sequence.hpp"
+
+namespace platform {
+class Image;
+class Object;
+}  // namespace platform
 
 namespace plumtrel {
 
-// The level's end card. This version holds the star count of the run that the race standing
-// writes and starts the finish of a level; the result card and the end card follow with the
-// end-card screens.
+// The finish of a level: holds the stars of the run that the race standing writes, starts the
+// finish on the screen manager, pays the level's coins into the purse, and bursts the stars
+// on the end card.
 class EndcardScript : public platform::Behaviour<EndcardScript> {
   public:
     static EndcardScript* instance;  // the one live end card component
 
-    int stars = 0;  // stars of the current level, 0 to 3; 0 means not completed
+    platform::Image* background = nullptr;    // the dimming backdrop; catches presses when on
+    platform::Color starCompleteColor;        // colour of every star in the burst
+    platform::Object* starsParent = nullptr;  // child i is star i; its first child the unearned
+    int stars = 0;            // stars of the current level, 0 to 3; 0 means not completed
+    bool levelEnded = false;  // this run's finish has started; cleared when the clock starts
 
-    void showEndcard();  // starts the finish of a level
-    void nextLevel();    // hides the end card's backdrop and stars
+    void showEndcard();  // starts the finish of a level, once per run
+    void showStars();    // starts the star burst
+    platform::Sequence burstStar(int id, double delay, bool complete);
+    void nextLevel();  // hides the end card's backdrop and stars
 
     void created() override;
     void onDestroy() override;

@@ -1,9 +1,15 @@
 #include "screens/UIManagerScript.hpp"
 
+#include <cstdio>  // Required for: std::snprintf
+#include <string>
+
+#include "ads/AdScript.hpp"
 #include "board/Master.hpp"
 #include "board/ShuffleButtonScript.hpp"
+#include "platform/core/Engine.hpp"
 #include "platform/core/Object.hpp"
 #include "platform/core/Singleton.hpp"
+#include "platform/io/Random.hpp"
 #include "platform/tween/Tweens.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Image.hpp"
@@ -12,7 +18,10 @@
 #include "platform/ui/UiLine.hpp"
 #include "platform/world/Animator.hpp"
 #include "platform/world/Rigidbody.hpp"
+#include "progress/PlayerScript.hpp"
+#include "race/AnimationManagerScript.hpp"
 #include "race/AudioManagerScript.hpp"
+#include "race/EnemyManagerScript.hpp"
 #include "race/LevelManagerScript.hpp"
 #include "race/StatsManagerScript.hpp"
 #include "race/WorldManagerScript.hpp"
@@ -22,11 +31,64 @@ namespace plumtrel {
 
 UIManagerScript* UIManagerScript::instance = nullptr;
 
+namespace {
+
+constexpr int kCoinsForTheDoubleOffer = 11;  // the offer needs more than one coin tile's 10
+
+std::string oneDecimal(float value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f", static_cast<double>(value));
+    return text;
+}
+
+void show(platform::Object* object, bool shown) {
+    if (object != nullptr)
+        object->setActive(shown);
+}
+
+void setText(platform::Text* label, std::string text) {
+    if (label != nullptr)
+        label->text = std::move(text);
+}
+
+// The label of a statistics box: its object's second child.
+platform::Text* valueLabel(platform::Object& box) {
+    return box.childCount() > 1 ? box.child(1).get<platform::Text>() : nullptr;
+}
+
+platform::Text* captionLabel(platform::Object& box) {
+    return box.childCount() > 0 ? box.child(0).get<platform::Text>() : nullptr;
+}
+
+// Starts the scenery spawner on its own component, so that it stops with the spawner.
+void makeScenery() {
+    if (WorldManagerScript* scenery = WorldManagerScript::instance)
+        scenery->startSequence(scenery->makeWorlds(), *scenery);
+}
+
+// New scenery is spawned from the spawn marker, back at the start of the course.
+void resetScenerySpawn() {
+    if (WorldManagerScript* scenery = WorldManagerScript::instance) {
+        scenery->spacingInt = 25;
+        if (scenery->worldMaker != nullptr)
+            scenery->worldMaker->transform.localPosition.y = 0.0f;
+    }
+}
+
+void switchToLevelMusic() {
+    if (AudioManagerScript::instance != nullptr)
+        AudioManagerScript::instance->switchSongs(false);
+}
+
+}  // namespace
+
 void UIManagerScript::toggleObjects(bool) {}
 
 platform::Sequence UIManagerScript::menuTransition() {
     co_return;
 }
+
+// ---- Fades ---------------------------------------------------------------------------------
 
 void UIManagerScript::fadeEndcard(const std::vector<platform::Image*>& images,
                                   const std::vector<platform::Text*>& texts, float fade,
@@ -42,6 +104,107 @@ void UIManagerScript::fadeEndcard(const std::vector<platform::Image*>& images,
     }
     for (platform::Text* text : texts)
         tweens.alpha(*text, fade, duration);
+}
+
+void UIManagerScript::fadeOut(const std::vector<platform::Image*>& images,
+                              const std::vector<platform::Text*>& texts, float fade,
+                              float duration) {
+    platform::Tweens& tweens = engine().tweens();
+    for (platform::Image* image : images)
+        tweens.alpha(*image, fade, duration);
+    const bool shown = fade == 1.0f;
+    for (platform::Image* image : images) {
+        auto* button = image->object().get<platform::Button>();
+        if (shown)
+            image->raycastTarget = true;
+        if (button != nullptr) {
+            image->raycastTarget = shown;
+            button->interactable = shown;
+        }
+    }
+    for (platform::Text* text : texts)
+        tweens.alpha(*text, fade, duration);
+}
+
+bool UIManagerScript::startTransition(platform::Sequence transition) {
+    if (transitionRunning())
+        return false;
+    transition_ = startSequence(std::move(transition));
+    return true;
+}
+
+// ---- Countdown -----------------------------------------------------------------------------
+
+platform::Sequence UIManagerScript::timerStart() {
+    StatsManagerScript* stats = StatsManagerScript::instance;
+    if (stats != nullptr)
+        stats->timer = stats->timerEnd;
+    if (Master* board = Master::master) {
+        setText(board->scoreText, "0");
+        board->currentCoins = 0;
+    }
+    int timerNum = 1;
+    co_await platform::wait(0.5);
+    while (timerNum >= 0) {
+        if (timerSkip) {
+            // A skipped countdown still opens play with a running clock, and the next level
+            // counts down again.
+            timerSkip = false;
+            startRun();
+            openPlay();
+            co_return;
+        }
+        if (timerNum != 0) {
+            if (timer != nullptr) {
+                timer->text = "READY";
+                timer->setAlpha(1.0f);  // the last "GO!" faded the label out
+            }
+            timerNum -= 1;
+            co_await platform::wait(0.5);
+            continue;
+        }
+        if (menuAnim != nullptr)
+            menuAnim->setTrigger("Flap");
+        if (AudioManagerScript::instance != nullptr)
+            AudioManagerScript::instance->playFlap();
+        toggleObjects(false);
+        if (timer != nullptr) {
+            timer->text = "GO!";
+            timer->setAlpha(1.0f);
+            engine().tweens().alpha(*timer, 0.0f, 0.25f).setDelay(0.5f);
+        }
+        startRun();
+        co_await platform::wait(0.75);
+        setText(timer, "");
+        timerNum -= 1;
+        openPlay();
+    }
+}
+
+void UIManagerScript::startRun() {
+    if (statsBar != nullptr)
+        statsBar->value = 0.0f;
+    if (StatsManagerScript* stats = StatsManagerScript::instance)
+        stats->UpdateTime(true);
+    if (LevelManagerScript* course = LevelManagerScript::instance) {
+        if (course->progressGoal != nullptr)
+            course->progressGoal->value = 0.0f;
+    }
+    if (StatsManagerScript* stats = StatsManagerScript::instance)
+        stats->resetStats();
+    if (ShuffleButtonScript::instance != nullptr)
+        ShuffleButtonScript::instance->timerStart();
+    if (EndcardScript::instance != nullptr)
+        EndcardScript::instance->levelEnded = false;
+}
+
+void UIManagerScript::openPlay() {
+    if (Master* board = Master::master) {
+        board->startedLevel = true;
+        board->isATimer = false;
+    }
+    if (AdScript::Instance != nullptr)
+        AdScript::Instance->coinDouble = false;
 }
 
 platform::Sequence UIManagerScript::startLevel() {
@@ -65,31 +228,23 @@ platform::Sequence UIManagerScript::startLevel() {
             engine().tweens().alpha(*image, 1.0f, 0.25f);
     }
     toggleObjects(false);
-    if (statsBar != nullptr)
-        statsBar->value = 0.0f;
-    if (StatsManagerScript* stats = StatsManagerScript::instance) {
-        stats->UpdateTime(true);
-        stats->resetStats();
-    }
-    if (ShuffleButtonScript::instance != nullptr)
-        ShuffleButtonScript::instance->timerStart();
+    startRun();
     if (board != nullptr)
         board->startedLevel = true;
-    if (WorldManagerScript* scenery = WorldManagerScript::instance) {
-        startSequence(scenery->makeWorlds(), *scenery);
-    }
+    makeScenery();
     if (course != nullptr)
         course->initLevels();
     co_await platform::nextFrame();
 }
+
+// ---- The finish ----------------------------------------------------------------------------
 
 platform::Sequence UIManagerScript::finishLevel() {
     Master* board = Master::master;
     StatsManagerScript* stats = StatsManagerScript::instance;
     if (board != nullptr) {
         board->startedLevel = false;
-        if (board->bonusPreview != nullptr)
-            board->bonusPreview->text.clear();
+        setText(board->bonusPreview, "");
         board->stopMultiply();
     }
     if (stats != nullptr)
@@ -106,18 +261,217 @@ platform::Sequence UIManagerScript::finishLevel() {
         AudioManagerScript::instance->switchSongs(true);
     if (board != nullptr)
         board->levelStarted = false;
-    bool completed = EndcardScript::instance != nullptr && EndcardScript::instance->stars != 0;
-    if (!completed)
+
+    setText(completeText, "");  // the verdict of an earlier run must not show meanwhile
+    fadeEndcard(resultStars, resultText, 1.0f, 0.15f);
+    const int doubleChance = engine().random().range(0, 3);
+    const int coins = board != nullptr ? board->currentCoins : 0;
+    show(doubleCoinButton, doubleChance == 0 && coins >= kCoinsForTheDoubleOffer);
+
+    const int stars = EndcardScript::instance != nullptr ? EndcardScript::instance->stars : 0;
+    if (stars == 0) {
+        co_await platform::wait(1.0);
+        show(nextButton, false);
+        show(nextLevelButton, false);
+        show(retryLevelButton, true);
+        setText(completeText, "FAILED");
+        fadeEndcard(endcardUI, endcardText, 1.0f, 0.25f);
+        show(endcardParent, true);
+        enableRetryButton();
+        if (completeText != nullptr)
+            engine().tweens().alpha(*completeText, 1.0f, 0.1f);
+        if (levelEndText != nullptr)
+            engine().tweens().alpha(*levelEndText, 1.0f, 0.1f);
         co_return;
+    }
+    if (PlayerScript* player = PlayerScript::instance)
+        player->levelComplete(player->selectedLevel, stars);
+    setText(completeText, "COMPLETE");
     if (LevelManagerScript::instance != nullptr)
         LevelManagerScript::instance->finish();
-    co_await platform::wait(2.0);
+    show(nextButton, true);
+    show(nextLevelButton, false);
+    show(retryLevelButton, false);
+    show(endcardParent, true);
+    fadeEndcard(gamebuttons, settingsText, 0.0f, 0.25f);
+    co_await platform::wait(1.25);
+    co_await platform::wait(0.75);
     if (board != nullptr && board->worldCam != nullptr) {
-        if (auto* body = board->worldCam->get<platform::Rigidbody>()) {
+        if (auto* body = board->worldCam->get<platform::Rigidbody>())
             body->velocity = platform::Vec3::forward() * 3.1f;
+    }
+}
+
+void UIManagerScript::enableRetryButton() {
+    if (retryText == nullptr)
+        return;
+    engine().tweens().alpha(*retryText, 1.0f, 0.25f);
+    if (platform::Object* holder = retryText->object().parent()) {
+        if (auto* button = holder->get<platform::Button>())
+            button->interactable = true;
+        if (auto* image = holder->get<platform::Image>())
+            image->raycastTarget = true;
+    }
+}
+
+platform::Sequence UIManagerScript::showEndCardAnimation() {
+    fadeEndcard(resultStars, resultText, 0.0f, 0.15f);
+    if (StatsManagerScript* stats = StatsManagerScript::instance) {
+        setText(stats->timerText, "");
+        if (stats->timerBar != nullptr)
+            stats->timerBar->value = 0.0f;
+    }
+    if (LevelManagerScript* course = LevelManagerScript::instance) {
+        setText(course->distanceDifference, "");
+        if (course->progressGoal != nullptr)
+            course->progressGoal->value = 1.0f;
+    }
+    co_await platform::wait(0.15);
+    co_await platform::wait(0.15);
+    if (EndcardScript::instance != nullptr)
+        EndcardScript::instance->showStars();
+    if (AnimationManagerScript::instance != nullptr)
+        AnimationManagerScript::instance->fadeOut();
+    show(doubleCoinButton, false);
+    const bool completed =
+        EndcardScript::instance != nullptr && EndcardScript::instance->stars != 0;
+    show(nextButton, false);
+    show(nextLevelButton, completed);
+    show(retryLevelButton, !completed);
+    co_await platform::wait(0.75);
+    updateBoxes();
+    fadeEndcard(endcardUI, endcardText, 1.0f, 0.25f);
+}
+
+void UIManagerScript::updateBoxes() {
+    if (const StatsManagerScript* stats = StatsManagerScript::instance) {
+        const std::string values[] = {
+            std::to_string(stats->totalScore) + "<size=75>PTS</size>",
+            std::to_string(stats->topSpeed) + "<size=75>MPH</size>",
+            std::to_string(stats->totalWords),
+            std::to_string(stats->totalLetters),
+            oneDecimal(stats->totalTime) + " <size=50>SECS</size>",
+            oneDecimal(stats->averagePointPerWord),
+            stats->longestWord,
+        };
+        for (std::size_t i = 0; i < boxes.size() && i < std::size(values); ++i)
+            setText(valueLabel(*boxes[i]), values[i]);
+    }
+    fadeBoxParts(0.25f, 0.15f, 1.0f);
+}
+
+void UIManagerScript::fadeBoxes() {
+    fadeBoxParts(0.0f, 0.0f, 0.0f);
+}
+
+void UIManagerScript::fadeBoxParts(float backdrop, float boxImages, float labels) {
+    platform::Tweens& tweens = engine().tweens();
+    if (boxRect != nullptr) {
+        if (auto* image = boxRect->get<platform::Image>())
+            tweens.alpha(*image, backdrop, 0.15f);
+    }
+    if (statTitle != nullptr)
+        tweens.alpha(*statTitle, labels, 0.15f);
+    for (platform::Object* box : boxes) {
+        if (auto* image = box->get<platform::Image>())
+            tweens.alpha(*image, boxImages, 0.15f);
+        for (platform::Text* label : {valueLabel(*box), captionLabel(*box)}) {
+            if (label != nullptr)
+                tweens.alpha(*label, labels, 0.15f);
         }
     }
 }
+
+// ---- Next level and replay -----------------------------------------------------------------
+
+platform::Sequence UIManagerScript::nextLevelTransition() {
+    LevelManagerScript* course = LevelManagerScript::instance;
+    switchToLevelMusic();
+    fadeBoxes();
+    resetScenerySpawn();
+    if (Master* board = Master::master)
+        board->GUIstuff("next");
+    if (course != nullptr) {
+        course->updateWorld();
+        course->resetWorld();
+    }
+    fadeEndcard(endcardUI, endcardText, 0.0f, 0.25f);
+    fadeEndcard(endcardUIOut, endcardText, 0.0f, 0.25f);
+    co_await platform::wait(0.25);
+
+    if (PlayerScript* player = PlayerScript::instance) {
+        showLevelEndText(player->selectedLevel);
+        player->updateLetters();  // a new world may deal a larger hand
+    }
+    makeScenery();
+    if ((course = LevelManagerScript::instance) != nullptr) {
+        if (course->levelText != nullptr && levelEndText != nullptr)
+            course->levelText->text = levelEndText->text;
+        course->makeGoals();
+    }
+    fadeOut(gameUI, gameTexts, 1.0f, 0.25f);
+    fadeEndcard(gamebuttons, gameTexts, 1.0f, 0.25f);
+    show(endcardParent, false);
+    startSequence(timerStart());
+    co_await platform::wait(1.0);
+
+    refillBoard();
+    co_await platform::wait(1.0);
+}
+
+platform::Sequence UIManagerScript::restartTransition() {
+    show(doubleCoinButton, false);
+    fadeEndcard(resultStars, resultText, 0.0f, 0.15f);
+    co_await platform::wait(0.25);
+    co_await platform::wait(0.15);
+
+    switchToLevelMusic();
+    fadeBoxes();
+    resetScenerySpawn();
+    if (Master* board = Master::master)
+        board->GUIstuff("restartButton");
+    fadeEndcard(endcardUIOut, endcardText, 0.0f, 0.5f);
+    fadeEndcard(endcardUI, endcardText, 0.0f, 0.5f);
+    if (EndcardScript* endcard = EndcardScript::instance)
+        endcard->nextLevel();
+    co_await platform::wait(0.5);
+
+    if (LevelManagerScript* course = LevelManagerScript::instance) {
+        showLevelEndText(course->levelID);
+        course->makeGoals();
+    }
+    startSequence(timerStart());
+    co_await platform::wait(1.0);
+
+    makeScenery();
+    fadeOut(gameUI, gameTexts, 1.0f, 0.25f);
+    fadeEndcard(gamebuttons, gameTexts, 1.0f, 0.25f);
+    show(endcardParent, false);
+    if (Master* board = Master::master)
+        board->restart();
+    refillBoard();
+    co_await platform::wait(1.0);
+}
+
+void UIManagerScript::refillBoard() {
+    if (Master* board = Master::master) {
+        board->clearAllLetterTilesNext();
+        board->turnOnLetters();
+        board->resetMultiply();
+    }
+    if (LevelManagerScript* course = LevelManagerScript::instance)
+        course->startMoving();
+    if (EnemyManagerScript* race = EnemyManagerScript::instance)
+        race->resetBirdPos();
+    if (Master* board = Master::master)
+        board->levelStarted = true;
+}
+
+void UIManagerScript::showLevelEndText(int level) {
+    setText(levelEndText, "LEVEL " + std::to_string(level));
+}
+
+// ---- Engine hooks --------------------------------------------------------------------------
 
 void UIManagerScript::created() {
     platform::claimInstance(instance, *this);

@@ -15,9 +15,10 @@ class UiLine;
 
 namespace plumtrel {
 
-// The screen manager. This version holds the level's own screen: the fade of a screen group,
-// the start of play without a countdown and the finish of play; the menu, its transitions,
-// the countdown and the end card follow with the menu screens.
+// The screen manager of the level: the countdown that opens every level, the finish with its
+// result panel, the end card with the run's statistics, and the transitions from the end card
+// to the next level or to a replay. Owns the fades of screen groups. The menu and its
+// transitions follow with the menu screens.
 class UIManagerScript : public platform::Behaviour<UIManagerScript> {
   public:
     static UIManagerScript* instance;  // the one live screen manager
@@ -25,28 +26,83 @@ class UIManagerScript : public platform::Behaviour<UIManagerScript> {
     bool fromTutorial = false;                     // the game was entered from the tutorial
     std::vector<platform::Image*> outofTimeImage;  // images of the out-of-time offer
     std::vector<platform::Text*> outofTimeText;    // labels of the out-of-time offer
-    std::vector<platform::Image*> gamebuttons;     // the in-level buttons
+    std::vector<platform::Image*> gameUI;          // the in-level display's images
     std::vector<platform::Text*> gameTexts;        // the in-level labels
+    std::vector<platform::Image*> gamebuttons;     // the in-level buttons
+    std::vector<platform::Text*> settingsText;     // the settings screen's labels (menu step)
     platform::Animator* menuAnim = nullptr;        // the menu bird's animations (optional)
     platform::Object* menuButton = nullptr;        // the in-level menu button (optional)
     platform::Scrollbar* statsBar = nullptr;       // set to 0 when the clock starts (optional)
     platform::UiLine* lineRenderer = nullptr;      // the drag line through the picked tiles
 
+    // Countdown.
+    platform::Text* timer = nullptr;  // the countdown label: "READY", "GO!"
+    bool timerSkip = false;           // the skip command asked to skip the countdown
+
+    // Result panel and end card.
+    platform::Text* levelEndText = nullptr;        // "LEVEL " and the level's number
+    std::vector<platform::Image*> resultStars;     // the result panel's images
+    std::vector<platform::Text*> resultText;       // the result panel's labels
+    platform::Text* completeText = nullptr;        // "COMPLETE" or "FAILED"
+    platform::Object* nextButton = nullptr;        // the result panel's way on to the end card
+    platform::Object* doubleCoinButton = nullptr;  // the offer to double the level's coins
+    platform::Object* endcardParent = nullptr;     // the end card's root
+    std::vector<platform::Image*> endcardUI;       // the end card's images
+    std::vector<platform::Image*> endcardUIOut;    // the end card's images faded on leaving
+    std::vector<platform::Text*> endcardText;      // the end card's labels
+    platform::Object* nextLevelButton = nullptr;   // the end card's way to the next level
+    platform::Object* retryLevelButton = nullptr;  // the end card's replay of the level
+    platform::Text* retryText = nullptr;           // the retry label; its parent carries the button
+    platform::Object* boxRect = nullptr;  // backdrop of the statistics boxes (with an image)
+    platform::Text* statTitle = nullptr;  // title of the statistics boxes
+    // The seven statistics boxes: each an image, a caption label (first child) and a value
+    // label (second child).
+    std::vector<platform::Object*> boxes;
+
     void toggleObjects(bool show);        // shows or hides the menu objects
     platform::Sequence menuTransition();  // back to the menu from a level
+
     // Fades a screen group's images, then its labels, to `fade` over `duration` seconds; an
     // image whose object carries a button takes presses only when faded in to exactly 1.
     void fadeEndcard(const std::vector<platform::Image*>& images,
                      const std::vector<platform::Text*>& texts, float fade, float duration);
+    // Like fadeEndcard, but every image catches presses when faded in to exactly 1.
+    void fadeOut(const std::vector<platform::Image*>& images,
+                 const std::vector<platform::Text*>& texts, float fade, float duration);
+
+    // Starts a screen transition unless one is running: two taps move the screens on once.
+    bool startTransition(platform::Sequence transition);
+    bool transitionRunning() const { return isRunning(transition_); }
+
+    // The countdown: "READY", then "GO!", which starts the clock; play opens 0.75 s later.
+    platform::Sequence timerStart();
     // Starts play at once, without the countdown: the flight, the clock and the scenery.
     platform::Sequence startLevel();
-    // The finish of a level: play stops, the clock and the multiplier stop and the finish
-    // music plays; a completed level's view glides on past the goal. The result card and the
-    // end card follow with the end-card screens.
+    // The finish: play stops, the verdict shows on the result panel, a completed level is
+    // stored; a failed one shows the end card with the retry after 1 s.
     platform::Sequence finishLevel();
+    // From the result panel to the end card: the star burst and the statistics boxes.
+    platform::Sequence showEndCardAnimation();
+    void updateBoxes();  // fills and shows the statistics boxes
+    void fadeBoxes();    // hides them
+    // From the end card to the next level, the next world after a world's last level.
+    platform::Sequence nextLevelTransition();
+    // From the end card to the same level played again.
+    platform::Sequence restartTransition();
 
     void created() override;
     void onDestroy() override;
+
+  private:
+    void startRun();  // "GO!": the clock starts and the run's totals are reset
+    void openPlay();  // the end of the countdown: play opens
+    void showLevelEndText(int level);
+    void enableRetryButton();
+    void refillBoard();  // a fresh hand, the multiplier and the flight for the new run
+    // The statistics boxes' backdrop, box images, and title and labels to these alphas.
+    void fadeBoxParts(float backdrop, float boxImages, float labels);
+
+    platform::SequenceHandle transition_;  // the running screen transition
 };
 
 }  // namespace plumtrel

@@ -1,4 +1,4 @@
-// Starting a level at once: the selection, the course and play, without the countdown.
+// Starting a chosen level: the selection, the course, the countdown and play.
 #include <gtest/gtest.h>
 
 #include "app/GameScene.hpp"
@@ -41,19 +41,24 @@ TEST(LevelLauncher, TheLevelNumberGivesTheWorldAndThePlaceInIt) {
     }
 }
 
-TEST(LevelLauncher, PlayStartsAtOnceWithTheLevelsClockAndHand) {
+TEST(LevelLauncher, PlayOpensThroughTheCountdownWithTheLevelsClockAndHand) {
     Launch launch(13);
     launch.harness.frames(2);
     const plumtrel::Master& board = *plumtrel::Master::master;
     const plumtrel::StatsManagerScript& stats = *plumtrel::StatsManagerScript::instance;
     const LevelManagerScript& course = *LevelManagerScript::instance;
-    EXPECT_TRUE(board.levelStarted);
-    EXPECT_TRUE(board.startedLevel);  // no countdown: the clock counts from the first frame
     const auto& world = course.allWorlds[static_cast<std::size_t>(course.currentWorld)];
+    EXPECT_FALSE(board.startedLevel);  // "READY" and "GO!" come first
+    EXPECT_FALSE(stats.timeStarted);
+    launch.harness.seconds(1.1);  // "GO!" starts the clock
+    EXPECT_TRUE(stats.timeStarted);
     EXPECT_FLOAT_EQ(stats.timerEnd, world.timeLevel + 2 * world.timeInterval);
+    EXPECT_FALSE(board.startedLevel);
+    launch.harness.seconds(0.7);  // play opens 0.75 s after "GO!"
+    EXPECT_TRUE(board.levelStarted);
+    EXPECT_TRUE(board.startedLevel);
     EXPECT_LT(stats.timer, stats.timerEnd);
-    launch.harness.seconds(1.0);
-    // The first hand is dealt half a second after the start, one letter per slot of the world.
+    // The first hand is dealt half a second after the bird sets off, one letter per slot.
     int dealt = 0;
     for (platform::Object* tile : board.tiles)
         dealt += tile->activeInHierarchy() ? 1 : 0;

@@ -120,7 +120,7 @@ TEST_F(Script, BadLinesStopTheScriptWithTheirLineAndReason) {
         {{"frames -3"}, 1, "not a number of frames: -3"},
         {{"frames 1.5"}, 1, "not a whole number of frames: 1.5"},
         {{"word"}, 1, "word needs an argument"},
-        {{"word c4t"}, 1, "a word is spelt with the letters a to z: c4t"},
+        {{"word 4ct"}, 1, "a word is spelt with the letters a to z: 4ct"},
         {{"tap NoSuchThing"}, 1, "no active object named NoSuchThing"},
         {{"key f13"}, 1, "unknown key: f13"},
         {{"dump now"}, 1, "dump takes no argument"},
@@ -204,7 +204,7 @@ TEST_F(Script, TapAndCommandPressButtonsAndRunBoardCommands) {
 
 TEST_F(Script, ARunThatRunsOutOfTimeCanBeDeclinedAndPlayedAgain) {
     ScriptRunner runner(harness.engine(),
-                        {"wait 72", "dump", "tap nextButton", "wait 1", "dump", "wait 3",
+                        {"wait 72", "dump", "tap noThanksButton", "wait 1", "dump", "wait 3",
                          "tap RetryButton", "wait 3", "dump"},
                         out);
     run(runner);

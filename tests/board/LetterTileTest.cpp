@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -96,6 +97,25 @@ TEST_F(LetterTile, DraggingBackOntoTheTileBeforeTheLastTakesOnlyTheLastLetterOff
     EXPECT_EQ(master().boxes.size(), 3u);
     master().didCheck = false;
     harness.release();
+}
+
+// The tiles of a valid word wait for their new letters until the verdict ends: a new gesture
+// across them then neither takes a letter off nor leaves a letter in the hand twice.
+TEST_F(LetterTile, NoLetterComesOffTheWordWhileItIsChecked) {
+    build();
+    play();
+    lay("slap");
+    master().lettersInHand = hand();  // as a deal of these letters would have left it
+    swipe({0, 1, 2, 3});
+    harness.frames(1);
+    swipe({0, 2});  // onto the tile before the last of the word under verdict
+    EXPECT_EQ(master().wordPartLetters, (std::vector<std::string>{"s", "l", "a", "p"}));
+    harness.frames(kVerdictFrames);
+    std::vector<std::string> shown = hand();
+    std::vector<std::string> held = master().lettersInHand;
+    std::sort(shown.begin(), shown.end());
+    std::sort(held.begin(), held.end());
+    EXPECT_EQ(shown, held);  // every tile of the word was dealt anew
 }
 
 TEST_F(LetterTile, PressOnAPickedTileOnlyRecoloursTheDragLine) {

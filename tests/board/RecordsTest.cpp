@@ -89,6 +89,7 @@ TEST_F(Records, NewGameEmptiesOnlyTheRecordsOfTheGame) {
     EXPECT_EQ(PlayerInfo::longestWord, "house");
     EXPECT_EQ(PlayerInfo::bestScore, best);
     EXPECT_EQ(master().topScore->text, std::to_string(best));
+    EXPECT_TRUE(master().topScore->object().activeInHierarchy());  // shown beside the score
 }
 
 TEST_F(Records, SaveThenLoadRestoresTheFiveRecords) {

@@ -142,8 +142,8 @@ TEST_P(ScoringSpecialTiles, UsedSpecialTilePaysOutWithAPopUpAndABlob) {
     harness.seconds(0.5);
     EXPECT_EQ(popUp().text, c.popUpText);
     EXPECT_GT(popUp().alpha(), 0.9f);
-    if (c.badge == 1)
-        EXPECT_EQ(stats->pointArray, std::vector<float>{2.0f * 5.0f});
+    // Every accepted word counts towards the points per word, whatever its tile.
+    EXPECT_EQ(stats->pointArray, std::vector<float>{2.0f * 5.0f});
     harness.seconds(0.65);  // the pop-up ends 1.15 s after the check
     EXPECT_TRUE(harness.engine().findAllWithTag("Blob").empty());
     harness.frames(2);

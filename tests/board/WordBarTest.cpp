@@ -120,16 +120,24 @@ TEST_F(WordBar, VerdictShowsTheColourAndKnocksTheLabel) {
     }
 }
 
-TEST_F(WordBar, VerdictWhoseLabelWasEmptiedByAShuffleDoesNotResetTheWord) {
+// A shuffle deals with the word under verdict; the verdict's end then leaves alone both the
+// tiles and the next word the player starts.
+TEST_F(WordBar, VerdictFromBeforeAShuffleLeavesTheNextWordAlone) {
     build();
     play();
     lay("xqz");
     swipe({0, 1, 2});
     master().newLettersButton();
-    tile(5).turnOff();  // as the tile fades would leave it
+    tile(5).turnOff();                          // as the tile fades would leave it
+    EXPECT_EQ(label().color, bar().currColor);  // the next word shows in the bar's colour
+    hold({3, 4});
+    const std::string started = label().text;
     harness.frames(kVerdictFrames);
     EXPECT_FALSE(tile(5).isOn);  // the word was not reset: no tile was turned on again
-    EXPECT_EQ(label().color, bar().wrong);
+    EXPECT_EQ(master().boxes.size(), 2u);
+    EXPECT_EQ(label().text, started);
+    harness.release();
+    EXPECT_TRUE(master().didCheck);  // the new word is checked in its turn
 }
 
 // The board needs no verdict from the bar to go on: neither without a bar nor with a bar

@@ -12,6 +12,7 @@
 #include "platform/render/UiFrame.hpp"
 #include "platform/ui/CanvasScaler.hpp"
 #include "platform/ui/Image.hpp"
+#include "platform/ui/RectMask.hpp"
 #include "platform/ui/Slider.hpp"
 #include "platform/ui/Text.hpp"
 #include "platform/ui/UiLine.hpp"
@@ -199,6 +200,34 @@ TEST_F(InterfaceFrame, LabelsNeedAFontAndSpritesHaveTheirOwnArtwork) {
     EXPECT_EQ(with[1].kind, UiQuad::Kind::Glyph);
     EXPECT_EQ(with[0].color, kBlue);
     EXPECT_GT(with[0].weight, 0.0f);  // labels are bold unless told otherwise
+}
+
+TEST_F(InterfaceFrame, AMaskClipsWhatIsUnderItAndLeavesOutWhatItHides) {
+    Object& c = canvas("canvas", 0);
+    // A 400 x 200 mask at the centre: pixels (170, 430) to (370, 530).
+    Image& window = image(c, "window", kBlue, {}, {400, 200});
+    window.object().add<platform::RectMask>();
+    image(window.object(), "inside", kRed, {0, 0}, {100, 100});
+    image(window.object(), "across", kRed, {250, 0}, {200, 100});
+    image(window.object(), "outside", kGreen, {500, 0}, {100, 100});
+    // A smaller mask inside the first clips to the part they share.
+    Object& inner = element(window.object(), "inner", {-200, 0}, {200, 400});
+    inner.add<platform::RectMask>();
+    image(inner, "deep", kRed, {}, {200, 400});
+    image(c, "after", kGreen, {500, 0});  // beside the mask, not under it
+
+    auto quads = frame().quads;
+    ASSERT_EQ(quads.size(), 5u);
+    platform::UiRect windowPixels{{170, 430}, {370, 530}};
+    EXPECT_FALSE(quads[0].clip);  // the mask's own image is not clipped
+    EXPECT_EQ(quads[1].clip, windowPixels);
+    EXPECT_EQ(quads[2].clip, windowPixels);
+    EXPECT_EQ(quads[3].clip, (platform::UiRect{{170, 430}, {220, 530}}));
+    EXPECT_EQ(quads[4].color, kGreen);
+    EXPECT_FALSE(quads[4].clip);
+
+    window.object().get<platform::RectMask>()->setEnabled(false);
+    EXPECT_EQ(frame().quads.size(), 6u);  // a switched-off mask clips nothing
 }
 
 }  // namespace

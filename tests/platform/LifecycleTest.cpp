@@ -111,6 +111,34 @@ TEST_F(Lifecycle, BroadcastReachesActiveObjectsUnderTheSender) {
     EXPECT_EQ(events, (std::vector<std::string>{"root:ping", "on:ping"}));
 }
 
+// A hook that adds components to its own object grows the list being walked: the walk goes
+// over the components that were there, and the new ones are enabled once they are created.
+TEST_F(Lifecycle, ComponentsAddedWhileTheObjectSwitchesOnOrOffAreSafe) {
+    struct Grower : platform::Behaviour<Grower> {
+        std::vector<std::string>* events = nullptr;
+        void addSome() {
+            for (int i = 0; i < 8; ++i)  // enough to move the list's storage
+                object().add<Recorder>(events);
+        }
+        void onEnable() override { addSome(); }
+        void onDisable() override { addSome(); }
+    };
+    Object* grower = nullptr;
+    buildScene([&](platform::Scene& scene) {
+        grower = &scene.create("grower");
+        grower->add<Grower>().events = &events;
+        grower->add<Recorder>(&events);
+    });
+    harness.frames(1);
+    for (bool active : {false, true, false, true}) {
+        events.clear();
+        grower->setActive(active);
+        EXPECT_EQ(events.front(), active ? "grower:enable" : "grower:disable");
+        harness.frames(1);
+    }
+    EXPECT_EQ(grower->components().size(), 2u + 8u * 5u);
+}
+
 TEST_F(Lifecycle, CopiesAreDeepAndKeepTheirSettings) {
     Object* original = nullptr;
     buildScene([&](platform::Scene& scene) {

@@ -29,7 +29,7 @@ GAME_SEED = "7"
 GAMES = 3  # games of the reference run, each ending in a save
 ANSWER_SECONDS = 30  # far beyond what a dump of the headless game takes
 SETTINGS = "settings.json"
-SAVE_COMMAND = "tap nextButton"  # declines the continue offer: game over, records saved
+SAVE_COMMAND = "tap noThanksButton"  # declines the continue offer: game over, records saved
 # Keys that nothing in the games touches: they must survive every save unchanged.
 FIRST_SETTINGS = {"Coins": 25, "Mute": 1.0, "BestScore": 0, "LongestWord": "",
                   "LongestWordLength": 0, "MostValuableWord": "", "MostValuableWordValue": 0}

@@ -3,8 +3,13 @@
 #include <algorithm>  // Required for: std::clamp, std::erase, std::fill, std::find, std::max
 #include <cmath>      // Required for: std::floor, std::fmod
 
+#include <system_error>  // Required for: std::system_error (no threads)
+#include <utility>       // Required for: std::move
+
 #include "platform/audio/AudioSource.hpp"
+#include "platform/audio/ClipWorker.hpp"
 #include "platform/audio/SilentAudioBackend.hpp"
+#include "platform/io/Log.hpp"
 
 namespace platform {
 namespace {
@@ -48,6 +53,45 @@ Audio::Audio(Log& log) : log_(log), backend_(std::make_unique<SilentAudioBackend
 
 Audio::~Audio() = default;
 
+const AudioClip& Audio::addClipLater(std::string name, std::function<AudioClip()> make) {
+    if (worker_ == nullptr) {
+        AudioClip clip = make();
+        clip.name = std::move(name);
+        return addClip(std::move(clip));
+    }
+    AudioClip placeholder;
+    placeholder.name = name;
+    const AudioClip& clip = addClip(std::move(placeholder));
+    pending_.insert(name);
+    worker_->add(std::move(name), std::move(make));
+    return clip;
+}
+
+void Audio::makeClipsInBackground() {
+    if (worker_ != nullptr)
+        return;
+    try {
+        worker_ = std::make_unique<ClipWorker>();
+    } catch (const std::system_error& error) {
+        log_.write(std::string("sound: clips made at once, no worker thread: ") + error.what());
+    }
+}
+
+bool Audio::pending(const AudioClip& clip) const {
+    return !pending_.empty() && pending_.contains(clip.name);
+}
+
+void Audio::finish(const AudioClip& clip) {
+    if (!pending(clip))
+        return;
+    const std::string name = clip.name;  // the clip's own name is replaced with it
+    if (std::optional<AudioClip> made = worker_->finishNow(name)) {
+        made->name = name;
+        addClip(std::move(*made));
+    }
+    pending_.erase(name);
+}
+
 const AudioClip& Audio::addClip(AudioClip clip) {
     auto it = clips_.find(clip.name);
     if (it == clips_.end()) {
@@ -78,6 +122,12 @@ void Audio::remove(AudioSource& source) {
 }
 
 void Audio::update(double unscaledDeltaSeconds) {
+    if (worker_ != nullptr && !pending_.empty()) {
+        for (AudioClip& made : worker_->takeFinished()) {
+            pending_.erase(made.name);
+            addClip(std::move(made));
+        }
+    }
     backend_->pump(*this, unscaledDeltaSeconds);
     for (AudioSource* source : sources_) {
         if (source->isActiveAndEnabled())

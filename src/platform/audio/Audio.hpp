@@ -1,6 +1,8 @@
 #pragma once
+#include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +13,7 @@
 namespace platform {
 
 class AudioSource;
+class ClipWorker;
 class Log;
 
 // The sound system: the named clips, the voices of the sound sources and the backend that
@@ -25,6 +28,20 @@ class Audio {
     const AudioClip& addClip(AudioClip clip);
     const AudioClip* clip(std::string_view name) const;  // null if unknown
 
+    // A clip whose samples `make` gives: known by its name at once, so that sources can hold
+    // it, and without samples until it is made. Made at once, unless clips are made in the
+    // background; then the finished ones take their place at the start of a frame's update.
+    const AudioClip& addClipLater(std::string name, std::function<AudioClip()> make);
+    // From now on addClipLater makes clips on a worker thread, so that synthesising them
+    // does not hold the first frame (the desktop game); where no thread can be started they
+    // are made at once, as in tests and the headless game.
+    void makeClipsInBackground();
+    // Whether the samples of `clip` are still to come.
+    bool pending(const AudioClip& clip) const;
+    // Gives a pending clip its samples now, for its first use: an effect plays in full from
+    // its first press. Waits for the worker if it is making that clip.
+    void finish(const AudioClip& clip);
+
     // The device; the silent backend until a platform installs its own.
     void setBackend(std::unique_ptr<AudioBackend> backend);
 
@@ -33,9 +50,10 @@ class Audio {
     void remove(AudioSource& source);
     const std::vector<AudioSource*>& sources() const { return sources_; }
 
-    // Lets the backend pump the frame of engine time from the voices' current positions, then
-    // advances every voice by it (sound goes on while game time stands). Mixing before the
-    // advance hears every sample once, a sound started this frame from its first sample.
+    // Puts the clips the worker has finished in place, lets the backend pump the frame of engine
+    // time from the voices' current positions, then advances every voice by it (sound goes on while
+    // game time stands). Mixing before the advance hears every sample once, a sound started this
+    // frame from its first sample.
     void update(double unscaledDeltaSeconds);
 
     // Writes `frames` mono samples at `sampleRate` from the voices' current positions: the sum
@@ -50,6 +68,8 @@ class Audio {
   private:
     Log& log_;                                             // backend failures
     std::map<std::string, AudioClip, std::less<>> clips_;  // by name; nodes never move
+    std::set<std::string, std::less<>> pending_;           // clips whose samples are to come
+    std::unique_ptr<ClipWorker> worker_;                   // makes them; null: made at once
     std::vector<AudioSource*> sources_;                    // registered sources
     std::unique_ptr<AudioBackend> backend_;                // makes the mix heard
 };

@@ -27,6 +27,10 @@ void AudioSource::play() {
     std::erase_if(voices_, [](const AudioVoice& voice) { return !voice.oneShot; });
     if (clip == nullptr || !isActiveAndEnabled())
         return;
+    // A loop whose clip is still being made waits silently at its start; anything else is
+    // made now, so that it is heard in full.
+    if (!loop)
+        engine().audio().finish(*clip);
     voices_.insert(voices_.begin(), AudioVoice{clip, 0.0, 1.0f, false});
 }
 
@@ -37,6 +41,7 @@ void AudioSource::stop() {
 void AudioSource::playOneShot(const AudioClip& oneShot, float volumeScale) {
     if (!isActiveAndEnabled())
         return;
+    engine().audio().finish(oneShot);
     voices_.push_back(AudioVoice{&oneShot, 0.0, volumeScale, true});
 }
 
@@ -44,6 +49,8 @@ void AudioSource::advance(double seconds) {
     const double step = seconds * std::max(0.0f, pitch);
     std::erase_if(voices_, [&](AudioVoice& voice) {
         const double length = voice.clip->seconds();
+        if (length <= 0.0 && engine().audio().pending(*voice.clip))
+            return false;  // a loop waiting for its clip starts when the clip is made
         voice.position += step;
         if (voice.position + kEndTolerance < length)
             return false;

@@ -19,7 +19,8 @@ class AudioSource : public Behaviour<AudioSource> {
     float pitch = 1.0f;               // playback rate of every voice; 1 is the clip's own
     bool loop = false;                // the main clip wraps at its end
 
-    // Starts the main clip from its beginning (stops the main voice if there is no clip).
+    // Starts the main clip from its beginning (stops the main voice if there is no clip). A
+    // looping clip still being made (Audio::addClipLater) starts when its samples come.
     void play();
     // Silences the main clip and every one-shot.
     void stop();

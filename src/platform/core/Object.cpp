@@ -35,7 +35,12 @@ void Object::notifyActivation(bool wasActive) {
         // Objects under an inactive child keep their own state.
         if (nowActive && !o.activeInHierarchy())
             return;
-        for (auto& component : o.components_) {
+        // A hook may add components to the object: walk the ones it had, as broadcast does.
+        std::vector<Component*> present;
+        present.reserve(o.components_.size());
+        for (auto& component : o.components_)
+            present.push_back(component.get());
+        for (Component* component : present) {
             Component& c = *component;
             if (!c.awake_ || !c.enabled_)
                 continue;

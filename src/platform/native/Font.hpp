@@ -2,15 +2,20 @@
 #include <filesystem>
 
 #include "platform/native/GlHeaders.hpp"
+#include "platform/render/FontAtlas.hpp"
 #include "platform/render/FontMetrics.hpp"
 
 namespace platform {
 
-// A TrueType font baked into a signed-distance glyph atlas on the GPU, so that labels stay
-// crisp at every size. Throws std::runtime_error when the file cannot be read or parsed.
+class Log;
+
+// A TrueType font as a signed-distance glyph atlas on the GPU, so that labels stay crisp at
+// every size: the packaged atlas beside the font, or one baked at start when that is missing
+// or damaged (see loadFontAtlas). Throws std::runtime_error when the font file cannot be read
+// or parsed.
 class Font {
   public:
-    explicit Font(const std::filesystem::path& ttfFile);
+    Font(const std::filesystem::path& ttfFile, Log& log);
     ~Font();
     Font(const Font&) = delete;
     Font& operator=(const Font&) = delete;
@@ -18,8 +23,8 @@ class Font {
     const FontMetrics& metrics() const { return metrics_; }
     GLuint texture() const { return texture_; }
 
-    static constexpr float kBakePixels = 64.0f;  // one em in the atlas
-    static constexpr int kPadding = 8;           // distance field reach around each glyph
+    static constexpr float kBakePixels = kFontBakePixels;  // one em in the atlas
+    static constexpr int kPadding = kFontPadding;          // distance field reach around each glyph
 
   private:
     FontMetrics metrics_;  // glyph placement for layout

@@ -7,6 +7,7 @@
 #include <thread>     // Required for: std::this_thread::sleep_until
 
 #include "platform/core/Engine.hpp"
+#include "platform/core/StartupTimes.hpp"
 #include "platform/io/Log.hpp"
 #include "platform/native/GlHeaders.hpp"
 #include "platform/native/Renderer.hpp"
@@ -48,6 +49,7 @@ struct FrameTimes {
 NativeApp::NativeApp(Engine& engine, WindowOptions options)
     : engine_(engine), options_(std::move(options)) {
     window_ = std::make_unique<Window>(engine_, options_);
+    startupTimes().lap("window and GL context");
     renderer_ = std::make_unique<Renderer>(engine_);
     window_->describe(engine_.screen());
 }
@@ -83,8 +85,13 @@ int NativeApp::run() {
             options_.beforeTick();
         engine_.tick(frameSeconds);
         Clock::time_point ticked = Clock::now();
+        const bool firstFrame = times.frames == 0;
+        if (firstFrame)
+            startupTimes().lap("first tick");
         int width = window_->framebufferWidth(), height = window_->framebufferHeight();
         renderer_->draw(width, height);
+        if (firstFrame)
+            startupTimes().lap("first draw");
         if (options_.reportFrameTimes)
             glFinish();  // count the GPU's part of the frame too
         ++times.frames;
@@ -96,6 +103,11 @@ int NativeApp::run() {
             break;
         }
         window_->swapBuffers();
+        if (firstFrame && options_.reportStartup) {
+            startupTimes().lap("swap");
+            engine_.log().write(startupTimes().report());
+            break;
+        }
         if (options_.maxFramesPerSecond > 0) {
             nextFrame += std::chrono::duration_cast<Clock::duration>(
                 std::chrono::duration<double>(1.0 / options_.maxFramesPerSecond));

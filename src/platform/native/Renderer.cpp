@@ -3,6 +3,7 @@
 #include <stdexcept>  // Required for: std::runtime_error
 
 #include "platform/core/Engine.hpp"
+#include "platform/core/StartupTimes.hpp"
 #include "platform/io/Log.hpp"
 #include "platform/io/Resources.hpp"
 #include "platform/render/UiFrame.hpp"
@@ -11,11 +12,13 @@
 namespace platform {
 
 Renderer::Renderer(Engine& engine) : engine_(engine) {
+    startupTimes().lap("shaders");  // the passes were made before this body
     try {
-        font_ = std::make_unique<Font>(engine.resources().root() / kFontAsset);
+        font_ = std::make_unique<Font>(engine.resources().root() / kFontAsset, engine.log());
     } catch (const std::runtime_error& error) {
         engine.log().write(std::string("renderer: labels not drawn: ") + error.what());
     }
+    startupTimes().lap("font atlas");
 }
 
 void Renderer::draw(int framebufferWidth, int framebufferHeight) {

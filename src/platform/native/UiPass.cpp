@@ -1,6 +1,8 @@
 #include "platform/native/UiPass.hpp"
 
-#include <cstddef>  // Required for: offsetof
+#include <algorithm>  // Required for: std::max
+#include <cmath>      // Required for: std::floor, std::ceil
+#include <cstddef>    // Required for: offsetof
 
 #include "platform/native/Font.hpp"
 
@@ -225,17 +227,33 @@ void UiPass::draw(const UiFrame& frame, int width, int height, GLuint atlas) {
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 
-    auto drawRange = [](std::size_t first, std::size_t count) {
+    auto drawRange = [&frame](std::size_t first, std::size_t count) {
         if (count == 0)
             return;
+        // Quads under a mask show only inside its rectangle.
+        const auto& clip = frame.quads[first].clip;
+        if (clip) {
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(static_cast<GLint>(std::floor(clip->min.x)),
+                      static_cast<GLint>(std::floor(clip->min.y)),
+                      static_cast<GLsizei>(std::max(0.0f, std::ceil(clip->size().x))),
+                      static_cast<GLsizei>(std::max(0.0f, std::ceil(clip->size().y))));
+        } else {
+            glDisable(GL_SCISSOR_TEST);
+        }
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count * 6), GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>(first * 6 * sizeof(std::uint32_t)));
     };
     std::size_t runStart = 0;
     for (std::size_t i = 0; i < frame.quads.size(); ++i) {
         const UiQuad& q = frame.quads[i];
-        if (q.kind != UiQuad::Kind::Line)
+        if (q.kind != UiQuad::Kind::Line) {
+            if (q.clip != frame.quads[runStart].clip) {
+                drawRange(runStart, i - runStart);
+                runStart = i;
+            }
             continue;
+        }
         drawRange(runStart, i - runStart);
         const UiPolyline& line = frame.lines[static_cast<std::size_t>(q.line)];
         std::vector<float> points;
@@ -250,6 +268,7 @@ void UiPass::draw(const UiFrame& frame, int width, int height, GLuint atlas) {
         runStart = i + 1;
     }
     drawRange(runStart, frame.quads.size() - runStart);
+    glDisable(GL_SCISSOR_TEST);
     glBindVertexArray(0);
 }
 

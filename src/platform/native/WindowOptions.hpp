@@ -18,6 +18,7 @@ struct WindowOptions {
     double screenshotAfterSeconds = 0.0;  // ...of engine time, then the loop ends
     std::function<void()> beforeTick;     // called before every engine tick (scripted input)
     bool reportFrameTimes = false;        // log the mean time of the frame's work at the end
+    bool reportStartup = false;           // log the start-up laps at the first frame, then end
 };
 
 }  // namespace platform

@@ -10,6 +10,7 @@
 #include "platform/render/TextLayout.hpp"
 #include "platform/ui/CanvasScaler.hpp"
 #include "platform/ui/Layout.hpp"
+#include "platform/ui/RectMask.hpp"
 #include "platform/ui/Slider.hpp"
 #include "platform/ui/Text.hpp"
 #include "platform/ui/UiLine.hpp"
@@ -62,6 +63,19 @@ UiQuad shapeOf(Kind kind, Color color) {
     quad.kind = kind;
     quad.color = color;
     return quad;
+}
+
+// "star": one star in the image's colour; "star-empty": one star not earned, dimmed.
+bool addOneStar(UiFrame& frame, const Affine2& map, UiRect rect, const Image& image) {
+    if (image.sprite != "star" && image.sprite != "star-empty")
+        return false;
+    Color artwork = image.sprite == "star" ? Color::white() : kStarEmpty;
+    Vec2 size = rect.size();
+    float cell = std::min(size.x, size.y);
+    Vec2 c = rect.center();
+    UiRect star{{c.x - cell * 0.5f, c.y - cell * 0.5f}, {c.x + cell * 0.5f, c.y + cell * 0.5f}};
+    addShape(frame, map, star, shapeOf(Kind::Star, times(artwork, image.color)), 0.0f);
+    return true;
 }
 
 // "stars-N": three stars in a row, the first N of them lit.
@@ -121,7 +135,8 @@ void addImage(UiFrame& frame, const Affine2& map, UiRect rect, const Image& imag
                      ui_look::kRingThickness * std::min(size.x, size.y));
             break;
         case Image::Shape::Sprite:
-            if (!addStars(frame, map, rect, image) && !addCoin(frame, map, rect, image))
+            if (!addStars(frame, map, rect, image) && !addOneStar(frame, map, rect, image) &&
+                !addCoin(frame, map, rect, image))
                 addShape(frame, map, rect, quad, image.cornerRadius);
             break;
     }
@@ -253,15 +268,44 @@ void addObject(UiFrame& frame, const Object& object, const Screen& screen,
         addLine(frame, object, *line, screen);
 }
 
+UiRect quadBounds(const UiQuad& quad) {
+    UiRect bounds{quad.corners[0], quad.corners[0]};
+    for (Vec2 p : quad.corners) {
+        bounds.min = {std::min(bounds.min.x, p.x), std::min(bounds.min.y, p.y)};
+        bounds.max = {std::max(bounds.max.x, p.x), std::max(bounds.max.y, p.y)};
+    }
+    return bounds;
+}
+
+// Gives the quads from `first` on the clip, leaving out those it hides entirely.
+void clipFrom(UiFrame& frame, std::size_t first, const UiRect& clip) {
+    std::size_t kept = first;
+    for (std::size_t i = first; i < frame.quads.size(); ++i) {
+        if (!quadBounds(frame.quads[i]).overlaps(clip))
+            continue;
+        frame.quads[kept] = frame.quads[i];
+        frame.quads[kept].clip = clip;
+        ++kept;
+    }
+    frame.quads.resize(kept);
+}
+
 void addTree(UiFrame& frame, const Object& object, const Object& canvas, const Screen& screen,
-             const FontMetrics* font) {
+             const FontMetrics* font, std::optional<UiRect> clip) {
     if (!object.activeSelf() || object.destroyed())
         return;
     if (&object != &canvas && object.get<CanvasScaler>() != nullptr)
         return;  // a canvas of its own, drawn in its turn
+    std::size_t first = frame.quads.size();
     addObject(frame, object, screen, font);
+    if (clip)
+        clipFrom(frame, first, *clip);
+    if (const RectMask* mask = object.get<RectMask>(); mask != nullptr && mask->enabled()) {
+        UiRect bounds = layout::screenBounds(object, screen);
+        clip = clip ? clip->intersect(bounds) : bounds;
+    }
     for (const auto& child : object.children())
-        addTree(frame, *child, canvas, screen, font);
+        addTree(frame, *child, canvas, screen, font, clip);
 }
 
 }  // namespace
@@ -279,7 +323,7 @@ UiFrame collectInterface(Engine& engine, const FontMetrics* font) {
     });
     UiFrame frame;
     for (const Object* canvas : canvases)
-        addTree(frame, *canvas, *canvas, engine.screen(), font);
+        addTree(frame, *canvas, *canvas, engine.screen(), font, std::nullopt);
     return frame;
 }
 

@@ -1,8 +1,10 @@
 #pragma once
+#include <optional>
 #include <vector>
 
 #include "platform/core/Math.hpp"
 #include "platform/ui/Image.hpp"
+#include "platform/ui/Layout.hpp"
 
 namespace platform {
 
@@ -29,6 +31,7 @@ struct UiQuad {
     Vec2 uvMin;                             // glyph atlas coordinates at corners[0]
     Vec2 uvMax;                             // ... at corners[2]
     int line = -1;                          // Kind::Line: index into UiFrame::lines
+    std::optional<UiRect> clip;             // screen pixels it shows in (under a RectMask)
 };
 
 // A thick polyline with round joints and ends, in screen pixels.
@@ -46,7 +49,9 @@ struct UiFrame {
 
 // Reads the interfaces of the loaded scenes: every active object with a CanvasScaler, in
 // increasing sortOrder (ties in scene order), each drawn parents before children; a canvas
-// under another one is drawn in its own turn. Without a font, labels are left out.
+// under another one is drawn in its own turn. Without a font, labels are left out. Under a
+// RectMask quads carry the mask's screen bounds as their clip, and those wholly outside it
+// are left out.
 UiFrame collectInterface(Engine& engine, const FontMetrics* font);
 
 namespace ui_look {

@@ -29,8 +29,25 @@ float Affine2::scaleY() const {
     return std::sqrt(c * c + d * d);
 }
 
+UiRect UiRect::intersect(const UiRect& other) const {
+    return {{std::max(min.x, other.min.x), std::max(min.y, other.min.y)},
+            {std::min(max.x, other.max.x), std::min(max.y, other.max.y)}};
+}
+
 namespace layout {
 namespace {
+
+UiRect boundsUnder(const Affine2& map, UiRect local) {
+    Vec2 corners[4] = {
+        local.min, {local.max.x, local.min.y}, local.max, {local.min.x, local.max.y}};
+    UiRect bounds{map.apply(corners[0]), map.apply(corners[0])};
+    for (Vec2 corner : corners) {
+        Vec2 p = map.apply(corner);
+        bounds.min = {std::min(bounds.min.x, p.x), std::min(bounds.min.y, p.y)};
+        bounds.max = {std::max(bounds.max.x, p.x), std::max(bounds.max.y, p.y)};
+    }
+    return bounds;
+}
 
 bool isCanvas(const Object& object) {
     return object.get<CanvasScaler>() != nullptr;
@@ -133,17 +150,11 @@ Vec2 screenCenter(const Object& object, const Screen& screen) {
 }
 
 UiRect canvasBounds(const Object& object, const Screen& screen) {
-    Affine2 map = toCanvas(object, screen);
-    UiRect local = localRect(object, screen);
-    Vec2 corners[4] = {
-        local.min, {local.max.x, local.min.y}, local.max, {local.min.x, local.max.y}};
-    UiRect bounds{map.apply(corners[0]), map.apply(corners[0])};
-    for (Vec2 corner : corners) {
-        Vec2 p = map.apply(corner);
-        bounds.min = {std::min(bounds.min.x, p.x), std::min(bounds.min.y, p.y)};
-        bounds.max = {std::max(bounds.max.x, p.x), std::max(bounds.max.y, p.y)};
-    }
-    return bounds;
+    return boundsUnder(toCanvas(object, screen), localRect(object, screen));
+}
+
+UiRect screenBounds(const Object& object, const Screen& screen) {
+    return boundsUnder(toScreen(object, screen), localRect(object, screen));
 }
 
 }  // namespace layout

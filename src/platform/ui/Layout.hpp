@@ -28,6 +28,13 @@ struct UiRect {
     bool contains(Vec2 p) const {
         return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y;
     }
+    bool overlaps(const UiRect& other) const {
+        return min.x < other.max.x && other.min.x < max.x && min.y < other.max.y &&
+               other.min.y < max.y;
+    }
+    // The common part (empty, with max below min, when they do not overlap).
+    UiRect intersect(const UiRect& other) const;
+    friend bool operator==(const UiRect&, const UiRect&) = default;
 };
 
 // Where interface elements are. The canvas root (the object with a CanvasScaler) spans the
@@ -47,6 +54,8 @@ std::optional<Vec2> screenToLocal(const Object& object, Vec2 screenPoint, const 
 Vec2 screenCenter(const Object& object, const Screen& screen);
 // The element's rectangle in canvas units (its axis-aligned bounds when rotated).
 UiRect canvasBounds(const Object& object, const Screen& screen);
+// The same in screen pixels.
+UiRect screenBounds(const Object& object, const Screen& screen);
 
 }  // namespace layout
 }  // namespace platform

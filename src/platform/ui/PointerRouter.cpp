@@ -5,9 +5,11 @@
 #include "platform/core/Engine.hpp"
 #include "platform/core/Object.hpp"
 #include "platform/ui/CanvasScaler.hpp"
+#include "platform/ui/DragHandler.hpp"
 #include "platform/ui/Graphic.hpp"
 #include "platform/ui/Layout.hpp"
 #include "platform/ui/RaycastFilter.hpp"
+#include "platform/ui/RectMask.hpp"
 
 namespace platform {
 namespace {
@@ -28,6 +30,24 @@ Object* pressableAbove(Object* hit) {
     return nullptr;
 }
 
+std::vector<DragHandler*> dragHandlersOf(const Object& object) {
+    std::vector<DragHandler*> handlers;
+    for (const auto& c : object.components()) {
+        auto* handler = dynamic_cast<DragHandler*>(c.get());
+        if (handler != nullptr && handler->isActiveAndEnabled())
+            handlers.push_back(handler);
+    }
+    return handlers;
+}
+
+Object* dragOwnerAbove(Object* hit) {
+    for (Object* o = hit; o != nullptr; o = o->parent()) {
+        if (!dragHandlersOf(*o).empty())
+            return o;
+    }
+    return nullptr;
+}
+
 bool catchesPoint(const Object& object, Vec2 screenPoint, const Screen& screen) {
     bool target = false;
     for (const auto& c : object.components()) {
@@ -38,8 +58,10 @@ bool catchesPoint(const Object& object, Vec2 screenPoint, const Screen& screen) 
     if (!target)
         return false;
     auto local = layout::screenToLocal(object, screenPoint, screen);
-    if (!local || !layout::localRect(object, screen).contains(*local))
+    if (!local || !layout::localRect(object, screen).contains(*local) ||
+        !RectMask::admits(object, screenPoint, screen)) {
         return false;
+    }
     for (const auto& c : object.components()) {
         auto* filter = dynamic_cast<const RaycastFilter*>(c.get());
         if (filter != nullptr && filter->isActiveAndEnabled() &&
@@ -89,21 +111,41 @@ void PointerRouter::deliver(Object& target, PointerEvent event, Hook hook) {
         hook(*c, event);
 }
 
+void PointerRouter::deliverDrag(Vec2 screen, DragHook hook) {
+    if (dragOwner_ == nullptr)
+        return;
+    for (DragHandler* handler : dragHandlersOf(*dragOwner_))
+        hook(*handler, DragEvent{pressScreen_, screen});
+}
+
 void PointerRouter::route(const std::vector<PointerEvent>& events) {
     for (PointerEvent event : events) {
-        Object* under = pressableAt(event.screen);
+        Object* hit = hitTest(event.screen);
+        Object* under = pressableAbove(hit);
         event.over = under;
         switch (event.kind) {
             case PointerEvent::Kind::Down:
                 pressed_ = under;
                 hovered_ = under;
+                dragOwner_ = dragOwnerAbove(hit);
+                pressScreen_ = event.screen;
+                dragging_ = false;
                 if (under != nullptr) {
                     deliver(*under, event,
                             [](Component& c, const PointerEvent& e) { c.onPointerDown(e); });
                 }
                 break;
             case PointerEvent::Kind::Move:
-                if (under != hovered_) {
+                if (!dragging_ && dragOwner_ != nullptr &&
+                    (event.screen - pressScreen_).length() >= dragThreshold) {
+                    dragging_ = true;
+                    deliverDrag(event.screen,
+                                [](DragHandler& h, const DragEvent& e) { h.onBeginDrag(e); });
+                }
+                if (dragging_) {
+                    deliverDrag(event.screen,
+                                [](DragHandler& h, const DragEvent& e) { h.onDrag(e); });
+                } else if (under != hovered_) {
                     hovered_ = under;
                     if (under != nullptr) {
                         deliver(*under, event,
@@ -112,6 +154,13 @@ void PointerRouter::route(const std::vector<PointerEvent>& events) {
                 }
                 break;
             case PointerEvent::Kind::Up:
+                if (dragging_) {
+                    deliverDrag(event.screen,
+                                [](DragHandler& h, const DragEvent& e) { h.onEndDrag(e); });
+                    event.over = nullptr;  // released by the drag, not over the pressed object
+                }
+                dragOwner_ = nullptr;
+                dragging_ = false;
                 if (pressed_ != nullptr) {
                     Object* target = pressed_;
                     pressed_ = nullptr;
@@ -129,6 +178,8 @@ void PointerRouter::forget(const Object& object) {
         pressed_ = nullptr;
     if (hovered_ != nullptr && hovered_->isDescendantOf(object))
         hovered_ = nullptr;
+    if (dragOwner_ != nullptr && dragOwner_->isDescendantOf(object))
+        dragOwner_ = nullptr;
 }
 
 }  // namespace platform

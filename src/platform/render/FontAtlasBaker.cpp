@@ -1,0 +1,113 @@
+#include "platform/render/FontAtlasBaker.hpp"
+
+#include <algorithm>  // Required for: std::copy_n, std::max
+#include <stdexcept>  // Required for: std::runtime_error
+#include <utility>    // Required for: std::move
+
+#define STB_TRUETYPE_IMPLEMENTATION
+#include <stb/stb_truetype.h>  // Required for: glyph outlines and distance fields
+
+namespace platform {
+namespace {
+
+constexpr int kAtlasWidth = 1024;
+
+// Characters the game's labels use: printable ASCII and a few signs.
+std::vector<char32_t> bakedCodepoints() {
+    std::vector<char32_t> all;
+    for (char32_t c = 32; c < 127; ++c)
+        all.push_back(c);
+    for (char32_t c : {U'\u00D7', U'\u00B7', U'\u2022', U'\u2026', U'\u00E9', U'\u00A9'})
+        all.push_back(c);
+    return all;
+}
+
+struct BakedGlyph {
+    char32_t codepoint;
+    int width = 0, height = 0, xoff = 0, yoff = 0;  // bitmap size and offset from the pen
+    int x = 0, y = 0;                               // place in the atlas
+    float advance = 0.0f;                           // pixels
+    std::vector<unsigned char> pixels;              // width * height distances
+};
+
+}  // namespace
+
+FontAtlas bakeFontAtlas(std::span<const unsigned char> ttf) {
+    stbtt_fontinfo info;
+    const int offset = ttf.empty() ? -1 : stbtt_GetFontOffsetForIndex(ttf.data(), 0);
+    if (offset < 0 || !stbtt_InitFont(&info, ttf.data(), offset))
+        throw std::runtime_error("not a TrueType font");
+
+    FontAtlas atlas;
+    FontMetrics& metrics = atlas.metrics;
+    float scale = stbtt_ScaleForMappingEmToPixels(&info, kFontBakePixels);
+    int ascent = 0, descent = 0, lineGap = 0;
+    stbtt_GetFontVMetrics(&info, &ascent, &descent, &lineGap);
+    metrics.ascent = static_cast<float>(ascent) * scale / kFontBakePixels;
+    metrics.descent = static_cast<float>(descent) * scale / kFontBakePixels;
+    metrics.lineGap = static_cast<float>(lineGap) * scale / kFontBakePixels;
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    if (stbtt_GetCodepointBox(&info, 'H', &x0, &y0, &x1, &y1))
+        metrics.capHeight = static_cast<float>(y1) * scale / kFontBakePixels;
+
+    // Distance fields of every glyph, packed onto shelves.
+    const float distanceScale = static_cast<float>(kFontOnEdge) / kFontPadding;
+    std::vector<BakedGlyph> glyphs;
+    int shelfX = 1, shelfY = 1, shelfHeight = 0;
+    for (char32_t codepoint : bakedCodepoints()) {
+        int index = stbtt_FindGlyphIndex(&info, static_cast<int>(codepoint));
+        if (index == 0 && codepoint != U' ')
+            continue;
+        BakedGlyph glyph;
+        glyph.codepoint = codepoint;
+        int advance = 0, bearing = 0;
+        stbtt_GetGlyphHMetrics(&info, index, &advance, &bearing);
+        glyph.advance = static_cast<float>(advance) * scale;
+        unsigned char* sdf =
+            stbtt_GetGlyphSDF(&info, scale, index, kFontPadding, kFontOnEdge, distanceScale,
+                              &glyph.width, &glyph.height, &glyph.xoff, &glyph.yoff);
+        if (sdf != nullptr) {
+            glyph.pixels.assign(sdf, sdf + glyph.width * glyph.height);
+            stbtt_FreeSDF(sdf, nullptr);
+            if (shelfX + glyph.width + 1 > kAtlasWidth) {
+                shelfX = 1;
+                shelfY += shelfHeight + 1;
+                shelfHeight = 0;
+            }
+            glyph.x = shelfX;
+            glyph.y = shelfY;
+            shelfX += glyph.width + 1;
+            shelfHeight = std::max(shelfHeight, glyph.height);
+        } else {
+            glyph.width = glyph.height = 0;
+        }
+        glyphs.push_back(std::move(glyph));
+    }
+    atlas.width = kAtlasWidth;
+    atlas.height = 1;
+    while (atlas.height < shelfY + shelfHeight + 1)
+        atlas.height *= 2;
+
+    atlas.pixels.assign(static_cast<std::size_t>(atlas.width) * atlas.height, 0);
+    const float w = static_cast<float>(atlas.width), h = static_cast<float>(atlas.height);
+    for (const BakedGlyph& g : glyphs) {
+        for (int row = 0; row < g.height; ++row) {
+            std::copy_n(g.pixels.begin() + row * g.width, g.width,
+                        atlas.pixels.begin() + (g.y + row) * atlas.width + g.x);
+        }
+        GlyphMetrics m;
+        m.advance = g.advance / kFontBakePixels;
+        if (g.width > 0) {
+            m.quadMin = {static_cast<float>(g.xoff) / kFontBakePixels,
+                         -static_cast<float>(g.yoff + g.height) / kFontBakePixels};
+            m.quadMax = {static_cast<float>(g.xoff + g.width) / kFontBakePixels,
+                         -static_cast<float>(g.yoff) / kFontBakePixels};
+            m.uvMin = {static_cast<float>(g.x) / w, static_cast<float>(g.y + g.height) / h};
+            m.uvMax = {static_cast<float>(g.x + g.width) / w, static_cast<float>(g.y) / h};
+        }
+        metrics.glyphs[g.codepoint] = m;
+    }
+    return atlas;
+}
+
+}  // namespace platform

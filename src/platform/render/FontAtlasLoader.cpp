@@ -1,0 +1,72 @@
+#include "platform/render/FontAtlasLoader.hpp"
+
+#include <fstream>   // Required for: std::ifstream
+#include <iterator>  // Required for: std::istreambuf_iterator
+#include <optional>
+#include <span>
+#include <stdexcept>  // Required for: std::runtime_error
+#include <string>
+
+#include "platform/io/Log.hpp"
+#include "platform/render/FontAtlasBaker.hpp"
+#include "platform/render/FontAtlasFile.hpp"
+
+namespace platform {
+namespace {
+
+std::optional<std::string> readWhole(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in)
+        return std::nullopt;
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad())
+        return std::nullopt;
+    return bytes;
+}
+
+std::span<const unsigned char> bytesOf(const std::string& text) {
+    return {reinterpret_cast<const unsigned char*>(text.data()), text.size()};
+}
+
+// The packaged atlas, or nothing with the reason in `why`.
+std::optional<FontAtlas> packagedAtlas(const std::filesystem::path& ttfFile,
+                                       std::uint64_t fingerprint, std::string& why) {
+    const std::filesystem::path pictureFile = fontAtlasPictureFile(ttfFile);
+    const std::filesystem::path metricsFile = fontAtlasMetricsFile(ttfFile);
+    const std::optional<std::string> picture = readWhole(pictureFile);
+    const std::optional<std::string> metrics = readWhole(metricsFile);
+    if (!picture || !metrics) {
+        why = "cannot read " + (picture ? metricsFile : pictureFile).string();
+        return std::nullopt;
+    }
+    std::optional<PackagedFontAtlas> packaged = readFontAtlas(bytesOf(*picture), *metrics, why);
+    if (!packaged) {
+        why = "damaged " + metricsFile.stem().string() + ": " + why;
+        return std::nullopt;
+    }
+    if (packaged->fontFingerprint != fingerprint) {
+        why = metricsFile.stem().string() + " was made from another font file";
+        return std::nullopt;
+    }
+    return std::move(packaged->atlas);
+}
+
+}  // namespace
+
+FontAtlas loadFontAtlas(const std::filesystem::path& ttfFile, Log& log) {
+    const std::optional<std::string> ttf = readWhole(ttfFile);
+    if (!ttf)
+        throw std::runtime_error("cannot read font " + ttfFile.string());
+    std::string why;
+    if (std::optional<FontAtlas> atlas =
+            packagedAtlas(ttfFile, fontFingerprint(bytesOf(*ttf)), why))
+        return std::move(*atlas);
+    log.write("font atlas: " + why + "; baking it at start");
+    try {
+        return bakeFontAtlas(bytesOf(*ttf));
+    } catch (const std::runtime_error& error) {
+        throw std::runtime_error(std::string(error.what()) + ": " + ttfFile.string());
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,16 @@
+#pragma once
+#include <filesystem>
+
+#include "platform/render/FontAtlas.hpp"
+
+namespace platform {
+
+class Log;
+
+// The atlas of the font file `ttfFile`: its packaged form beside it (see FontAtlasFile) when
+// that is sound and was made from this very font, else baked now, which takes a tenth of a
+// second; the log says why it was baked. Throws std::runtime_error when the font itself
+// cannot be read or is not a TrueType font.
+FontAtlas loadFontAtlas(const std::filesystem::path& ttfFile, Log& log);
+
+}  // namespace platform

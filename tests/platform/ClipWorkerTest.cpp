@@ -1,0 +1,139 @@
+// Clips made in the background: the worker thread, and how sources treat a clip whose
+// samples are still to come. Every test waits for the worker where it needs its result, so
+// none depends on how fast the thread runs.
+#include <gtest/gtest.h>
+
+#include <future>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/TempFolder.hpp"
+#include "platform/audio/Audio.hpp"
+#include "platform/audio/AudioClip.hpp"
+#include "platform/audio/AudioSource.hpp"
+#include "platform/audio/ClipWorker.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/core/Object.hpp"
+
+namespace {
+
+using platform::AudioClip;
+using testing_support::TempFolder;
+
+constexpr double kFrame = 1.0 / 60.0;
+
+// A recipe of `count` samples of 0.5 that notes the thread it ran on.
+std::function<AudioClip()> recipe(std::thread::id& ranOn, int count = 100) {
+    return [&ranOn, count] {
+        ranOn = std::this_thread::get_id();
+        return AudioClip{"", 1000, std::vector<float>(count, 0.5f)};
+    };
+}
+
+// A recipe that is made only once the test releases it.
+std::function<AudioClip()> heldRecipe(std::shared_future<void> release) {
+    return [release] {
+        release.wait();
+        return AudioClip{"", 1000, std::vector<float>(100, 0.5f)};
+    };
+}
+
+TEST(ClipWorker, MakesTheRecipesInOrderOnItsOwnThread) {
+    std::thread::id a, b;
+    platform::ClipWorker worker;
+    worker.add("a", recipe(a));
+    worker.add("b", recipe(b));
+    worker.waitUntilIdle();
+    const std::vector<AudioClip> made = worker.takeFinished();
+    ASSERT_EQ(made.size(), 2u);
+    EXPECT_EQ(made[0].name, "a");
+    EXPECT_EQ(made[1].name, "b");
+    EXPECT_NE(a, std::this_thread::get_id());
+    EXPECT_TRUE(worker.takeFinished().empty());
+}
+
+TEST(ClipWorker, FinishNowMakesAQueuedClipHereAndWaitsForTheOneBeingMade) {
+    std::promise<void> release;
+    std::thread::id queued;
+    platform::ClipWorker worker;
+    worker.add("held", heldRecipe(release.get_future().share()));
+    worker.add("queued", recipe(queued));
+    auto now = worker.finishNow("queued");  // the worker is still held on the first
+    ASSERT_TRUE(now);
+    EXPECT_EQ(now->name, "queued");
+    EXPECT_EQ(queued, std::this_thread::get_id());
+    release.set_value();
+    auto waited = worker.finishNow("held");
+    ASSERT_TRUE(waited);
+    EXPECT_EQ(waited->samples.size(), 100u);
+    EXPECT_FALSE(worker.finishNow("held"));  // taken already
+    EXPECT_FALSE(worker.finishNow("never queued"));
+    EXPECT_TRUE(worker.takeFinished().empty());
+}
+
+class BackgroundClips : public ::testing::Test {
+  protected:
+    TempFolder temp;
+    platform::Engine engine{platform::EngineConfig{.dataFolder = temp.path(), .echoLog = false}};
+    platform::Audio& audio = engine.audio();
+    std::promise<void> release;
+
+    void SetUp() override { audio.makeClipsInBackground(); }
+    void TearDown() override { release.set_value(); }
+
+    platform::AudioSource& makeSource(const AudioClip& clip, bool loop) {
+        auto& source = engine.create("sound").add<platform::AudioSource>();
+        source.clip = &clip;
+        source.loop = loop;
+        engine.flushCreated();
+        return source;
+    }
+};
+
+TEST_F(BackgroundClips, ALoopStartedBeforeItsClipIsMadeWaitsAndThenPlaysFromItsStart) {
+    const AudioClip& song = audio.addClipLater("song", heldRecipe(release.get_future().share()));
+    EXPECT_TRUE(audio.pending(song));
+    EXPECT_TRUE(song.samples.empty());
+    auto& source = makeSource(song, true);
+    source.play();
+    for (int i = 0; i < 5; ++i)
+        engine.tick(kFrame);
+    ASSERT_TRUE(source.isPlaying());
+    EXPECT_EQ(source.voices().front().position, 0.0);
+
+    release.set_value();
+    release = {};        // TearDown's release is then a fresh one
+    audio.finish(song);  // waits for the worker
+    EXPECT_FALSE(audio.pending(song));
+    EXPECT_EQ(song.samples.size(), 100u);
+    engine.tick(kFrame);
+    EXPECT_NEAR(source.voices().front().position, kFrame, 1e-9);
+}
+
+TEST_F(BackgroundClips, AnEffectPlayedBeforeItIsMadeIsMadeAtOnceAndHeardInFull) {
+    std::thread::id ranOn;
+    audio.addClipLater("song", heldRecipe(release.get_future().share()));  // keeps the worker
+    const AudioClip& click = audio.addClipLater("click", recipe(ranOn, 40));
+    auto& source = makeSource(click, false);
+    source.playOneShot(click);
+    EXPECT_FALSE(audio.pending(click));
+    EXPECT_EQ(click.samples.size(), 40u);
+    EXPECT_EQ(ranOn, std::this_thread::get_id());
+    std::vector<float> out(10);
+    audio.mix(out.data(), 10, 1000);
+    EXPECT_FLOAT_EQ(out[0], 0.5f);
+}
+
+TEST(ClipsMadeAtOnce, WithoutTheBackgroundAClipIsMadeBeforeAddClipLaterReturns) {
+    TempFolder temp;
+    platform::Engine engine{platform::EngineConfig{.dataFolder = temp.path(), .echoLog = false}};
+    std::thread::id ranOn;
+    const AudioClip& clip = engine.audio().addClipLater("flap", recipe(ranOn));
+    EXPECT_FALSE(engine.audio().pending(clip));
+    EXPECT_EQ(clip.name, "flap");
+    EXPECT_EQ(clip.samples.size(), 100u);
+    EXPECT_EQ(ranOn, std::this_thread::get_id());
+}
+
+}  // namespace
