@@ -1,7 +1,6 @@
 #include "platform/sdk/AdCard.hpp"
 
-#include <algorithm>  // Required for: std::max, std::min
-#include <cmath>      // Required for: std::ceil
+#include <cmath>  // Required for: std::ceil
 #include <string>
 
 #include "platform/core/Engine.hpp"
@@ -10,15 +9,23 @@
 #include "platform/ui/Text.hpp"
 
 namespace platform {
+namespace {
+// The card's clock is a sum of frame durations; a moment counts as reached within this.
+constexpr double kTimeEpsilon = 1e-7;
+}  // namespace
+
+bool AdCard::reached(double seconds) const {
+    return elapsed_ + kTimeEpsilon >= seconds;
+}
 
 double AdCard::secondsLeft() const {
-    return std::max(0.0, length - elapsed_);
+    return reached(length) ? 0.0 : length - elapsed_;
 }
 
 void AdCard::close() {
     if (closed_ || !closable())
         return;
-    if (kind == Kind::Rewarded && elapsed_ >= length)
+    if (kind == Kind::Rewarded && reached(length))
         finishVideo();  // the reward always comes before the closing
     closed_ = true;
     if (onClose)
@@ -34,9 +41,9 @@ void AdCard::update() {
         return;
     elapsed_ += engine().time().unscaledDeltaTime();
     show();
-    if (kind == Kind::Rewarded && elapsed_ >= length) {
+    if (kind == Kind::Rewarded && reached(length)) {
         finishVideo();
-        if (elapsed_ >= length + linger)
+        if (reached(length + linger))
             close();
     }
 }

@@ -28,7 +28,7 @@ class AdCard : public Behaviour<AdCard> {
     bool paused = false;              // the app is in the background
 
     double secondsLeft() const;  // until it can close, or until the video ends
-    bool closable() const { return kind == Kind::Rewarded || elapsed_ >= length; }
+    bool closable() const { return kind == Kind::Rewarded || reached(length); }
     bool watched() const { return watched_; }
     // The close button or the back key: an interstitial closes once it can, a video at any
     // time (early: not watched).
@@ -38,6 +38,7 @@ class AdCard : public Behaviour<AdCard> {
     void update() override;
 
   private:
+    bool reached(double seconds) const;  // the card has been on screen that long
     void show();
     void finishVideo();
 
