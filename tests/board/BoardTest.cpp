@@ -183,6 +183,7 @@ TEST_F(Board, SecondGameOverBeforeANewGameDoesNothing) {
 
 TEST_F(Board, BirdPowerBoostsByFiveAndSpinsTheBirdWithoutAWord) {
     build({.course = true});
+    play();
     platform::Object& bird = harness.engine().create("Bird");
     master().bird = &bird;
 
