@@ -12,6 +12,8 @@
 #include "platform/core/Engine.hpp"
 #include "platform/core/SceneManager.hpp"
 #include "platform/core/StartupTimes.hpp"
+#include "platform/io/LinkOpener.hpp"
+#include "platform/io/Log.hpp"
 #include "race/LevelManagerScript.hpp"
 
 #include "race/StatsManagerScript.hpp"
@@ -133,9 +135,17 @@ int runGame(const Options& options) {
     platform::EngineConfig config;
     config.seed = levelSeed(options.seed, options.level);
     config.echoLog = !options.headless;
+    config.servicesFile = options.services;
     platform::StartupTimes& startup = platform::startupTimes();
     platform::Engine engine(config);
     engine.input().setDevelopmentKeys(options.developmentKeys);
+    if (options.headless) {
+        // Nobody is there to see a browser: the link is recorded instead of opened.
+        engine.links().setLauncher([&engine](const std::string& url) {
+            engine.log().write("link recorded, not opened (headless): " + url);
+            return true;
+        });
+    }
     startup.lap("engine");
     if (!options.headless)
         engine.audio().makeClipsInBackground();  // the window's first frame does not wait

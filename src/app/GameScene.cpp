@@ -5,6 +5,7 @@
 #include "board/BoardBuilder.hpp"
 #include "board/Master.hpp"
 #include "board/ShuffleButtonScript.hpp"
+#include "commands/GUI_Btns.hpp"
 #include "commands/TutorialManagerScript.hpp"
 #include "platform/audio/Audio.hpp"
 #include "platform/core/Engine.hpp"
@@ -32,24 +33,24 @@ using platform::Object;
 
 constexpr int kSoundSampleRate = 44100;
 
-// The out-of-time offer's buttons. Declining ends the run. The continue is bought with a
-// rewarded video, which comes with the ads; until then the offer shows only its decline.
+// The out-of-time offer's buttons: the continue buys ten more seconds with a rewarded video,
+// the decline ends the run. The continue starts hidden; the clock shows it when it runs out
+// far enough into the course, on the toss of a coin.
 void bindOutOfTimePanel(StatsManagerScript& stats) {
     for (platform::Object* hidden : {stats.continueButton, stats.continueText}) {
         if (hidden != nullptr)
             hidden->setActive(false);
     }
-    stats.continueButton = nullptr;
-    stats.continueText = nullptr;
-    if (stats.nextButton == nullptr)
-        return;
-    if (auto* decline = stats.nextButton->object().get<platform::Button>()) {
-        decline->onClick = [&stats] {
-            stats.hideVideo();
-            if (Master::master != nullptr)
-                Master::master->GameOver();
-        };
-    }
+    auto bind = [](platform::Object* object, void (GUI_Btns::*handler)()) {
+        auto* button = object != nullptr ? object->get<platform::Button>() : nullptr;
+        if (button == nullptr)
+            return;
+        auto& commands = object->add<GUI_Btns>();
+        button->onClick = [&commands, handler] { (commands.*handler)(); };
+    };
+    bind(stats.continueButton, &GUI_Btns::yesVideo);
+    if (stats.nextButton != nullptr)
+        bind(&stats.nextButton->object(), &GUI_Btns::noVideo);
 }
 
 // The in-level display that the finish fades out and the next run fades back in: the race's

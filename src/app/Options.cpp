@@ -9,6 +9,7 @@ namespace plumtrel {
 const char* const kUsage =
     "usage: plumtrel [--level N] [--seed S] [--headless] [--script FILE]\n"
     "                [--screenshot FILE [--after SECONDS]] [--dev-keys] [--frame-times]\n"
+    "                [--services FILE]\n"
     "                [--startup-time]\n"
     "  --level N        start level N (1 to 80) at once\n"
     "  --seed S         seed the game's random source (repeatable runs)\n"
@@ -18,6 +19,8 @@ const char* const kUsage =
     "  --screenshot F   write a PNG of the window to F after --after seconds, then exit\n"
     "  --dev-keys       switch on the desktop testing keys (G, H, T, P, O)\n"
     "  --frame-times    report the window's mean frame times when it closes\n"
+    "  --services FILE  read the SDK keys and durations from FILE instead of the packaged\n"
+    "                   tuning/services.json (an empty adAppKey switches the ads off)\n"
     "  --startup-time   report where the time to the first frame went, then exit\n";
 
 namespace {
@@ -69,6 +72,11 @@ std::optional<Options> parseOptions(const std::vector<std::string>& arguments, s
                 error = "--seed takes a whole number: " + *v;
                 return std::nullopt;
             }
+        } else if (flag == "--services") {
+            const std::string* v = value();
+            if (v == nullptr)
+                return std::nullopt;
+            options.services = *v;
         } else if (flag == "--script") {
             const std::string* v = value();
             if (v == nullptr)

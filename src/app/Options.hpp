@@ -16,6 +16,7 @@ struct Options {
     double after = 3.0;            // seconds before that screenshot
     bool developmentKeys = false;  // the desktop testing keys (G, H, T, P, O) answer
     bool frameTimes = false;       // report the window's mean frame times at the end
+    std::string services;          // SDK keys and durations instead of the packaged file
     bool startupTime = false;      // report where the time to the first frame went, then exit
     bool help = false;             // print the usage and exit
 };

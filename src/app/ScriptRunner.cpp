@@ -17,6 +17,8 @@
 #include "platform/io/JsonText.hpp"
 #include "platform/io/Log.hpp"
 #include "platform/io/Settings.hpp"
+#include "platform/sdk/NativeDialog.hpp"
+#include "platform/sdk/Sdks.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/DragGesture.hpp"
 #include "platform/ui/Graphic.hpp"
@@ -390,6 +392,26 @@ void ScriptRunner::dump() {
     state["selectedLevel"] = player != nullptr ? player->selectedLevel : 0;
     state["highestLevel"] = player != nullptr ? player->highestLevel : 0;
     state["totalStars"] = player != nullptr ? player->totalStars : 0;
+    // What covers the game: the time scale, the ad or dialog on top and the dialog's texts.
+    state["timeScale"] = engine_.time().timeScale();
+    const platform::Covers::Cover* cover = engine_.covers().top();
+    state["cover"] =
+        cover == nullptr
+            ? nlohmann::json(nullptr)
+            : nlohmann::json{
+                  {"kind", cover->kind},
+                  {"secondsLeft", cover->secondsLeft
+                                      ? hundredths(static_cast<float>(cover->secondsLeft()))
+                                      : 0.0}};
+    const platform::DialogRequest* dialog = engine_.sdks().dialog().current();
+    nlohmann::json dialogButtons = nlohmann::json::array();
+    if (dialog != nullptr) {
+        for (const platform::DialogButton& button : dialog->buttons)
+            dialogButtons.push_back({{"label", button.label}, {"name", button.name}});
+    }
+    state["dialog"] = dialog == nullptr
+                          ? nlohmann::json(nullptr)
+                          : nlohmann::json{{"title", dialog->title}, {"buttons", dialogButtons}};
     nlohmann::json log = nlohmann::json::array();
     for (const std::string& line : engine_.log().last(kDumpLogLines))
         log.push_back(line);

@@ -1,11 +1,13 @@
 #include "commands/GUI_Btns.hpp"
 
 #include "ads/AdScript.hpp"
+#include "board/Master.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/Object.hpp"
 #include "platform/io/Log.hpp"
 #include "platform/tween/Tweens.hpp"
 #include "race/AudioManagerScript.hpp"
+#include "race/StatsManagerScript.hpp"
 #include "screens/UIManagerScript.hpp"
 
 namespace plumtrel {
@@ -73,6 +75,20 @@ void GUI_Btns::doubleCoins() {
     }
     engine().log().write("showing reward ad and doubling coins");
     scaleDown();
+}
+
+void GUI_Btns::yesVideo() {
+    if (AdScript* ads = AdScript::Instance) {
+        ads->coinDouble = false;
+        ads->showReward();
+    }
+}
+
+void GUI_Btns::noVideo() {
+    if (StatsManagerScript* stats = StatsManagerScript::instance)
+        stats->hideVideo();
+    if (Master* board = Master::master)
+        board->GameOver();
 }
 
 }  // namespace plumtrel

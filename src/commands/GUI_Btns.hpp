@@ -16,6 +16,8 @@ class GUI_Btns : public platform::Behaviour<GUI_Btns> {
     void restart();      // asks for an interstitial, then the replay of the level
     void skip();         // skips the level-start countdown
     void doubleCoins();  // asks for the rewarded video that doubles the level's coins
+    void yesVideo();     // the continue: asks for the rewarded video that adds ten seconds
+    void noVideo();      // declines the continue: the run ends
 
   private:
     platform::Sequence punchThenShowEndCard();

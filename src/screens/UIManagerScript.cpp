@@ -204,7 +204,7 @@ void UIManagerScript::openPlay() {
         board->isATimer = false;
     }
     if (AdScript::Instance != nullptr)
-        AdScript::Instance->coinDouble = false;
+        AdScript::Instance->levelStarted();
 }
 
 platform::Sequence UIManagerScript::startLevel() {

@@ -38,6 +38,8 @@ class Component {
     virtual void update() {}
     virtual void onDisable() {}
     virtual void onDestroy() {}
+    // The app went to the background (true) or came back (false).
+    virtual void onApplicationPause(bool) {}
 
     // Pointer hooks; an object receives presses only if one of its components opts in.
     virtual bool handlesPointer() const { return false; }

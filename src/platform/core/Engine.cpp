@@ -16,6 +16,7 @@
 #include "platform/io/Random.hpp"
 #include "platform/io/Resources.hpp"
 #include "platform/io/Settings.hpp"
+#include "platform/sdk/Sdks.hpp"
 #include "platform/tween/Tweens.hpp"
 #include "platform/ui/PointerRouter.hpp"
 #include "platform/world/Physics.hpp"
@@ -50,6 +51,7 @@ Engine::Engine(EngineConfig config)
     : config_(std::move(config)),
       screen_(config_.screen),
       scheduler_(time_),
+      covers_(time_),
       log_(std::make_unique<Log>(config_.echoLog)),
       resources_(std::make_unique<Resources>(config_.assetsRoot.empty() ? Resources::defaultRoot()
                                                                         : config_.assetsRoot)),
@@ -64,6 +66,8 @@ Engine::Engine(EngineConfig config)
       router_(std::make_unique<PointerRouter>(*this)),
       scenes_(std::make_unique<SceneManager>(*this)) {
     tweens_ = std::make_unique<Tweens>(*renderSettings_);
+    sdks_ = std::make_unique<Sdks>(*this,
+                                   ServiceSettings::load(*resources_, *log_, config_.servicesFile));
     installServices({log_.get(), resources_.get(), settings_.get(), data_.get(), random_.get()});
 }
 
@@ -306,6 +310,17 @@ void Engine::freeNow(Object& object) {
     sweepDestroyed();
 }
 
+void Engine::setApplicationPaused(bool paused) {
+    if (paused == applicationPaused_)
+        return;
+    applicationPaused_ = paused;
+    std::vector<Component*> live = components_;  // a handler may add components
+    for (Component* c : live) {
+        if (!c->destroyed_ && c->awake_)
+            c->onApplicationPause(paused);
+    }
+}
+
 void Engine::tick(double frameSeconds) {
     FrameGuard guard(inUpdatePass_);
     time_.advance(frameSeconds);
@@ -315,6 +330,7 @@ void Engine::tick(double frameSeconds) {
     flushCreated();
 
     input_.beginFrame();
+    covers_.takeInput(input_);
     router_->route(input_.pointerEvents());
     flushCreated();
 
@@ -324,7 +340,8 @@ void Engine::tick(double frameSeconds) {
     scheduler_.runSequencePass();
     flushCreated();
 
-    tweens_->update(static_cast<float>(time_.deltaTime()));
+    tweens_->update(static_cast<float>(time_.deltaTime()),
+                    static_cast<float>(time_.unscaledDeltaTime()));
     flushCreated();
 
     physics_->simulate(time_.deltaTime());

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/Covers.hpp"
 #include "platform/core/Input.hpp"
 #include "platform/core/Scheduler.hpp"
 #include "platform/core/Time.hpp"
@@ -25,6 +26,7 @@ class RenderSettings;
 class Resources;
 class Scene;
 class SceneManager;
+class Sdks;
 class Settings;
 class Tweens;
 
@@ -36,10 +38,11 @@ struct Screen {
 };
 
 struct EngineConfig {
-    std::filesystem::path assetsRoot;  // empty: Resources::defaultRoot()
-    std::filesystem::path dataFolder;  // empty: DataFolder::defaultFolder()
-    std::uint64_t seed = 0;            // 0: seeded from the clock
-    bool echoLog = true;               // also print log lines to standard error
+    std::filesystem::path assetsRoot;    // empty: Resources::defaultRoot()
+    std::filesystem::path dataFolder;    // empty: DataFolder::defaultFolder()
+    std::filesystem::path servicesFile;  // empty: the packaged tuning/services.json
+    std::uint64_t seed = 0;              // 0: seeded from the clock
+    bool echoLog = true;                 // also print log lines to standard error
     Screen screen;
 };
 
@@ -49,7 +52,8 @@ struct EngineConfig {
 //   2. start       components created since the last frame get created/onEnable (if still
 //                  pending) and start() before their first update
 //   3. input       queued presses, drags, releases, typed characters and keys become this
-//                  frame's; pointer events are routed to the objects under the pointer
+//                  frame's; under a cover the keys go to it instead of the game; pointer
+//                  events are routed to the objects under the pointer
 //   4. update      update() of every active, enabled, started component in creation order
 //   5. sequences   timed sequences and delayed calls whose wait is over resume
 //   6. tweens      every tween advances
@@ -83,6 +87,8 @@ class Engine {
     RenderSettings& renderSettings() { return *renderSettings_; }
     PointerRouter& pointerRouter() { return *router_; }
     Screen& screen() { return screen_; }
+    Covers& covers() { return covers_; }
+    Sdks& sdks() { return *sdks_; }
 
     // Objects.
     // A new top-level object in the scene being built, else in the active scene.
@@ -107,6 +113,10 @@ class Engine {
     // The frame.
     void tick(double frameSeconds);
     void quit() { quitRequested_ = true; }
+    // The app went to the background (window minimised or hidden, page hidden) or came back:
+    // every live component hears of it through onApplicationPause.
+    void setApplicationPaused(bool paused);
+    bool applicationPaused() const { return applicationPaused_; }
     bool quitRequested() const { return quitRequested_; }
     // Runs created()/onEnable for components added since the last flush (the engine does
     // this after a scene is built, after a copy, and before every phase of the frame).
@@ -129,6 +139,7 @@ class Engine {
     Time time_;
     Input input_;
     Scheduler scheduler_;
+    Covers covers_;
     std::unique_ptr<Log> log_;
     std::unique_ptr<Resources> resources_;
     std::unique_ptr<DataFolder> data_;
@@ -141,6 +152,7 @@ class Engine {
     std::unique_ptr<RenderSettings> renderSettings_;
     std::unique_ptr<PointerRouter> router_;
     std::unique_ptr<SceneManager> scenes_;
+    std::unique_ptr<Sdks> sdks_;
 
     std::vector<Component*> components_;                // every live component, in creation order
     std::vector<Component*> pendingCreated_;            // added but not yet created()
@@ -150,6 +162,7 @@ class Engine {
     Scene* building_ = nullptr;                         // the scene whose builder is running
     bool inUpdatePass_ = false;                         // guards against re-entering the frame
     bool quitRequested_ = false;
+    bool applicationPaused_ = false;
 };
 
 }  // namespace platform

@@ -41,4 +41,9 @@ void Input::beginFrame() {
     queuedPointer_.clear();
 }
 
+void Input::takeKeys() {
+    typed_.clear();
+    keys_.clear();
+}
+
 }  // namespace platform

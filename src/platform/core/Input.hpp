@@ -80,6 +80,8 @@ class Input {
 
     // Called by the engine.
     void beginFrame();
+    // Takes this frame's typed characters and keys away from the game (a cover has them).
+    void takeKeys();
 
   private:
     std::string queuedTyped_;  // typed since the last frame began

@@ -45,7 +45,9 @@ Scheduler::~Scheduler() {
 
 void Scheduler::noteSuspension(Sequence::promise_type& promise, double seconds) const {
     promise.suspendedFrame = time_.frameCount();
-    promise.resumeAt = time_.time() + seconds;
+    const double now =
+        promise.waitKind == WaitKind::RealSeconds ? time_.unscaledTime() : time_.time();
+    promise.resumeAt = now + seconds;
 }
 
 SequenceHandle Scheduler::start(Component* owner, Sequence sequence, const Component* subject) {
@@ -157,6 +159,9 @@ void Scheduler::runSequencePass() {
         switch (promise.waitKind) {
             case WaitKind::Seconds:
                 due = now + kTimeEpsilon >= promise.resumeAt;
+                break;
+            case WaitKind::RealSeconds:
+                due = time_.unscaledTime() + kTimeEpsilon >= promise.resumeAt;
                 break;
             case WaitKind::NextFrame:
                 due = true;

@@ -11,7 +11,7 @@ namespace platform {
 class Scheduler;
 
 // How a suspended sequence wants to be resumed.
-enum class WaitKind { Seconds, NextFrame, EndOfFrame, Until };
+enum class WaitKind { Seconds, RealSeconds, NextFrame, EndOfFrame, Until };
 
 // A timed sequence: a coroutine of the game that waits between its steps, owned by the
 // component that started it. Write it as a member function returning Sequence and use
@@ -22,7 +22,7 @@ class Sequence {
     struct promise_type {
         Scheduler* scheduler = nullptr;           // set when the sequence is started
         WaitKind waitKind = WaitKind::NextFrame;  // what the sequence waits for
-        double resumeAt = 0.0;                    // game time at which a Seconds wait ends
+        double resumeAt = 0.0;                    // time at which a Seconds/RealSeconds wait ends
         std::uint64_t suspendedFrame = 0;         // frame in which the sequence last suspended
         std::function<bool()> until;              // condition of an Until wait
         std::exception_ptr error;                 // an exception thrown by a step
@@ -75,6 +75,11 @@ struct WaitStep {
 // least until the next frame.
 inline WaitStep wait(double seconds) {
     return {WaitKind::Seconds, seconds, {}};
+}
+// Waits `seconds` of engine time, which runs on while the time scale is 0: for whatever
+// covers a frozen game (an advertisement, a dialog) and must still move.
+inline WaitStep waitRealtime(double seconds) {
+    return {WaitKind::RealSeconds, seconds, {}};
 }
 // Waits one frame.
 inline WaitStep nextFrame() {

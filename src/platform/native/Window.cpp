@@ -58,6 +58,7 @@ Window::Window(Engine& engine, const WindowOptions& options) : engine_(engine) {
     glfwSetCursorPosCallback(window_, onCursor);
     glfwSetCharCallback(window_, onCharacter);
     glfwSetKeyCallback(window_, onKey);
+    glfwSetWindowIconifyCallback(window_, onIconify);
 }
 
 Window::~Window() {
@@ -159,6 +160,11 @@ void Window::onCharacter(GLFWwindow* window, unsigned int codepoint) {
     bool letter = (codepoint >= 'a' && codepoint <= 'z') || (codepoint >= 'A' && codepoint <= 'Z');
     if (letter)
         owner(window).engine_.input().queueCharacter(static_cast<char>(codepoint));
+}
+
+// A minimised window is the desktop's form of an app sent to the background.
+void Window::onIconify(GLFWwindow* window, int iconified) {
+    owner(window).engine_.setApplicationPaused(iconified == GLFW_TRUE);
 }
 
 void Window::onKey(GLFWwindow* window, int key, int, int action, int) {

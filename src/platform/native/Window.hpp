@@ -33,6 +33,7 @@ class Window {
     static void onCursor(GLFWwindow* window, double x, double y);
     static void onCharacter(GLFWwindow* window, unsigned int codepoint);
     static void onKey(GLFWwindow* window, int key, int scancode, int action, int mods);
+    static void onIconify(GLFWwindow* window, int iconified);
     void queuePointer(PointerEvent::Kind kind, int button);
 
     Engine& engine_;                // receives the input

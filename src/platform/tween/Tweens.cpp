@@ -160,6 +160,11 @@ Tween& Tween::setOnUpdate(std::function<void(float)> callback) {
     return *this;
 }
 
+Tween& Tween::setIgnoreTimeScale(bool ignore) {
+    ignoreTimeScale_ = ignore;
+    return *this;
+}
+
 Tween& Tween::setAllowBeyond360(bool allow) {
     allowBeyond360_ = allow;
     return *this;
@@ -497,13 +502,14 @@ void Tweens::sweep() {
     std::erase_if(running_, [](const auto& tween) { return tween->done_; });
 }
 
-void Tweens::update(float gameDeltaSeconds) {
+void Tweens::update(float gameDeltaSeconds, float realDeltaSeconds) {
     updating_ = true;
     // Tweens started from callbacks during the pass wait in pending_, so running_ keeps its
     // size and order while it is walked.
     for (std::size_t i = 0; i < running_.size(); ++i) {
-        if (!running_[i]->done_)
-            running_[i]->advance(gameDeltaSeconds);
+        Tween& tween = *running_[i];
+        if (!tween.done_)
+            tween.advance(tween.ignoreTimeScale_ ? realDeltaSeconds : gameDeltaSeconds);
     }
     updating_ = false;
     sweep();

@@ -30,6 +30,8 @@ class Tween {
     Tween& setId(int id);  // a caller's identifier, for stopById
     Tween& setOnComplete(std::function<void()> callback);
     Tween& setOnUpdate(std::function<void(float)> callback);  // called with the eased fraction
+    // Runs on engine time, unfrozen by a time scale of 0 (what covers a frozen game uses).
+    Tween& setIgnoreTimeScale(bool ignore);
     Tween& setAllowBeyond360(bool allow);  // rotations: move through every degree to the target
                                            // instead of taking the shortest way round
 
@@ -70,6 +72,7 @@ class Tween {
     bool begun_ = false;                   // the delay has passed and from_ holds the start
     bool done_ = false;                    // landed or stopped; freed after the pass
     bool allowBeyond360_ = false;          // Angles: interpolate the Euler values as they are
+    bool ignoreTimeScale_ = false;         // advances by engine time instead of game time
     Ease ease_ = Ease::OutQuad;            // the library's default curve
     int id_ = -1;                          // the caller's identifier
     std::function<void()> onComplete_;     // after the final value is set
@@ -77,7 +80,8 @@ class Tween {
 };
 
 // The tween library: starts tweens of object properties and advances them once per frame in
-// the engine's tween pass, by the frame's game time (a time scale of 0 freezes them).
+// the engine's tween pass, by the frame's game time (a time scale of 0 freezes them), or by
+// its engine time for a tween set to ignore the time scale.
 //
 // Timing: a tween started in frame F takes its first step in F's tween pass (a tween started
 // during the pass itself, from a callback, takes it in the next pass). Its clock reads 0 at that
@@ -168,8 +172,10 @@ class Tweens {
     bool isTweening(const void* target) const;
     std::size_t count() const;  // tweens running or waiting for their delay
 
-    // The tween pass: advances every tween by `gameDeltaSeconds` (called by the engine).
-    void update(float gameDeltaSeconds);
+    // The tween pass: advances every tween by `gameDeltaSeconds`, or by `realDeltaSeconds`
+    // when it ignores the time scale (called by the engine).
+    void update(float gameDeltaSeconds, float realDeltaSeconds);
+    void update(float deltaSeconds) { update(deltaSeconds, deltaSeconds); }
 
   private:
     using Values = Tween::Values;

@@ -1,0 +1,21 @@
+#pragma once
+#include "platform/sdk/GameServices.hpp"
+
+namespace platform {
+
+class Log;
+
+// Game services without a platform account: activation is written to the log and play goes
+// on at once.
+class LocalGameServices : public GameServices {
+  public:
+    explicit LocalGameServices(Log& log) : log_(log) {}
+    void activate() override;
+    bool active() const { return active_; }
+
+  private:
+    Log& log_;
+    bool active_ = false;
+};
+
+}  // namespace platform
