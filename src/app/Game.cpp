@@ -11,6 +11,7 @@
 #include "platform/core/Engine.hpp"
 #include "platform/core/SceneManager.hpp"
 #include "platform/core/StartupTimes.hpp"
+#include "platform/io/LinkOpener.hpp"
 #include "race/LevelManagerScript.hpp"
 
 #include "race/StatsManagerScript.hpp"
@@ -151,6 +152,7 @@ int runGame(const Options& options) {
         std::cerr << "plumtrel: this build has no window; running headless\n";
     }
 #endif
+    engine.links().recordInsteadOfOpening();  // the headless game logs the address instead
     return runHeadless(engine, options);
 }
 
