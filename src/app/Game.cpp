@@ -13,7 +13,6 @@
 #include "platform/core/SceneManager.hpp"
 #include "platform/core/StartupTimes.hpp"
 #include "platform/io/LinkOpener.hpp"
-#include "platform/io/Log.hpp"
 #include "race/LevelManagerScript.hpp"
 
 #include "race/StatsManagerScript.hpp"
@@ -139,13 +138,8 @@ int runGame(const Options& options) {
     platform::StartupTimes& startup = platform::startupTimes();
     platform::Engine engine(config);
     engine.input().setDevelopmentKeys(options.developmentKeys);
-    if (options.headless) {
-        // Nobody is there to see a browser: the link is recorded instead of opened.
-        engine.links().setLauncher([&engine](const std::string& url) {
-            engine.log().write("link recorded, not opened (headless): " + url);
-            return true;
-        });
-    }
+    if (options.headless)
+        engine.links().recordInsteadOfOpening();  // nobody is there to see a browser
     startup.lap("engine");
     if (!options.headless)
         engine.audio().makeClipsInBackground();  // the window's first frame does not wait

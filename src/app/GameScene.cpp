@@ -17,13 +17,19 @@
 #include "platform/ui/Image.hpp"
 #include "platform/ui/Slider.hpp"
 #include "platform/ui/Text.hpp"
+#include "platform/world/Camera.hpp"
+#include "progress/BirdSkins.hpp"
 #include "progress/PlayerScript.hpp"
+#include "progress/SkinManagerScript.hpp"
 #include "race/CourseBuilder.hpp"
 #include "race/LevelManagerScript.hpp"
 #include "race/SoundBank.hpp"
 #include "race/StatsManagerScript.hpp"
+#include "screens/CanvasScalerScript.hpp"
 #include "screens/EndcardScript.hpp"
 #include "screens/LevelScreensBuilder.hpp"
+#include "screens/SettingsScreenBuilder.hpp"
+#include "screens/SkinsScreenBuilder.hpp"
 #include "screens/UIManagerScript.hpp"
 
 namespace plumtrel {
@@ -74,6 +80,43 @@ void collectGameDisplay(UIManagerScript& screens, const CourseBuilder::Course& c
     }
 }
 
+// The settings and skins screens over everything else, the skins' preview in front of the
+// main camera, the bird wearing the equipped skin.
+void buildSideScreens(platform::Engine& engine, UIManagerScript& screens, PlayerScript& player,
+                      SkinManagerScript& skins, const CourseBuilder::Course& course) {
+    player.allSkins = makeBirdSkins(engine.renderSettings());
+    if (course.bird != nullptr && course.bird->childCount() > 0)
+        player.playerCube = &course.bird->child(0);
+    if (platform::Object* camera = course.worldCam->findChild("mainCamera")) {
+        screens.mainCamera = camera->get<platform::Camera>();
+        screens.cameraFieldOfView = screens.mainCamera->fieldOfView;
+        buildSkinPreview(*camera, screens, player);
+    }
+    for (const char* name : {"SettingsScreen", "SkinsScreen"}) {
+        Object& canvas = engine.create(name);
+        canvas.makeRect();
+        canvas.add<platform::CanvasScaler>().sortOrder = 3;
+        if (canvas.name() == "SettingsScreen")
+            buildSettingsScreen(canvas, screens);
+        else
+            buildSkinsScreen(canvas, screens, player, skins);
+    }
+    // Stand-ins for the menu's settings and skins buttons, which open the two screens: the
+    // scripted mode's open command presses them.
+    engine.create("SettingsOpener").add<GUI_Btns>();
+    engine.create("SkinsOpener").add<GUI_Btns>();
+}
+
+// Every interface scales with the screen's width on a phone and with its height on a tablet.
+void fitCanvases(platform::Engine& engine) {
+    for (Object* root : engine.roots()) {
+        root->visit([](Object& object) {
+            if (object.get<platform::CanvasScaler>() != nullptr)
+                object.add<CanvasScalerScript>();
+        });
+    }
+}
+
 void buildGameScene(platform::Engine& engine, int level) {
     Object& canvas = engine.create("GameCanvas");
     canvas.makeRect();
@@ -82,6 +125,8 @@ void buildGameScene(platform::Engine& engine, int level) {
 
     auto& player = engine.create("Player").add<PlayerScript>();
     player.letterCircle = &board.board;
+    // After the progress component, whose skins table it reads.
+    auto& skins = engine.create("SkinManager").add<SkinManagerScript>();
     auto& endcard = engine.create("Endcard").add<EndcardScript>();
     auto& screens = engine.create("Screens").add<UIManagerScript>();
     screens.lineRenderer = &board.dragLine;
@@ -97,6 +142,8 @@ void buildGameScene(platform::Engine& engine, int level) {
     levelScreens.makeRect();
     levelScreens.add<platform::CanvasScaler>().sortOrder = 2;
     buildLevelScreens(levelScreens, screens, endcard, board.master);
+    buildSideScreens(engine, screens, player, skins, course);
+    fitCanvases(engine);
 
     engine.create("LevelLauncher").add<LevelLauncher>().level = level;
 }
@@ -114,8 +161,12 @@ void addGameScenes(platform::Engine& engine, int level) {
     engine.scenes().add("tutorialScene", [&engine](platform::Scene&) {
         engine.create("Tutorial").add<TutorialManagerScript>();
     });
-    engine.scenes().add("gameScene1",
-                        [&engine, level](platform::Scene&) { buildGameScene(engine, level); });
+    // The command line's level is played when the game starts; a game scene built again (after
+    // the progress has been deleted) starts from the first level.
+    engine.scenes().add("gameScene1", [&engine, level, first = true](platform::Scene&) mutable {
+        buildGameScene(engine, first ? level : 1);
+        first = false;
+    });
 }
 
 }  // namespace plumtrel

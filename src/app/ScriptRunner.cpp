@@ -9,6 +9,7 @@
 
 #include "board/LetterBox.hpp"
 #include "board/Master.hpp"
+#include "commands/GUI_Btns.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/Object.hpp"
 #include "platform/core/Scene.hpp"
@@ -26,6 +27,8 @@
 #include "platform/ui/Text.hpp"
 #include "platform/world/Rigidbody.hpp"
 #include "progress/PlayerScript.hpp"
+#include "progress/SkinManagerScript.hpp"
+#include "race/AudioManagerScript.hpp"
 #include "race/LevelManagerScript.hpp"
 #include "race/StatsManagerScript.hpp"
 #include "screens/EndcardScript.hpp"
@@ -73,9 +76,13 @@ bool shown(const platform::Object* object) {
     return object != nullptr && object->activeInHierarchy();
 }
 
-// Which screen of a level is in front: "level", "result" or "endcard".
+// Which screen is in front: "settings", "skins", or of a level "level", "result" or "endcard".
 std::string screenShown() {
     const UIManagerScript* screens = UIManagerScript::instance;
+    if (screens != nullptr && shown(screens->settingsParent))
+        return "settings";
+    if (screens != nullptr && shown(screens->skinParent))
+        return "skins";
     if (screens != nullptr && shown(screens->endcardParent) &&
         (shown(screens->nextLevelButton) || shown(screens->retryLevelButton))) {
         return "endcard";
@@ -263,6 +270,20 @@ void ScriptRunner::startLine(const std::string& text) {
         for (std::size_t i = 1; i < points.size(); ++i)
             queuePointer(platform::PointerEvent::Kind::Move, points[i]);
         queuePointer(platform::PointerEvent::Kind::Up, points.back());
+    } else if (verb == "open") {
+        // open settings|skins: what the menu's settings and skins buttons do.
+        const char* opener = argument == "settings" ? "SettingsOpener"
+                             : argument == "skins"  ? "SkinsOpener"
+                                                    : nullptr;
+        if (opener == nullptr)
+            return fail("open takes settings or skins: " + argument);
+        if (engine_.find(opener) == nullptr)
+            return fail("there is no " + argument + " screen to open");
+        actions_.push_back([this, opener, argument] {
+            platform::Object* holder = engine_.find(opener);
+            if (GUI_Btns* commands = holder != nullptr ? holder->get<GUI_Btns>() : nullptr)
+                argument == "settings" ? commands->settings() : commands->skins();
+        });
     } else if (verb == "command") {
         if (!needsArgument())
             return;
@@ -412,6 +433,16 @@ void ScriptRunner::dump() {
     state["dialog"] = dialog == nullptr
                           ? nlohmann::json(nullptr)
                           : nlohmann::json{{"title", dialog->title}, {"buttons", dialogButtons}};
+    // The skins and the sound.
+    state["equippedSkin"] = player != nullptr ? player->equippedSkin : 0;
+    state["selectedSkin"] = player != nullptr ? player->selectedSkin : 0;
+    const SkinManagerScript* skins = SkinManagerScript::instance;
+    state["ownedSkins"] = skins != nullptr ? skins->obtainedSkins : std::vector<int>{};
+    state["buyButton"] =
+        skins != nullptr && skins->buyButton != nullptr && skins->buyButton->childCount() > 1
+            ? textOf(skins->buyButton->child(1).get<platform::Text>())
+            : "";
+    state["muted"] = AudioManagerScript::instance != nullptr && AudioManagerScript::instance->muted;
     nlohmann::json log = nlohmann::json::array();
     for (const std::string& line : engine_.log().last(kDumpLogLines))
         log.push_back(line);

@@ -19,6 +19,7 @@
 #include "platform/ui/Text.hpp"
 #include "platform/ui/UiLine.hpp"
 #include "platform/world/Animator.hpp"
+#include "screens/CircleGraphic.hpp"
 
 namespace plumtrel {
 
@@ -159,6 +160,7 @@ Object& circleButton(Object& parent, std::string name, Vec2 position, float diam
                      std::string caption, float fontSize) {
     Object& made = element(parent, std::move(name), position, {diameter, diameter});
     image(made, color, Image::Shape::Circle, true);
+    made.add<CircleGraphic>().Radius = diameter * 0.5f;  // the corners of its square miss
     label(made, made.name() + "Label", {}, {diameter, diameter}, std::move(caption), fontSize,
           palette::white);
     return made;

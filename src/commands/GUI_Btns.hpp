@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "platform/core/Component.hpp"
 #include "platform/core/Sequence.hpp"
 
@@ -19,8 +21,33 @@ class GUI_Btns : public platform::Behaviour<GUI_Btns> {
     void yesVideo();     // the continue: asks for the rewarded video that adds ten seconds
     void noVideo();      // declines the continue: the run ends
 
+    // The settings and skins screens.
+    std::string link;     // configured: the address the social and chat buttons open
+    void settings();      // opens the settings screen
+    void hideSettings();  // closes it
+    void skins();         // opens the skins screen
+    void hideSkins();     // closes it
+    void buySkins();      // buys or equips the skin on show
+    void mute();          // switches the sound off or on
+    void twitter();       // opens the studio's social page
+    void discord();       // opens the chat server's invite
+    void dictionary();    // notes which dictionary the game uses
+    // The developer's reset: the button's first child is the panel holding yes and no.
+    void debug();
+    void debugNo();
+    void debugYes();  // deletes all progress and rebuilds the game scene
+    // Delete progress. The delete button's second child is the panel (an image); the panel's
+    // first child is its title and its second holds the yes and the no button, each with its
+    // label as its first child. The two answer only while the panel shows.
+    void deleteProgress();  // opens the delete-progress panel
+    void deleteNo();
+    void deleteYes();  // deletes all progress and starts again from the first level
+
   private:
     platform::Sequence punchThenShowEndCard();
+    platform::Sequence startAgain();  // a second later, the game scene with the progress gone
+    void openLink();
+    void forgetProgress();  // resetData, and the components that outlive the scene follow
     platform::Sequence punchThenNextLevel();
 };
 

@@ -5,6 +5,7 @@
 #include <stdexcept>  // Required for: std::runtime_error
 
 #include "platform/core/Object.hpp"
+#include "platform/io/LinkOpener.hpp"
 #include "platform/io/Log.hpp"
 #include "platform/ui/DragGesture.hpp"
 #include "platform/ui/Layout.hpp"
@@ -32,7 +33,9 @@ std::filesystem::path Harness::makeTempFolder() {
 Harness::Harness(std::uint64_t seed, std::filesystem::path dataFolder)
     : ownsFolder_(dataFolder.empty()),
       dataFolder_(ownsFolder_ ? makeTempFolder() : std::move(dataFolder)),
-      engine_(headlessConfig(seed, dataFolder_)) {}
+      engine_(headlessConfig(seed, dataFolder_)) {
+    engine_.links().recordInsteadOfOpening();  // a test never starts a browser
+}
 
 Harness::~Harness() {
     if (ownsFolder_) {

@@ -123,6 +123,14 @@ void PlayerScript::showTotalStars() {
         playerStars->text = std::to_string(totalStars);
 }
 
+void PlayerScript::resetData() {
+    engine().settings().deleteAll();
+    if (!fileWritable_)
+        return;  // a damaged stars file that could not be set aside is never written over
+    if (!engine().data().write(fileName(), JsonHelper::ToJson({})))
+        engine().log().write("cannot write the stars file " + fileName());
+}
+
 // ---- Coins ---------------------------------------------------------------------------------
 
 void PlayerScript::updateCoins(int coinNumber) {
@@ -165,6 +173,7 @@ void PlayerScript::created() {
     totalStars = updateTotalStars();
     updateCoins(0);
     showTotalStars();
+    updateSkins();
 }
 
 void PlayerScript::onDestroy() {

@@ -6,6 +6,7 @@
 #include "progress/JsonHelper.hpp"
 
 namespace platform {
+class Material;
 class Object;
 class Text;
 }  // namespace platform
@@ -15,10 +16,19 @@ namespace plumtrel {
 // The player's progress and the menu's selection: the stars earned on every level, kept in
 // the stars file of the data folder, the highest level reached and the total of stars rebuilt
 // from it, the coin purse in the "Coins" setting, and the selection that the board and the
-// course read. Skins and the menu lists follow with the progress screens.
+// course read, and the bird skins: the one the bird wears and the one the skins screen shows.
+// The menu lists follow with the menu screens.
 class PlayerScript : public platform::Behaviour<PlayerScript> {
   public:
     using oneLevel = plumtrel::oneLevel;
+
+    // One bird skin; a skin is known by its index in allSkins.
+    struct oneSkin {
+        std::string skinName;                    // the name on the skin's page
+        int coinsToUnlock = 0;                   // the price in coins
+        platform::Material* birdSkin = nullptr;  // what the bird wears with it
+        std::string birdMesh;                    // the model the skin preview shows
+    };
 
     static PlayerScript* instance;  // the progress component of the scene
 
@@ -36,6 +46,15 @@ class PlayerScript : public platform::Behaviour<PlayerScript> {
     float scaleSize = 1.0f;                    // tile scale of the selected world (1 or 0.9)
     platform::Object* letterCircle = nullptr;  // parent of the board's letter-tile slots
 
+    // Skins.
+    int selectedSkin = 0;                        // the skin on show in the skins screen
+    int equippedSkin = 0;                        // the skin the bird wears ("Skin")
+    platform::Object* skinCube = nullptr;        // the skin preview: a mesh renderer
+    platform::Object* playerCube = nullptr;      // the player's bird model: a mesh renderer
+    std::vector<oneSkin> allSkins;               // configured: every skin, the free one first
+    platform::Object* skinRectParent = nullptr;  // the skin pages; its parent has the page view
+    platform::Material* currentSkin = nullptr;   // the material of the skin on show
+
     // Stars.
     void storeLevel();  // merges currentLevel into the file; a stored count is never lowered
     void loadData();    // reads the file into saveLevelData
@@ -46,8 +65,21 @@ class PlayerScript : public platform::Behaviour<PlayerScript> {
     // Stores a finished level and moves the selection on to the next level (at most the last).
     void levelComplete(int id, int stars);
 
+    // Deletes all progress: every setting, and the stars file emptied; owned skins stay.
+    void resetData();
+
     // Coins: adds to "Coins" and refreshes the coin displays.
     void updateCoins(int coinNumber);
+
+    // Skins. updateSkins loads the equipped skin (a stored "Skin" outside allSkins falls back
+    // to skin 0), fills the skin pages and shows the equipped skin's page, so the page on
+    // show is the skin the buy button acts on from the first frame. updateCurrentSkin shows
+    // skin `index` and sets the buy button: "EQUIPPED", "EQUIP", or "BUY" taking presses only
+    // when affordable.
+    void updateSkins();
+    void updateCurrentSkin(int index);
+    // The player's bird wears skin `index`'s material; it keeps its own model.
+    void wearSkin(int index);
 
     // Selection.
     void changeWorld();    // moves the menu's world pages to selectedWorld; the menu comes later

@@ -75,6 +75,7 @@ void AudioManagerScript::toggleMute() {
     }
     engine().settings().setFloat(kMuteKey, v);
     muted = v <= 0.0f;
+    startSilentLoops();
 }
 
 // ---- Effects -------------------------------------------------------------------------------
@@ -117,6 +118,19 @@ void AudioManagerScript::created() {
 }
 
 void AudioManagerScript::start() {
+    applyMuteSetting();
+    playBGM();
+    playWind();
+    playWinsong();
+    switchSongs(false);
+}
+
+void AudioManagerScript::readMuteSetting() {
+    applyMuteSetting();
+    startSilentLoops();
+}
+
+void AudioManagerScript::applyMuteSetting() {
     platform::Settings& settings = engine().settings();
     if (settings.has(kMuteKey)) {
         const float stored = settings.getFloat(kMuteKey, 1.0f);
@@ -137,10 +151,6 @@ void AudioManagerScript::start() {
         }
         muted = false;
     }
-    playBGM();
-    playWind();
-    playWinsong();
-    switchSongs(false);
 }
 
 void AudioManagerScript::onDestroy() {
@@ -174,6 +184,18 @@ void AudioManagerScript::startLoop(std::string_view title, bool silent) {
             continue;
         sound.soundSource->volume = silent ? 0.0f : sound.soundVol;
         sound.soundSource->play();
+    }
+}
+
+void AudioManagerScript::startSilentLoops() {
+    if (muted)
+        return;
+    for (const oneSound& sound : allSounds) {
+        const bool loop = sound.soundTitle == "song" || sound.soundTitle == "winsong" ||
+                          sound.soundTitle == "ambient";
+        if (!loop || sound.soundSource == nullptr || sound.soundSource->isPlaying())
+            continue;
+        sound.soundSource->play();  // at its current volume: the running fade brings it up
     }
 }
 

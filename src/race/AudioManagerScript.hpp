@@ -36,7 +36,11 @@ class AudioManagerScript : public platform::Behaviour<AudioManagerScript> {
     void playWind();
     void playWinsong();
     void switchSongs(bool winning);
+    // Mutes or unmutes; unmuting also starts the loops a muted start left off.
     void toggleMute();
+    // Takes the mute choice from the settings again after the progress has been deleted,
+    // which this component survives: a missing "Mute" is sound on, with the loops playing.
+    void readMuteSetting();
 
     // Effects.
     void playCorrect();
@@ -60,7 +64,10 @@ class AudioManagerScript : public platform::Behaviour<AudioManagerScript> {
     // toggles exactly between 1 (on) and 0 (off) too. A first sound resting at 0 (the
     // silent music loop) tells nothing, so the mute choice itself is toggled.
     float toggledVolume() const;
-    void startLoop(std::string_view title, bool silent);        // every entry of that name plays
+    void startLoop(std::string_view title, bool silent);  // every entry of that name plays
+    void startSilentLoops();  // unmuted: the music and ambient loops not playing start
+    // "Mute" to muted and the sources' levels; a missing key fades every sound in.
+    void applyMuteSetting();
     void playEffect(std::string_view title, bool randomPitch);  // one shot of every entry
 
     bool finishMusic = false;  // the last switchSongs asked for the finish music

@@ -6,10 +6,10 @@
 #include "board/Palette.hpp"
 #include "commands/GUI_Btns.hpp"
 #include "platform/core/Object.hpp"
-#include "platform/ui/Button.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/Text.hpp"
 #include "screens/EndcardScript.hpp"
+#include "screens/ScreenParts.hpp"
 #include "screens/UIManagerScript.hpp"
 
 namespace plumtrel {
@@ -18,53 +18,17 @@ using platform::Image;
 using platform::Object;
 using platform::Text;
 using platform::Vec2;
+using screen_parts::BuiltButton;
+using screen_parts::button;
+using screen_parts::faded;
+using screen_parts::fadedLabel;
+using screen_parts::part;
 
 namespace {
 
 constexpr float kHidden = 0.0f;  // every part waits faded out until its screen shows
 constexpr char kBoxCaptions[7][16] = {"SCORE", "TOP SPEED", "WORDS",       "LETTERS",
                                       "TIME",  "AVG/WORD",  "LONGEST WORD"};
-
-// A part placed by its centre relative to the middle of its parent.
-Object& part(Object& parent, std::string name, Vec2 centre, Vec2 size) {
-    Object& made = parent.createChild(std::move(name));
-    made.makeRect().sizeDelta = size;
-    made.setAnchoredPosition(centre);
-    return made;
-}
-
-Image& faded(Object& holder, platform::Color color, float cornerRadius) {
-    Image& made = holder.add<Image>();
-    made.color = color.withAlpha(kHidden);
-    made.cornerRadius = cornerRadius;
-    made.raycastTarget = false;
-    return made;
-}
-
-Text& fadedLabel(Object& holder, std::string shown, float fontSize,
-                 platform::Color color = palette::white) {
-    Text& made = holder.add<Text>();
-    made.text = std::move(shown);
-    made.fontSize = fontSize;
-    made.color = color.withAlpha(kHidden);
-    return made;
-}
-
-// A pill-shaped button with its label as a child, bound to one command of its GUI_Btns.
-struct BuiltButton {
-    Image& plate;
-    Text& label;
-};
-BuiltButton button(Object& holder, platform::Color color, std::string caption, float fontSize,
-                   void (GUI_Btns::*command)()) {
-    Image& plate = faded(holder, color, holder.rect()->sizeDelta.y * 0.5f);
-    GUI_Btns& commands = holder.add<GUI_Btns>();
-    auto& press = holder.add<platform::Button>();
-    press.interactable = false;
-    press.onClick = [&commands, command] { (commands.*command)(); };
-    Object& text = part(holder, holder.name() + "Text", {}, holder.rect()->sizeDelta);
-    return {plate, fadedLabel(text, std::move(caption), fontSize)};
-}
 
 void buildResultPanel(Object& canvas, UIManagerScript& screens, Master& board) {
     Object& panel = part(canvas, "resultPanel", {0, 60}, {860, 600});
@@ -166,12 +130,7 @@ void buildEndcard(Object& canvas, UIManagerScript& screens, EndcardScript& endca
 
 void buildLevelScreens(Object& canvas, UIManagerScript& screens, EndcardScript& endcard,
                        Master& board) {
-    Object& backdrop = canvas.createChild("endcardBackground");
-    auto& stretch = backdrop.makeRect();
-    stretch.anchorMin = {0, 0};
-    stretch.anchorMax = {1, 1};
-    stretch.sizeDelta = {0, 0};
-    endcard.background = &faded(backdrop, palette::panel, 0);
+    endcard.background = &screen_parts::backdrop(canvas, "endcardBackground");
 
     buildEndcard(canvas, screens, endcard);
     buildResultPanel(canvas, screens, board);

@@ -6,6 +6,7 @@
 
 namespace platform {
 class Animator;
+class Camera;
 class Image;
 class Object;
 class Scrollbar;
@@ -59,6 +60,23 @@ class UIManagerScript : public platform::Behaviour<UIManagerScript> {
     // label (second child).
     std::vector<platform::Object*> boxes;
 
+    // The settings and skins screens, opened over the menu. The camera zooms in while one
+    // shows; the skins screen's live preview is drawn in the world in front of the camera.
+    platform::Object* settingsParent = nullptr;  // root of the settings screen
+    platform::Object* skinParent = nullptr;      // root of the skins screen
+    std::vector<platform::Image*> settingsUI;    // the settings screen's images
+    std::vector<platform::Image*> skinUI;        // the skins screen's images
+    std::vector<platform::Text*> skinText;       // the skins screen's labels
+    platform::Image* background = nullptr;       // the dimming backdrop behind the settings
+    platform::Object* skinPreview = nullptr;     // the turning skin on its stand (world)
+    platform::Camera* mainCamera = nullptr;      // zoomed in behind the two screens
+    float cameraFieldOfView = 60.0f;             // configured: the main camera's own view
+    bool skinsOn = false;                        // set while the skins screen shows
+    platform::Sequence settingsTransition();
+    platform::Sequence settingsHideTransition();
+    platform::Sequence skinsTransition();
+    platform::Sequence skinsHideTransition();
+
     void toggleObjects(bool show);        // shows or hides the menu objects
     platform::Sequence menuTransition();  // back to the menu from a level
 
@@ -94,8 +112,10 @@ class UIManagerScript : public platform::Behaviour<UIManagerScript> {
     void onDestroy() override;
 
   private:
-    void startRun();  // "GO!": the clock starts and the run's totals are reset
-    void openPlay();  // the end of the countdown: play opens
+    void zoomCamera(float fieldOfView);  // tweens the main camera's field of view over 1 s
+    void dimBackground(float alpha);     // fades the backdrop; it catches presses when shown
+    void startRun();                     // "GO!": the clock starts and the run's totals are reset
+    void openPlay();                     // the end of the countdown: play opens
     void showLevelEndText(int level);
     void enableRetryButton();
     void refillBoard();  // a fresh hand, the multiplier and the flight for the new run

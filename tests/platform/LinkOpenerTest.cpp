@@ -42,6 +42,19 @@ TEST_F(LinkOpener, AddressesThatAreNotConfiguredAreRefused) {
     EXPECT_TRUE(launched.empty());
 }
 
+TEST_F(LinkOpener, OnlyHttpsAddressesCanBeConfigured) {
+    for (const std::string url :
+         {"http://example.com/", "file:///etc/passwd", "javascript:alert(1)",
+          "-https://example.com/", "https://", " https://example.com/"}) {
+        SCOPED_TRACE(url);
+        opener.allow(url);
+        EXPECT_TRUE(
+            log.contains("refused to configure a link that is not an https:// address: " + url));
+        EXPECT_FALSE(opener.open(url));
+    }
+    EXPECT_TRUE(launched.empty());
+}
+
 TEST_F(LinkOpener, LauncherFailureIsLoggedAndReported) {
     launcherSucceeds = false;
     EXPECT_FALSE(opener.open("https://example.com/studio?ref=game&x=$(touch /tmp/pwned)"));

@@ -135,14 +135,20 @@ TEST(Sound, MuteIsRememberedAndAMutedStartStartsNoLoop) {
     sounds.audio().playWin();
     EXPECT_EQ(restarted.voices("win"), 0u);
 
-    // One press turns the sound back on: the effects return, the loops stay off.
+    // One press turns the sound back on: the effects return and the loops a muted start left
+    // off play, each fading in to its own level (the finish music stays silent).
     sounds.audio().toggleMute();
     EXPECT_FALSE(sounds.audio().muted);
     EXPECT_FLOAT_EQ(restarted.engine().settings().getFloat("Mute", -1.0f), 1.0f);
     sounds.audio().playWin();
     EXPECT_EQ(restarted.voices("win"), 1u);
     for (const char* loop : {"song", "winsong", "ambient"})
-        EXPECT_FALSE(sounds.looping(loop));
+        EXPECT_TRUE(sounds.looping(loop)) << loop;
+    restarted.harness.seconds(0.3);
+    for (const auto& sound : sounds.audio().allSounds) {
+        const float level = sound.soundTitle == "winsong" ? 0.0f : sound.soundVol;
+        EXPECT_FLOAT_EQ(sound.soundSource->volume, level) << sound.soundTitle;
+    }
 }
 
 TEST(Sound, UnmutingBringsEachSoundBackToItsOwnLevel) {

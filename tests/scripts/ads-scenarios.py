@@ -86,7 +86,7 @@ if len(d) == 3:
     check("review", asked["timeScale"] == 0, "the game ran under the dialog")
     check("review", logged(later, "Later Button pressed") and later["dialog"] is None, "later")
     check("review", logged(rated, "Rate Button pressed") and any(
-        line.startswith("link recorded, not opened (headless): https://") for line in
+        line.startswith("would open https://") for line in
         rated["log"]), "the store address was not recorded")
 
 # With the ads off the same scripts end cleanly, without a cover.

@@ -71,6 +71,7 @@ class Input {
     // player typing a word with an "o" in it would hide the tiles.
     bool developmentKeyPressed(Key key) const { return developmentKeys_ && keyPressed(key); }
     void setDevelopmentKeys(bool enabled) { developmentKeys_ = enabled; }
+    bool developmentKeysEnabled() const { return developmentKeys_; }
     const std::vector<PointerEvent>& pointerEvents() const { return pointer_; }
     bool pointerHeld() const { return held_; }
     Vec2 pointerPosition() const { return position_; }

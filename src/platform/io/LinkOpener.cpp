@@ -43,7 +43,18 @@ bool openWithDesktop(const std::string& url) {
 LinkOpener::LinkOpener(Log& log) : log_(log), launcher_(openWithDesktop) {}
 
 void LinkOpener::allow(std::string url) {
+    if (!url.starts_with("https://") || url.size() == std::string_view("https://").size()) {
+        log_.write("refused to configure a link that is not an https:// address: " + url);
+        return;
+    }
     allowed_.insert(std::move(url));
+}
+
+void LinkOpener::recordInsteadOfOpening() {
+    launcher_ = [this](const std::string& url) {
+        log_.write("would open " + url);
+        return true;
+    };
 }
 
 bool LinkOpener::open(std::string_view url) {

@@ -10,6 +10,11 @@ namespace platform {
 // Builds low-poly meshes from simple solids. Each solid is placed by the current transform
 // and coloured by the current paint; normals are taken from the placed triangles, so any
 // placement (including mirroring and uneven scale) keeps them pointing outwards.
+// A placement for MeshBuilder::setTransform: moved, turned (Euler degrees) and scaled.
+inline Mat4 place(Vec3 position, Vec3 eulerDegrees = {}, Vec3 scale = Vec3::one()) {
+    return Mat4::trs(position, eulerDegrees, scale);
+}
+
 class MeshBuilder {
   public:
     // Placement of the solids that follow, in the mesh's own space.

@@ -3,6 +3,7 @@
 #include <cmath>    // Required for: std::cos, std::sin
 #include <utility>  // Required for: std::pair
 
+#include "platform/render/BirdMeshes.hpp"
 #include "platform/render/MeshBuilder.hpp"
 
 namespace platform {
@@ -28,40 +29,6 @@ constexpr Color ink = Color::rgb8(0x2A2D3A);
 }  // namespace paint
 
 const Mat4 kIdentity{};
-
-Mat4 place(Vec3 position, Vec3 eulerDegrees = {}, Vec3 scale = Vec3::one()) {
-    return Mat4::trs(position, eulerDegrees, scale);
-}
-
-void bird(MeshBuilder& b) {
-    b.useMaterial();
-    b.sphere({0.0f, 0.0f, 0.0f}, {0.32f, 0.28f, 0.42f}, 1);
-    b.sphere({0.0f, 0.2f, 0.34f}, {0.23f, 0.22f, 0.23f}, 1);
-    b.usePaint(paint::cream, 0.55f);
-    b.sphere({0.0f, -0.07f, 0.1f}, {0.25f, 0.2f, 0.3f}, 1);
-    b.useMaterial(0.85f);
-    b.slab({{-0.05f, -0.34f}, {0.05f, -0.34f}, {0.17f, -0.64f}, {-0.17f, -0.64f}}, 0.06f, 0.05f);
-    b.setTransform(place({0.0f, 0.4f, 0.3f}, {-35.0f, 0.0f, 0.0f}));
-    b.frustum({}, 0.06f, 0.0f, 0.16f, 4);
-    b.usePaint(paint::beak);
-    b.setTransform(place({0.0f, 0.17f, 0.53f}, {90.0f, 0.0f, 0.0f}));
-    b.frustum({}, 0.085f, 0.0f, 0.2f, 4, 45.0f);
-    b.setTransform(kIdentity);
-    b.usePaint(paint::eye);
-    for (float side : {-1.0f, 1.0f})
-        b.sphere({side * 0.135f, 0.27f, 0.5f}, {0.04f, 0.05f, 0.04f}, 0);
-    b.useMaterial(0.9f);
-    for (float side : {-1.0f, 1.0f}) {
-        b.setHinge(side);
-        const float root = kWingHinge.x;
-        std::vector<Vec2> wing = {
-            {root, 0.2f}, {root, -0.2f}, {0.6f, -0.27f}, {0.86f, -0.13f}, {0.74f, 0.09f}};
-        for (Vec2& p : wing)
-            p.x *= side;
-        b.slab(wing, kWingHinge.y, 0.06f);
-    }
-    b.setHinge(0.0f);
-}
 
 void tree(MeshBuilder& b) {
     b.usePaint(paint::bark);
@@ -422,6 +389,14 @@ void balloon(MeshBuilder& b) {
     b.box({0.0f, 0.8f, 0.0f}, {0.35f, 0.3f, 0.35f});
 }
 
+// The turntable a skin stands on in the skins screen: a low round plinth with a rim.
+void skinStand(MeshBuilder& b) {
+    b.useMaterial(0.8f);
+    b.frustum({}, 0.95f, 0.85f, 0.22f, 20);
+    b.useMaterial(1.1f);
+    b.frustum({0.0f, 0.22f, 0.0f}, 0.8f, 0.8f, 0.04f, 20);
+}
+
 void roundedCube(MeshBuilder& b) {
     b.useMaterial();
     b.roundedCube({}, 1.0f, 0.3f, 4);
@@ -429,9 +404,22 @@ void roundedCube(MeshBuilder& b) {
 
 using Recipe = std::pair<std::string_view, void (*)(MeshBuilder&)>;
 
+const std::vector<Recipe>& scenery();
+
 const std::vector<Recipe>& recipes() {
+    static const std::vector<Recipe> all = [] {
+        std::vector<Recipe> recipes;
+        for (const BirdRecipe& bird : birdRecipes())
+            recipes.emplace_back(bird.name, bird.build);
+        for (const Recipe& piece : scenery())
+            recipes.push_back(piece);
+        return recipes;
+    }();
+    return all;
+}
+
+const std::vector<Recipe>& scenery() {
     static const std::vector<Recipe> all = {
-        {"bird", bird},
         {"tree", tree},
         {"pine", [](MeshBuilder& b) { pineWith(b, false); }},
         {"snowpine", [](MeshBuilder& b) { pineWith(b, true); }},
@@ -448,6 +436,7 @@ const std::vector<Recipe>& recipes() {
         {"floor", floorPlane},
         {"cube", cube},
         {"sphere", sphere},
+        {"skinStand", skinStand},
         {"dune", dune},
         {"stump", stump},
         {"iceblock", iceblock},

@@ -8,7 +8,8 @@
 namespace platform {
 
 // The course's low-poly meshes, built in code by name. Scenery pieces stand on y = 0 and are
-// about three units tall; "bird" faces +z with its wings hinged at ±kWingHinge; "floor" is a
+// about three units tall; "bird" and the skins' birds ("birdRobin", ...) face +z with their
+// wings hinged at ±kWingHinge; "skinStand" is the skins screen's turntable; "floor" is a
 // flat 1 x 1 plane that the scene scales; "cube" and "sphere" are one unit across around the
 // origin. Any other name gets a rounded cube of one unit.
 Mesh buildMesh(std::string_view name);

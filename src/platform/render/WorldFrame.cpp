@@ -76,7 +76,8 @@ WorldFrame collectWorld(Engine& engine, float aspect) {
             if (auto* renderer = dynamic_cast<MeshRenderer*>(c)) {
                 Color color =
                     renderer->material != nullptr ? renderer->material->color : Color::white();
-                float wings = renderer->mesh == "bird" ? wingAngle(poseAnimatorOf(object)) : 0.0f;
+                float wings =
+                    renderer->mesh.starts_with("bird") ? wingAngle(poseAnimatorOf(object)) : 0.0f;
                 draws.push_back({&renderer->mesh, world, color, wings, 0.0f});
             } else if (auto* light = dynamic_cast<Light*>(c); light != nullptr && !sunFound) {
                 sunFound = true;

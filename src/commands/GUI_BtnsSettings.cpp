@@ -1,0 +1,201 @@
+// The handlers of the settings and skins screens' buttons.
+#include "commands/GUI_Btns.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/core/Object.hpp"
+#include "platform/core/SceneManager.hpp"
+#include "platform/io/LinkOpener.hpp"
+#include "platform/io/Log.hpp"
+#include "platform/tween/Tweens.hpp"
+#include "platform/ui/Button.hpp"
+#include "platform/ui/Image.hpp"
+#include "platform/ui/Text.hpp"
+#include "progress/PlayerScript.hpp"
+#include "progress/SkinManagerScript.hpp"
+#include "race/AudioManagerScript.hpp"
+#include "screens/UIManagerScript.hpp"
+
+namespace plumtrel {
+namespace {
+
+constexpr float kPanelSeconds = 0.25f;
+constexpr float kDeleteOpenSeconds = 0.75f;
+constexpr float kDeleteCoverSeconds = 25.0f;  // the panel stays nearly opaque until the scene goes
+constexpr double kStartAgainDelay = 1.0;
+
+template <class T>
+T* childOf(platform::Object* holder, std::size_t index) {
+    if (holder == nullptr || holder->childCount() <= index)
+        return nullptr;
+    return holder->child(index).get<T>();
+}
+
+platform::Object* childObject(platform::Object* holder, std::size_t index) {
+    return holder != nullptr && holder->childCount() > index ? &holder->child(index) : nullptr;
+}
+
+// The delete-progress panel, found from the panel object: its image, its title (first child)
+// and its two answers (under its second child, yes first), each with its label first.
+struct DeletePanel {
+    platform::Image* image;
+    platform::Text* title;
+    platform::Object* yes;
+    platform::Object* no;
+
+    explicit DeletePanel(platform::Object* panel)
+        : image(panel != nullptr ? panel->get<platform::Image>() : nullptr),
+          title(childOf<platform::Text>(panel, 0)),
+          yes(childObject(childObject(panel, 1), 0)),
+          no(childObject(childObject(panel, 1), 1)) {}
+
+    // The parts that fade, each with the alpha's duration.
+    void fade(platform::Tweens& tweens, float alpha, float seconds, float imageSeconds) {
+        for (platform::Text* label :
+             {title, childOf<platform::Text>(yes, 0), childOf<platform::Text>(no, 0)}) {
+            if (label != nullptr)
+                tweens.alpha(*label, alpha, seconds);
+        }
+        if (image != nullptr)
+            tweens.alpha(*image, alpha, imageSeconds);
+    }
+
+    // A hidden panel's answers take no presses: an unseen YES must not delete the progress.
+    // An open panel catches the presses meant for the buttons under it.
+    void answer(bool open) {
+        if (image != nullptr)
+            image->raycastTarget = open;
+        for (platform::Object* button : {yes, no}) {
+            if (button == nullptr)
+                continue;
+            if (auto* press = button->get<platform::Button>())
+                press->interactable = open;
+            if (auto* hit = button->get<platform::Image>())
+                hit->raycastTarget = open;
+        }
+    }
+};
+
+platform::Object* panelAboveAnswer(platform::Object& answer) {
+    return answer.parent() != nullptr ? answer.parent()->parent() : nullptr;
+}
+
+void setShowingSettings(bool showing) {
+    if (AudioManagerScript* audio = AudioManagerScript::instance)
+        audio->showingSettings = showing;
+}
+
+}  // namespace
+
+void GUI_Btns::settings() {
+    setShowingSettings(true);
+    scaleUp();
+    if (UIManagerScript* screens = UIManagerScript::instance)
+        screens->startTransition(screens->settingsTransition());
+}
+
+void GUI_Btns::hideSettings() {
+    setShowingSettings(false);
+    scaleUp();
+    if (UIManagerScript* screens = UIManagerScript::instance)
+        screens->startTransition(screens->settingsHideTransition());
+}
+
+void GUI_Btns::skins() {
+    setShowingSettings(true);
+    scaleUp();
+    if (UIManagerScript* screens = UIManagerScript::instance)
+        screens->startTransition(screens->skinsTransition());
+}
+
+void GUI_Btns::hideSkins() {
+    setShowingSettings(false);
+    scaleUp();
+    if (UIManagerScript* screens = UIManagerScript::instance)
+        screens->startTransition(screens->skinsHideTransition());
+}
+
+void GUI_Btns::buySkins() {
+    scaleUp();
+    if (SkinManagerScript* skins = SkinManagerScript::instance)
+        skins->buySkin();
+}
+
+void GUI_Btns::mute() {
+    scaleUp();
+    if (AudioManagerScript* audio = AudioManagerScript::instance)
+        audio->toggleMute();
+}
+
+void GUI_Btns::twitter() {
+    openLink();
+}
+
+void GUI_Btns::discord() {
+    openLink();
+}
+
+void GUI_Btns::openLink() {
+    scaleUp();
+    engine().links().open(link);
+}
+
+void GUI_Btns::dictionary() {
+    scaleUp();
+    engine().log().write("Safe Dictionary");
+}
+
+void GUI_Btns::debug() {
+    if (platform::Object* panel = childObject(&object(), 0))
+        engine().tweens().scale(*panel, platform::Vec3::one(), kPanelSeconds);
+}
+
+void GUI_Btns::debugNo() {
+    scaleUp();
+    if (platform::Object* panel = object().parent())
+        engine().tweens().scale(*panel, {}, kPanelSeconds);
+}
+
+void GUI_Btns::debugYes() {
+    scaleUp();
+    if (platform::Object* panel = object().parent())
+        engine().tweens().scale(*panel, {}, kPanelSeconds);
+    forgetProgress();
+    engine().scenes().reload();
+}
+
+void GUI_Btns::deleteProgress() {
+    DeletePanel panel(childObject(&object(), 1));
+    panel.fade(engine().tweens(), 1.0f, kDeleteOpenSeconds, kDeleteOpenSeconds);
+    panel.answer(true);
+}
+
+void GUI_Btns::deleteNo() {
+    scaleUp();
+    DeletePanel panel(panelAboveAnswer(object()));
+    panel.fade(engine().tweens(), 0.0f, kPanelSeconds, kPanelSeconds);
+    panel.answer(false);
+}
+
+void GUI_Btns::deleteYes() {
+    scaleUp();
+    DeletePanel panel(panelAboveAnswer(object()));
+    panel.fade(engine().tweens(), 0.0f, kPanelSeconds, kDeleteCoverSeconds);
+    panel.answer(false);  // one press deletes once
+    forgetProgress();
+    startSequence(startAgain());
+}
+
+platform::Sequence GUI_Btns::startAgain() {
+    co_await platform::wait(kStartAgainDelay);
+    // The game scene is built afresh, from the first level. The tutorial takes this place once
+    // it has its scene.
+    engine().scenes().load("gameScene1", platform::LoadMode::Single);
+}
+
+void GUI_Btns::forgetProgress() {
+    if (PlayerScript* player = PlayerScript::instance)
+        player->resetData();
+    if (AudioManagerScript* audio = AudioManagerScript::instance)
+        audio->readMuteSetting();
+}
+
+}  // namespace plumtrel

@@ -1,0 +1,80 @@
+#include "progress/OwnedSkinsText.hpp"
+
+#include <algorithm>  // Required for: std::find
+#include <charconv>   // Required for: std::from_chars
+
+namespace plumtrel {
+namespace {
+
+std::vector<std::string_view> piecesOf(std::string_view text) {
+    std::vector<std::string_view> pieces;
+    std::size_t begin = 0;
+    while (true) {
+        const std::size_t end = text.find('\n', begin);
+        pieces.push_back(text.substr(begin, end == std::string_view::npos ? end : end - begin));
+        if (end == std::string_view::npos)
+            return pieces;
+        begin = end + 1;
+    }
+}
+
+// A piece that is a decimal integer and nothing else: an optional minus and digits.
+bool integerOf(std::string_view piece, long long& value) {
+    if (piece.empty())
+        return false;
+    const char* end = piece.data() + piece.size();
+    auto [stop, fault] = std::from_chars(piece.data(), end, value);
+    return fault == std::errc{} && stop == end;
+}
+
+std::string quoted(std::string_view piece) {
+    std::string shown;
+    for (char c : piece) {
+        if (c == '\r')
+            shown += "\\r";
+        else if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
+            shown += '?';
+        else
+            shown += c;
+    }
+    return "\"" + shown + "\"";
+}
+
+}  // namespace
+
+OwnedSkinsText::Read OwnedSkinsText::parse(std::string_view text, int skinCount) {
+    Read read;
+    int line = 0;
+    for (std::string_view piece : piecesOf(text)) {
+        ++line;
+        long long value = 0;
+        const std::string where = "line " + std::to_string(line) + " " + quoted(piece);
+        if (!integerOf(piece, value)) {
+            read.skipped.push_back(where + " is not a skin index");
+        } else if (value < 0 || value >= skinCount) {
+            read.skipped.push_back(where + " is not a skin of the game");
+        } else if (std::find(read.indexes.begin(), read.indexes.end(), value) !=
+                   read.indexes.end()) {
+            read.skipped.push_back(where + " lists a skin again");
+        } else {
+            read.indexes.push_back(static_cast<int>(value));
+        }
+    }
+    return read;
+}
+
+std::string OwnedSkinsText::withIndex(std::string_view text, int index) {
+    const std::string added = std::to_string(index);
+    for (std::string_view piece : piecesOf(text)) {
+        long long value = 0;
+        if (piece == added || (integerOf(piece, value) && value == index))
+            return std::string(text);
+    }
+    std::string result(text);
+    // A trailing line feed already ends the last line; another would leave an empty piece.
+    if (!result.empty() && result.back() != '\n')
+        result += '\n';
+    return result + added;
+}
+
+}  // namespace plumtrel

@@ -1,0 +1,77 @@
+// The transitions of UIManagerScript between the menu and the settings and skins screens.
+#include "platform/core/Engine.hpp"
+#include "platform/core/Object.hpp"
+#include "platform/tween/Tweens.hpp"
+#include "platform/ui/Image.hpp"
+#include "progress/PlayerScript.hpp"
+#include "screens/UIManagerScript.hpp"
+
+namespace plumtrel {
+namespace {
+
+constexpr float kZoomedFieldOfView = 1.0f;  // the world behind the screens becomes one colour
+constexpr float kZoomSeconds = 1.0f;
+constexpr float kFadeSeconds = 0.25f;
+constexpr double kOpenSeconds = 0.3;  // the screen fades in once the backdrop is up
+
+void show(platform::Object* object, bool shown) {
+    if (object != nullptr)
+        object->setActive(shown);
+}
+
+}  // namespace
+
+void UIManagerScript::zoomCamera(float fieldOfView) {
+    if (mainCamera != nullptr)
+        engine().tweens().fieldOfView(*mainCamera, fieldOfView, kZoomSeconds);
+}
+
+void UIManagerScript::dimBackground(float alpha) {
+    if (background == nullptr)
+        return;
+    engine().tweens().alpha(*background, alpha, kFadeSeconds);
+    background->raycastTarget = alpha > 0.0f;
+}
+
+platform::Sequence UIManagerScript::settingsTransition() {
+    zoomCamera(kZoomedFieldOfView);
+    dimBackground(0.5f);
+    show(settingsParent, true);
+    co_await platform::wait(kOpenSeconds);
+    fadeEndcard(settingsUI, settingsText, 1.0f, kFadeSeconds);
+}
+
+platform::Sequence UIManagerScript::settingsHideTransition() {
+    zoomCamera(cameraFieldOfView);
+    dimBackground(0.0f);
+    fadeEndcard(settingsUI, settingsText, 0.0f, kFadeSeconds);
+    co_await platform::wait(kOpenSeconds);
+    show(settingsParent, false);
+}
+
+platform::Sequence UIManagerScript::skinsTransition() {
+    zoomCamera(kZoomedFieldOfView);
+    skinsOn = true;
+    // No dimming backdrop here: it would dim the preview, which is drawn in the world under
+    // the interface. The zoomed world makes the backdrop instead.
+    show(skinParent, true);
+    co_await platform::wait(kOpenSeconds);
+    show(skinPreview, true);
+    fadeEndcard(skinUI, skinText, 1.0f, kFadeSeconds);
+    // The fade lets every button take presses; BUY takes them only when it can be afforded.
+    if (PlayerScript* player = PlayerScript::instance) {
+        player->updateCoins(0);
+        player->updateCurrentSkin(player->selectedSkin);
+    }
+}
+
+platform::Sequence UIManagerScript::skinsHideTransition() {
+    zoomCamera(cameraFieldOfView);
+    skinsOn = false;
+    fadeEndcard(skinUI, skinText, 0.0f, kFadeSeconds);
+    show(skinPreview, false);
+    co_await platform::wait(kOpenSeconds);
+    show(skinParent, false);
+}
+
+}  // namespace plumtrel

@@ -1,0 +1,263 @@
+// The skins and settings screens in the real game scene: buying and equipping, the owned-skins
+// file, the sound switch, the links and deleting the progress.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "app/GameScene.hpp"
+#include "commands/GUI_Btns.hpp"
+#include "platform/Harness.hpp"
+#include "platform/TempFolder.hpp"
+#include "platform/audio/AudioSource.hpp"
+#include "platform/core/Object.hpp"
+#include "platform/core/SceneManager.hpp"
+#include "platform/io/Log.hpp"
+#include "platform/io/Settings.hpp"
+#include "platform/ui/Button.hpp"
+#include "platform/ui/PageView.hpp"
+#include "platform/ui/Text.hpp"
+#include "platform/world/Material.hpp"
+#include "platform/world/MeshRenderer.hpp"
+#include "progress/PlayerScript.hpp"
+#include "progress/SkinManagerScript.hpp"
+#include "race/AudioManagerScript.hpp"
+#include "race/LevelManagerScript.hpp"
+
+namespace {
+
+using namespace plumtrel;
+using testing_support::TempFolder;
+
+// The game started in a data folder that outlives it, so that a second Game is a restart.
+struct Game {
+    platform::Harness harness;
+
+    explicit Game(const std::filesystem::path& folder, int level = 1) : harness(3, folder) {
+        addSounds(harness.engine());
+        addGameScenes(harness.engine(), level);
+        harness.engine().scenes().loadNow("gameScene1");
+        harness.frames(1);
+    }
+    PlayerScript& player() { return *PlayerScript::instance; }
+    SkinManagerScript& skins() { return *SkinManagerScript::instance; }
+    platform::Settings& settings() { return harness.engine().settings(); }
+    GUI_Btns& opener(const char* name) { return *harness.object(name).get<GUI_Btns>(); }
+    void openSkins() {
+        opener("SkinsOpener").skins();
+        harness.seconds(0.6);
+    }
+    void openSettings() {
+        opener("SettingsOpener").settings();
+        harness.seconds(0.6);
+    }
+    std::string buyLabel() { return skins().buyButton->child(1).get<platform::Text>()->text; }
+    bool buyTakesPresses() { return skins().buyButton->get<platform::Button>()->interactable; }
+    void nextPage() {
+        harness.tap("NextSkinButton");
+        harness.seconds(0.5);
+    }
+    const platform::Material* birdWears() {
+        return player().playerCube->get<platform::MeshRenderer>()->material;
+    }
+};
+
+std::string read(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST(Skins, ExactlyThePriceBuysTheNextSkinWhichTheBirdStillWearsAfterARestart) {
+    TempFolder folder;
+    int price = 0;
+    const platform::Material* bought = nullptr;
+    {
+        Game game(folder.path());
+        game.openSkins();
+        EXPECT_EQ(game.player().selectedSkin, 0);
+        EXPECT_EQ(game.buyLabel(), "EQUIPPED");
+        EXPECT_EQ(read(folder.path() / "savedSkins.txt"), "0");  // the template, first run
+
+        game.nextPage();
+        EXPECT_EQ(game.player().selectedSkin, 1);
+        EXPECT_EQ(game.buyLabel(), "BUY");
+        EXPECT_FALSE(game.buyTakesPresses());  // no coins yet
+        price = game.player().allSkins[1].coinsToUnlock;
+        EXPECT_GT(price, 0);
+        game.player().updateCoins(price);
+        game.player().updateCurrentSkin(1);
+        EXPECT_TRUE(game.buyTakesPresses());
+        game.harness.tap("BuyButton");
+
+        EXPECT_EQ(game.settings().getInt("Coins", -1), 0);
+        EXPECT_EQ(game.harness.object("SkinsCoinCount").get<platform::Text>()->text, "0");
+        EXPECT_EQ(read(folder.path() / "savedSkins.txt"), "0\n1");
+        EXPECT_EQ(game.buyLabel(), "EQUIPPED");
+        EXPECT_EQ(game.settings().getInt("Skin", -1), 1);
+        bought = game.player().allSkins[1].birdSkin;
+        EXPECT_EQ(game.birdWears(), bought);
+
+        // The first page now offers to equip the free skin again.
+        game.harness.tap("PrevSkinButton");
+        game.harness.seconds(0.5);
+        EXPECT_EQ(game.buyLabel(), "EQUIP");
+    }
+    Game restarted(folder.path());
+    EXPECT_EQ(restarted.player().equippedSkin, 1);
+    EXPECT_EQ(restarted.player().selectedSkin, 1);  // the page on show is the equipped skin's
+    EXPECT_EQ(restarted.birdWears(), restarted.player().allSkins[1].birdSkin);
+    restarted.openSkins();
+    EXPECT_EQ(restarted.harness.object("SkinPages").get<platform::PageView>()->page(), 1);
+    EXPECT_EQ(restarted.buyLabel(), "EQUIPPED");
+}
+
+TEST(Skins, OwnedSkinsFilesWithDamagedLinesLoseNoSkinTheyList) {
+    struct Case {
+        const char* text;
+        std::vector<int> owned;
+        const char* afterBuyingTwo;
+    };
+    const Case cases[] = {
+        {"0\n1\n", {0, 1}, "0\n1\n2"},
+        {"0\r\n1", {1, 0}, "0\r\n1\n2"},  // the template's skin 0 is always owned
+        {"x", {0}, "x\n2"},
+        {"0\n42\n3", {0, 3}, "0\n42\n3\n2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        TempFolder folder;
+        testing_support::writeBytes(folder.path() / "savedSkins.txt", c.text);
+        Game game(folder.path());
+        EXPECT_EQ(game.skins().obtainedSkins, c.owned);
+        EXPECT_EQ(read(folder.path() / "savedSkins.txt"), c.text);  // reading writes nothing
+        game.player().updateCoins(game.player().allSkins[2].coinsToUnlock);
+        game.player().updateCurrentSkin(2);
+        game.skins().buySkin();
+        EXPECT_EQ(read(folder.path() / "savedSkins.txt"), c.afterBuyingTwo);
+        EXPECT_EQ(game.settings().getInt("Coins", -1), 0);
+    }
+}
+
+TEST(Skins, APurchaseWhoseFileCannotBeWrittenCostsNothing) {
+    TempFolder folder;
+    Game game(folder.path());
+    game.player().updateCoins(1000);
+    // The data folder becomes a plain file: no write can land in it, not even as root.
+    std::filesystem::remove_all(folder.path());
+    testing_support::writeBytes(folder.path(), "not a folder");
+    game.player().updateCurrentSkin(1);
+    game.skins().buySkin();
+    EXPECT_EQ(game.player().totalCoins, 1000);
+    EXPECT_EQ(game.player().equippedSkin, 0);
+    EXPECT_EQ(game.buyLabel(), "BUY");
+    std::filesystem::remove(folder.path());
+    std::filesystem::create_directory(folder.path());
+}
+
+TEST(Skins, AStoredSkinOutsideTheTableFallsBackToTheFirst) {
+    for (int stored : {-1, 10, 4000}) {
+        SCOPED_TRACE(stored);
+        TempFolder folder;
+        {
+            Game game(folder.path());
+            game.settings().setInt("Skin", stored);
+        }
+        Game game(folder.path());
+        EXPECT_EQ(game.player().equippedSkin, 0);
+        EXPECT_EQ(game.birdWears(), game.player().allSkins[0].birdSkin);
+        EXPECT_TRUE(game.harness.logged("the stored skin " + std::to_string(stored) +
+                                        " is not a skin of the game; skin 0 is worn"));
+    }
+}
+
+TEST(Skins, EverySkinLooksDifferent) {
+    TempFolder folder;
+    Game game(folder.path());
+    const auto& skins = game.player().allSkins;
+    ASSERT_GE(skins.size(), 8u);
+    for (std::size_t i = 0; i < skins.size(); ++i) {
+        for (std::size_t j = i + 1; j < skins.size(); ++j) {
+            EXPECT_NE(skins[i].birdMesh, skins[j].birdMesh);
+            EXPECT_NE(skins[i].birdSkin->color, skins[j].birdSkin->color);
+        }
+        if (i > 0)
+            EXPECT_GT(skins[i].coinsToUnlock, skins[i - 1].coinsToUnlock);
+    }
+}
+
+TEST(SettingsScreen, MuteSurvivesARestartAndUnmuteBringsTheMusicBack) {
+    TempFolder folder;
+    {
+        Game game(folder.path());
+        game.openSettings();
+        game.harness.tap("MuteButton");
+        EXPECT_TRUE(AudioManagerScript::instance->muted);
+        game.harness.frames(1);
+        EXPECT_EQ(game.harness.object("MuteButtonText").get<platform::Text>()->text, "SOUND OFF");
+    }
+    Game game(folder.path());
+    EXPECT_TRUE(AudioManagerScript::instance->muted);
+    game.openSettings();
+    game.harness.tap("MuteButton");
+    EXPECT_FALSE(AudioManagerScript::instance->muted);
+    for (const auto& sound : AudioManagerScript::instance->allSounds) {
+        if (sound.soundTitle == "song")
+            EXPECT_TRUE(sound.soundSource->isPlaying());
+    }
+}
+
+TEST(SettingsScreen, TheLinksOpenOnlyHttpsAddresses) {
+    TempFolder folder;
+    {
+        Game game(folder.path());
+        game.openSettings();
+        game.harness.tap("TwitterButton");
+        game.harness.tap("DiscordButton");
+        EXPECT_TRUE(game.harness.logged("would open https://twitter.com/plumtrel"));
+        EXPECT_TRUE(game.harness.logged("would open https://discord.gg/plumtrel"));
+        game.settings().setString("StudioLink", "http://example.com/; rm -rf ~");
+    }
+    Game game(folder.path());
+    game.openSettings();
+    game.harness.tap("TwitterButton");
+    EXPECT_FALSE(game.harness.logged("would open http://example.com/; rm -rf ~"));
+    EXPECT_TRUE(
+        game.harness.logged("refused to configure a link that is not an https:// address: "
+                            "http://example.com/; rm -rf ~"));
+}
+
+TEST(SettingsScreen, DeletingTheProgressEmptiesItKeepsTheSkinsAndStartsAgainAtLevelOne) {
+    TempFolder folder;
+    {
+        Game game(folder.path(), 5);
+        game.player().levelComplete(5, 3);
+        game.player().updateCoins(300);
+        game.skins().saveSkins(3);
+        game.settings().setInt("BestScore", 90);
+    }
+    Game game(folder.path(), 5);
+    game.openSettings();
+    game.harness.tap("MuteButton");
+    EXPECT_TRUE(AudioManagerScript::instance->muted);
+    // The confirmation's YES takes no press while it is hidden.
+    game.harness.tap("DeleteYesButton");
+    EXPECT_EQ(game.settings().getInt("BestScore", 0), 90);
+
+    game.harness.tap("DeleteButton");
+    game.harness.seconds(0.8);
+    game.harness.tap("DeleteYesButton");
+    for (const char* key : {"Coins", "Skin", "Mute", "BestScore"})
+        EXPECT_FALSE(game.settings().has(key)) << key;
+    EXPECT_EQ(read(folder.path() / "levelData.json"), "{ \"Items\": [] }");
+    EXPECT_EQ(read(folder.path() / "savedSkins.txt"), "0\n3");
+    EXPECT_FALSE(AudioManagerScript::instance->muted);  // the sound outlives the scene
+
+    game.harness.seconds(1.2);
+    EXPECT_EQ(LevelManagerScript::instance->levelID, 1);
+    EXPECT_EQ(PlayerScript::instance->highestLevel, 0);
+    EXPECT_EQ(PlayerScript::instance->totalCoins, 0);
+    EXPECT_EQ(SkinManagerScript::instance->obtainedSkins, (std::vector<int>{0, 3}));
+    EXPECT_FALSE(AudioManagerScript::instance->muted);
+}
+
+}  // namespace
