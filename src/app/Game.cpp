@@ -4,23 +4,17 @@
 #include <memory>
 #include <stdexcept>
 
+#include <sstream>
+
 #include "app/GameScene.hpp"
 #include "app/ScriptRunner.hpp"
 #include "board/Master.hpp"
+#include "platform/App.hpp"
+#include "platform/WindowOptions.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/SceneManager.hpp"
 #include "race/LevelManagerScript.hpp"
-
 #include "race/StatsManagerScript.hpp"
-
-#ifdef PLUMTREL_HAS_WINDOW
-#include "platform/audio/Audio.hpp"
-#include "platform/native/NativeApp.hpp"
-#include "platform/native/WindowOptions.hpp"
-#endif
-#ifdef PLUMTREL_HAS_OPENAL
-#include "platform/native/OpenAlBackend.hpp"
-#endif
 
 namespace plumtrel {
 namespace {
@@ -44,14 +38,19 @@ bool runAtRest() {
            (stats != nullptr && stats->isShowingVideo);
 }
 
+// Writes one dump line, exactly as the script command does.
+void dumpState(platform::Engine& engine, std::ostream& out) {
+    ScriptRunner report(engine, {"dump"}, out);
+    while (report.beforeFrame()) {
+    }
+}
+
 // Without a script the headless game plays its level until the run comes to rest and
 // reports it.
 int runUntilTheRunEnds(platform::Engine& engine) {
     for (int frame = 0; frame < kLongestHeadlessRun && !runAtRest(); ++frame)
         engine.tick(kFrame);
-    ScriptRunner report(engine, {"dump"}, std::cout);
-    while (report.beforeFrame()) {
-    }
+    dumpState(engine, std::cout);
     return 0;
 }
 
@@ -69,7 +68,6 @@ int runHeadless(platform::Engine& engine, const Options& options) {
     return runner.error() ? reportScriptError(runner) : 0;
 }
 
-#ifdef PLUMTREL_HAS_WINDOW
 int runInWindow(platform::Engine& engine, const Options& options) {
     platform::WindowOptions window;
     std::vector<std::string> lines;
@@ -88,11 +86,12 @@ int runInWindow(platform::Engine& engine, const Options& options) {
     }
     window.reportFrameTimes = options.frameTimes;
     try {
-        platform::NativeApp app(engine, window);
-#ifdef PLUMTREL_HAS_OPENAL
-        if (auto sound = platform::makeOpenAlBackend(engine.log()))
-            engine.audio().setBackend(std::move(sound));
-#endif
+        platform::App app(engine, window);
+        app.setStateReport([&engine] {
+            std::ostringstream line;
+            dumpState(engine, line);
+            return line.str();
+        });
         std::unique_ptr<ScriptRunner> runner;
         if (!options.script.empty()) {
             runner = std::make_unique<ScriptRunner>(
@@ -112,7 +111,6 @@ int runInWindow(platform::Engine& engine, const Options& options) {
         return 1;
     }
 }
-#endif
 
 }  // namespace
 
@@ -125,14 +123,8 @@ int runGame(const Options& options) {
     addSounds(engine);
     addGameScenes(engine, options.level);
     engine.scenes().loadNow("gameScene1");
-#ifdef PLUMTREL_HAS_WINDOW
     if (!options.headless)
         return runInWindow(engine, options);
-#else
-    if (!options.headless) {
-        std::cerr << "plumtrel: this build has no window; running headless\n";
-    }
-#endif
     return runHeadless(engine, options);
 }
 

@@ -9,9 +9,9 @@
 #include "app/ScriptRunner.hpp"
 #include "board/LetterBox.hpp"
 #include "board/Master.hpp"
-#include "platform/Harness.hpp"
 #include "platform/core/Object.hpp"
 #include "platform/core/SceneManager.hpp"
+#include "support/Harness.hpp"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/native/WorldPass.hpp"
+#include "platform/gles/WorldPass.hpp"
 
 #include <cstddef>  // Required for: offsetof
 #include <string>

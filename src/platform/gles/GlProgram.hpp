@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/native/GlHeaders.hpp"
+#include "platform/gles/GlHeaders.hpp"
 
 namespace platform {
 

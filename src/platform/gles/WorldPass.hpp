@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/native/GlBuffer.hpp"
-#include "platform/native/GlProgram.hpp"
+#include "platform/gles/GlBuffer.hpp"
+#include "platform/gles/GlProgram.hpp"
 #include "platform/render/WorldFrame.hpp"
 
 namespace platform {

@@ -1,4 +1,4 @@
-#include "platform/native/Font.hpp"
+#include "platform/gles/Font.hpp"
 
 #include <algorithm>  // Required for: std::max
 #include <fstream>    // Required for: std::ifstream

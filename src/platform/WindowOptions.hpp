@@ -5,9 +5,9 @@
 
 namespace platform {
 
-// How the native window opens and how its loop runs.
+// How the window (in a browser, the page's canvas) opens and how its loop runs.
 struct WindowOptions {
-    int width = 540;  // window size in screen coordinates (portrait)
+    int width = 540;  // desktop window size in screen coordinates (portrait)
     int height = 960;
     std::string title = "Plumtrel";
     bool vsync = true;                    // wait for the display between frames

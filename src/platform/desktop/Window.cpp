@@ -1,4 +1,4 @@
-#include "platform/native/Window.hpp"
+#include "platform/desktop/Window.hpp"
 
 #include <cstdio>     // Required for: std::fprintf
 #include <stdexcept>  // Required for: std::runtime_error

@@ -1,4 +1,4 @@
-#include "platform/Harness.hpp"
+#include "support/Harness.hpp"
 
 #include <unistd.h>   // Required for: getpid
 #include <cmath>      // Required for: std::lround
@@ -42,7 +42,7 @@ Harness::~Harness() {
 
 void Harness::frames(int count) {
     for (int i = 0; i < count; ++i)
-        engine_.tick(kFrame);
+        step_(kFrame);
 }
 
 void Harness::seconds(double seconds) {

@@ -1,7 +1,7 @@
 #pragma once
 #include <filesystem>
 
-#include "platform/native/GlHeaders.hpp"
+#include "platform/gles/GlHeaders.hpp"
 #include "platform/render/FontMetrics.hpp"
 
 namespace platform {

@@ -1,9 +1,9 @@
 #pragma once
 #include <memory>
 
-#include "platform/native/Font.hpp"
-#include "platform/native/UiPass.hpp"
-#include "platform/native/WorldPass.hpp"
+#include "platform/gles/Font.hpp"
+#include "platform/gles/UiPass.hpp"
+#include "platform/gles/WorldPass.hpp"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "platform/native/GlBuffer.hpp"
+#include "platform/gles/GlBuffer.hpp"
 
 namespace platform {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstddef>  // Required for: std::size_t
 
-#include "platform/native/GlHeaders.hpp"
+#include "platform/gles/GlHeaders.hpp"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "platform/native/Renderer.hpp"
+#include "platform/gles/Renderer.hpp"
 
 #include <stdexcept>  // Required for: std::runtime_error
 

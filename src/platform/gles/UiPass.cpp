@@ -1,8 +1,8 @@
-#include "platform/native/UiPass.hpp"
+#include "platform/gles/UiPass.hpp"
 
 #include <cstddef>  // Required for: offsetof
 
-#include "platform/native/Font.hpp"
+#include "platform/gles/Font.hpp"
 
 namespace platform {
 namespace {

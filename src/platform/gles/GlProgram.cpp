@@ -1,4 +1,4 @@
-#include "platform/native/GlProgram.hpp"
+#include "platform/gles/GlProgram.hpp"
 
 #include <stdexcept>  // Required for: std::runtime_error
 #include <string>

@@ -1,11 +1,11 @@
-#include "platform/native/Screenshot.hpp"
+#include "platform/gles/Screenshot.hpp"
 
 #include <cstdint>  // Required for: std::uint8_t
 #include <string>
 #include <vector>
 
+#include "platform/gles/GlHeaders.hpp"
 #include "platform/io/DataFolder.hpp"  // Required for: writeFileAtomically
-#include "platform/native/GlHeaders.hpp"
 
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb/stb_image_write.h>  // Required for: stbi_write_png

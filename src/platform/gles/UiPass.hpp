@@ -2,8 +2,8 @@
 #include <cstdint>  // Required for: std::uint32_t
 #include <vector>
 
-#include "platform/native/GlBuffer.hpp"
-#include "platform/native/GlProgram.hpp"
+#include "platform/gles/GlBuffer.hpp"
+#include "platform/gles/GlProgram.hpp"
 #include "platform/render/UiFrame.hpp"
 
 namespace platform {

@@ -53,8 +53,4 @@ class OpenAlBackend : public AudioBackend {
     std::vector<ALshort> converted_;  // one chunk as 16-bit samples without floats
 };
 
-// The OpenAL backend for Audio::setBackend, or null (keep the silent backend) when no sound
-// device can be opened.
-std::unique_ptr<AudioBackend> makeOpenAlBackend(Log& log);
-
 }  // namespace platform

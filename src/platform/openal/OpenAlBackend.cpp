@@ -1,9 +1,10 @@
-#include "platform/native/OpenAlBackend.hpp"
+#include "platform/openal/OpenAlBackend.hpp"
 
 #include <algorithm>  // Required for: std::clamp, std::max, std::transform
 #include <cmath>      // Required for: std::lround
 
 #include "platform/audio/Audio.hpp"
+#include "platform/audio/SoundDevice.hpp"
 #include "platform/io/Log.hpp"
 
 namespace platform {
@@ -135,7 +136,7 @@ bool OpenAlBackend::playing() const {
     return state == AL_PLAYING;
 }
 
-std::unique_ptr<AudioBackend> makeOpenAlBackend(Log& log) {
+std::unique_ptr<AudioBackend> openSoundDevice(Log& log) {
     return OpenAlBackend::open(log);
 }
 

@@ -4,14 +4,16 @@
 #include <string_view>
 
 #include "platform/core/Engine.hpp"
+#include "platform/core/FrameStep.hpp"
 
 namespace platform {
 
 class Object;
 
-// Drives an engine the way a player does, on the deterministic clock: every frame lasts
-// exactly 1/60 s, and presses, drags, releases, typed text and keys are queued and then one
-// frame is stepped so that the engine routes them. Used by the tests and the scripted mode.
+// Drives an engine the way a player does, on the deterministic clock: every frame is the
+// platforms' own frame step of exactly 1/60 s, and presses, drags, releases, typed text and
+// keys are queued and then one frame is stepped so that the engine routes them. Used by the
+// tests and the benchmarks.
 class Harness {
   public:
     static constexpr double kFrame = Time::kFrame60;
@@ -50,7 +52,8 @@ class Harness {
     bool ownsFolder_;                   // the temporary folder is removed with the harness
     std::filesystem::path dataFolder_;  // the engine's persistent data folder
     Engine engine_;
-    Vec2 pointer_;  // where the simulated finger is
+    FrameStep step_{engine_, true};  // the deterministic clock
+    Vec2 pointer_;                   // where the simulated finger is
 };
 
 }  // namespace platform

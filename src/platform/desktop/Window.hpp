@@ -1,6 +1,6 @@
 #pragma once
+#include "platform/WindowOptions.hpp"
 #include "platform/core/Input.hpp"  // Required for: PointerEvent::Kind
-#include "platform/native/WindowOptions.hpp"
 
 struct GLFWwindow;
 
