@@ -87,9 +87,9 @@ int runInWindow(platform::Engine& engine, const Options& options) {
     window.reportFrameTimes = options.frameTimes;
     try {
         platform::App app(engine, window);
-        app.setStateReport([&engine] {
+        app.setStateReport([game = &engine] {
             std::ostringstream line;
-            dumpState(engine, line);
+            dumpState(*game, line);
             return line.str();
         });
         std::unique_ptr<ScriptRunner> runner;
@@ -118,7 +118,10 @@ int runGame(const Options& options) {
     platform::EngineConfig config;
     config.seed = options.seed;
     config.echoLog = !options.headless;
-    platform::Engine engine(config);
+    // On the heap: in a browser the page's frames go on running the game after this stack
+    // has been given back.
+    auto game = std::make_unique<platform::Engine>(config);
+    platform::Engine& engine = *game;
     engine.input().setDevelopmentKeys(options.developmentKeys);
     addSounds(engine);
     addGameScenes(engine, options.level);

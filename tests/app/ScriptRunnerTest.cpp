@@ -83,6 +83,17 @@ TEST_F(Script, DumpTellsTheStateOfTheGame) {
     EXPECT_LT(clock, 66.0);  // the first level's clock has been running for a while
 }
 
+TEST_F(Script, DumpedTilePositionsAreWhereAPressPicksTheTile) {
+    ScriptRunner runner(harness.engine(), {"wait 3", "dump"}, out);
+    run(runner);
+    const nlohmann::json tile = dumps().at(0)["tiles"].at(2);
+    platform::Vec2 at{tile["x"].get<float>(), tile["y"].get<float>()};
+    harness.engine().input().queuePointer({platform::PointerEvent::Kind::Down, at});
+    harness.frames(1);
+    ASSERT_EQ(plumtrel::Master::master->wordPartLetters.size(), 1u);
+    EXPECT_EQ(plumtrel::Master::master->wordPartLetters[0], tile["letter"]);
+}
+
 TEST_F(Script, AWordIsOneGestureAcrossItsTiles) {
     ScriptRunner warmUp(harness.engine(), {"wait 3"}, out);
     run(warmUp);
