@@ -21,3 +21,6 @@ if [ -n "${DISPLAY:-}" ]; then
 else
     xvfb-run -a -s "-screen 0 1280x1024x24" ctest --test-dir "$build" --output-on-failure -j"$(nproc)"
 fi
+
+# The web build in a real browser (its own script, so that it stays one separate stage).
+tools/web-test.sh

@@ -17,9 +17,11 @@ Module.preRun.push(function () {
   });
 });
 
+Module.plumtrelSavesStored = 0;  // copies that reached the storage, for tests to wait on
 Module.plumtrelSaveData = function () {
   FS.syncfs(false, function (error) {
     if (error) console.error('plumtrel: saves could not be stored', error);
+    else Module.plumtrelSavesStored++;
     Module._plumtrelDataSaved(error ? 0 : 1);
   });
 };

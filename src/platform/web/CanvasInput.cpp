@@ -14,11 +14,13 @@ constexpr const char* kCanvas = "#canvas";
 
 // Browsers start the page's audio suspended; the player's first gesture may resume it.
 void letSoundStart() {
+    // clang-format off
     EM_ASM({
-        if (typeof AL != = 'undefined' && AL.currentCtx&& AL.currentCtx.audioCtx.state ==
-            = 'suspended')
+        if (typeof AL !== 'undefined' && AL.currentCtx &&
+            AL.currentCtx.audioCtx.state === 'suspended')
             AL.currentCtx.audioCtx.resume();
     });
+    // clang-format on
 }
 
 EM_BOOL onTouch(int type, const EmscriptenTouchEvent* event, void* user) {
