@@ -166,8 +166,10 @@ EMSCRIPTEN_KEEPALIVE void plumtrelDataSaved(int succeeded) {
     using platform::running;
     if (running == nullptr)
         return;
-    running->sync.finished(succeeded != 0);
-    if (!succeeded)
+    static bool lastSucceeded = true;  // a storage that keeps failing is reported once
+    if (!succeeded && lastSucceeded)
         running->engine.log().write("saves could not be copied to the browser's storage");
+    lastSucceeded = succeeded != 0;
+    running->sync.finished(lastSucceeded);
 }
 }
