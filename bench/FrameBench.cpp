@@ -4,8 +4,8 @@
 
 #include "app/GameScene.hpp"
 #include "board/Master.hpp"
-#include "platform/Harness.hpp"
 #include "platform/core/SceneManager.hpp"
+#include "support/Harness.hpp"
 
 namespace {
 

@@ -2,14 +2,15 @@
 // their position, and a page view of three pages under it. In the window a scripted finger
 // flings the list and turns a page; `--screenshot FILE` writes the frame 1.5 s in and ends.
 #include <cmath>
+#include <exception>
 #include <iostream>
 #include <string>
 
+#include "platform/App.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/Object.hpp"
 #include "platform/core/Scene.hpp"
 #include "platform/core/SceneManager.hpp"
-#include "platform/native/NativeApp.hpp"
 #include "platform/ui/CanvasScaler.hpp"
 #include "platform/ui/CellListView.hpp"
 #include "platform/ui/DragGesture.hpp"
@@ -129,5 +130,11 @@ int main(int argc, char** argv) {
         if (next < script.size())
             engine.input().queuePointer(script[next++]);
     };
-    return platform::runWindowed(engine, options);
+    try {
+        platform::App app(engine, options);
+        return app.run();
+    } catch (const std::exception& error) {
+        std::cerr << "plumtrel_views_demo: " << error.what() << "\n";
+        return 1;
+    }
 }

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Plumtrel needs to build, play and test, when they are missing.
-# Runs apt-get through sudo unless already root.
+# Runs apt-get through sudo unless already root. Further packages may be named as arguments.
 set -euo pipefail
 
 packages=(
@@ -14,6 +14,7 @@ packages=(
     libopenal-dev                          # sound
     xvfb xauth                             # a display for the window tests
 )
+packages+=("$@")
 
 missing=()
 for p in "${packages[@]}"; do

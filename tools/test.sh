@@ -6,6 +6,7 @@
 #   asan    the same suite built with AddressSanitizer and UndefinedBehaviorSanitizer in
 #           build-asan/, which also holds the fuzz targets
 #   fuzz    every fuzz target for FUZZ_SECONDS seconds (default 15), see tools/fuzz.sh
+#   web     the web page built with emscripten and played in headless Chromium (tools/web-test.sh)
 # The first stage that fails stops the script with a non-zero status.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -53,12 +54,18 @@ fuzz() {
     tools/fuzz.sh
 }
 
+# The web build in a real browser: the page built with emscripten, played as a phone.
+web() {
+    echo "== the web build in headless Chromium"
+    tools/web-test.sh
+}
+
 stages=("$@")
-[ ${#stages[@]} -gt 0 ] || stages=(format suite asan fuzz)
+[ ${#stages[@]} -gt 0 ] || stages=(format suite asan fuzz web)
 for stage in "${stages[@]}"; do
     case "$stage" in
-        format | suite | asan | fuzz) "$stage" ;;
-        *) echo "unknown stage: $stage (format, suite, asan or fuzz)" >&2; exit 2 ;;
+        format | suite | asan | fuzz | web) "$stage" ;;
+        *) echo "unknown stage: $stage (format, suite, asan, fuzz or web)" >&2; exit 2 ;;
     esac
 done
 echo "all stages passed: ${stages[*]}"

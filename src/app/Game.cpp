@@ -2,28 +2,22 @@
 
 #include <iostream>
 #include <memory>
+#include <sstream>
 #include <stdexcept>
 
 #include "app/GameScene.hpp"
 #include "app/LevelSeed.hpp"
 #include "app/ScriptRunner.hpp"
 #include "board/Master.hpp"
+#include "platform/App.hpp"
+#include "platform/WindowOptions.hpp"
 #include "platform/audio/Audio.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/SceneManager.hpp"
 #include "platform/core/StartupTimes.hpp"
 #include "platform/io/LinkOpener.hpp"
 #include "race/LevelManagerScript.hpp"
-
 #include "race/StatsManagerScript.hpp"
-
-#ifdef PLUMTREL_HAS_WINDOW
-#include "platform/native/NativeApp.hpp"
-#include "platform/native/WindowOptions.hpp"
-#endif
-#ifdef PLUMTREL_HAS_OPENAL
-#include "platform/native/OpenAlBackend.hpp"
-#endif
 
 namespace plumtrel {
 namespace {
@@ -47,14 +41,19 @@ bool runAtRest() {
            (stats != nullptr && stats->isShowingVideo);
 }
 
+// Writes one dump line, exactly as the script command does.
+void dumpState(platform::Engine& engine, std::ostream& out) {
+    ScriptRunner report(engine, {"dump"}, out);
+    while (report.beforeFrame()) {
+    }
+}
+
 // Without a script the headless game plays its level until the run comes to rest and
 // reports it.
 int runUntilTheRunEnds(platform::Engine& engine) {
     for (int frame = 0; frame < kLongestHeadlessRun && !runAtRest(); ++frame)
         engine.tick(kFrame);
-    ScriptRunner report(engine, {"dump"}, std::cout);
-    while (report.beforeFrame()) {
-    }
+    dumpState(engine, std::cout);
     return 0;
 }
 
@@ -83,7 +82,6 @@ int runHeadless(platform::Engine& engine, const Options& options) {
     return runner.error() ? reportScriptError(runner) : 0;
 }
 
-#ifdef PLUMTREL_HAS_WINDOW
 int runInWindow(platform::Engine& engine, const Options& options) {
     platform::WindowOptions window;
     ScriptRunner::LineSource lines;
@@ -101,12 +99,12 @@ int runInWindow(platform::Engine& engine, const Options& options) {
     window.reportFrameTimes = options.frameTimes;
     window.reportStartup = options.startupTime;
     try {
-        platform::NativeApp app(engine, window);
-#ifdef PLUMTREL_HAS_OPENAL
-        if (auto sound = platform::makeOpenAlBackend(engine.log()))
-            engine.audio().setBackend(std::move(sound));
-        platform::startupTimes().lap("sound device");
-#endif
+        platform::App app(engine, window);
+        app.setStateReport([game = &engine] {
+            std::ostringstream line;
+            dumpState(*game, line);
+            return line.str();
+        });
         std::unique_ptr<ScriptRunner> runner;
         if (!options.script.empty()) {
             runner = std::make_unique<ScriptRunner>(
@@ -126,7 +124,6 @@ int runInWindow(platform::Engine& engine, const Options& options) {
         return 1;
     }
 }
-#endif
 
 }  // namespace
 
@@ -136,7 +133,10 @@ int runGame(const Options& options) {
     config.echoLog = !options.headless;
     config.servicesFile = options.services;
     platform::StartupTimes& startup = platform::startupTimes();
-    platform::Engine engine(config);
+    // On the heap: in a browser the page's frames go on running the game after this stack
+    // has been given back.
+    auto game = std::make_unique<platform::Engine>(config);
+    platform::Engine& engine = *game;
     engine.input().setDevelopmentKeys(options.developmentKeys);
     if (options.headless)
         engine.links().recordInsteadOfOpening();  // nobody is there to see a browser
@@ -148,14 +148,8 @@ int runGame(const Options& options) {
     addGameScenes(engine, options.level);
     engine.scenes().loadNow("gameScene1");
     startup.lap("scene");
-#ifdef PLUMTREL_HAS_WINDOW
     if (!options.headless)
         return runInWindow(engine, options);
-#else
-    if (!options.headless) {
-        std::cerr << "plumtrel: this build has no window; running headless\n";
-    }
-#endif
     return runHeadless(engine, options);
 }
 

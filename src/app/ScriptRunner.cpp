@@ -378,10 +378,15 @@ void ScriptRunner::dump() {
             if (box == nullptr || !tile->activeInHierarchy())
                 continue;
             hand.push_back(box->myLetter);
+            // Where the tile is on the screen (pixels, origin lower-left), for drivers that drag
+            // a real pointer across the tiles, such as the browser test.
+            const platform::Vec2 at = platform::layout::screenCenter(*tile, engine_.screen());
             tiles.push_back({{"letter", box->myLetter},
                              {"value", box->myPointValue},
                              {"badge", badgeOf(*box)},
-                             {"on", box->isOn}});
+                             {"on", box->isOn},
+                             {"x", hundredths(at.x)},
+                             {"y", hundredths(at.y)}});
         }
         for (const std::string& l : board->wordPartLetters)
             word += l;

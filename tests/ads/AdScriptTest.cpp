@@ -8,7 +8,6 @@
 #include "ads/AdScript.hpp"
 #include "app/GameScene.hpp"
 #include "board/Master.hpp"
-#include "platform/Harness.hpp"
 #include "platform/core/Object.hpp"
 #include "platform/core/SceneManager.hpp"
 #include "platform/io/LinkOpener.hpp"
@@ -18,6 +17,7 @@
 #include "platform/ui/Text.hpp"
 #include "progress/PlayerScript.hpp"
 #include "race/StatsManagerScript.hpp"
+#include "support/Harness.hpp"
 
 namespace {
 

@@ -3,12 +3,12 @@
 
 #include "app/GameScene.hpp"
 #include "board/Master.hpp"
-#include "platform/Harness.hpp"
 #include "platform/core/Object.hpp"
 #include "platform/core/SceneManager.hpp"
 #include "progress/PlayerScript.hpp"
 #include "race/LevelManagerScript.hpp"
 #include "race/StatsManagerScript.hpp"
+#include "support/Harness.hpp"
 
 namespace {
 

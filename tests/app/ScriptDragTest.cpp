@@ -5,13 +5,13 @@
 #include <sstream>
 
 #include "app/ScriptRunner.hpp"
-#include "platform/Harness.hpp"
 #include "platform/core/Object.hpp"
 #include "platform/core/Scene.hpp"
 #include "platform/core/SceneManager.hpp"
 #include "platform/ui/CanvasScaler.hpp"
 #include "platform/ui/DragHandler.hpp"
 #include "platform/ui/Image.hpp"
+#include "support/Harness.hpp"
 
 namespace {
 

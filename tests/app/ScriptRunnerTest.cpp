@@ -9,11 +9,11 @@
 #include "app/ScriptRunner.hpp"
 #include "board/LetterBox.hpp"
 #include "board/Master.hpp"
-#include "platform/Harness.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/Object.hpp"
 #include "platform/core/SceneManager.hpp"
 #include "platform/io/Log.hpp"
+#include "support/Harness.hpp"
 
 namespace {
 
@@ -83,6 +83,17 @@ TEST_F(Script, DumpTellsTheStateOfTheGame) {
     double clock = state["clock"].get<double>();
     EXPECT_GT(clock, 0.0);
     EXPECT_LT(clock, 29.0);  // the first level's clock has been running for a while
+}
+
+TEST_F(Script, DumpedTilePositionsAreWhereAPressPicksTheTile) {
+    ScriptRunner runner(harness.engine(), {"wait 3", "dump"}, out);
+    run(runner);
+    const nlohmann::json tile = dumps().at(0)["tiles"].at(2);
+    platform::Vec2 at{tile["x"].get<float>(), tile["y"].get<float>()};
+    harness.engine().input().queuePointer({platform::PointerEvent::Kind::Down, at});
+    harness.frames(1);
+    ASSERT_EQ(plumtrel::Master::master->wordPartLetters.size(), 1u);
+    EXPECT_EQ(plumtrel::Master::master->wordPartLetters[0], tile["letter"]);
 }
 
 TEST_F(Script, AWordIsOneGestureAcrossItsTiles) {

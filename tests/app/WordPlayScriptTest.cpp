@@ -11,8 +11,8 @@
 
 #include "app/GameScene.hpp"
 #include "app/ScriptRunner.hpp"
-#include "platform/Harness.hpp"
 #include "platform/core/SceneManager.hpp"
+#include "support/Harness.hpp"
 
 namespace {
 

@@ -14,7 +14,6 @@
 #include "board/Master.hpp"
 #include "board/WordBox.hpp"
 #include "commands/TutorialManagerScript.hpp"
-#include "platform/Harness.hpp"
 #include "platform/core/Object.hpp"
 #include "platform/core/Scene.hpp"
 #include "platform/core/SceneManager.hpp"
@@ -24,6 +23,7 @@
 #include "progress/PlayerScript.hpp"
 #include "race/LevelManagerScript.hpp"
 #include "race/StatsManagerScript.hpp"
+#include "support/Harness.hpp"
 
 namespace board_testing {
 

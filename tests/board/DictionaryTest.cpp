@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "board/wordCheck.hpp"
-#include "platform/Harness.hpp"
 #include "platform/Services.hpp"
 #include "platform/TempFolder.hpp"
 #include "platform/core/Object.hpp"
@@ -16,6 +15,7 @@
 #include "platform/core/SceneManager.hpp"
 #include "platform/io/Log.hpp"
 #include "platform/io/Resources.hpp"
+#include "support/Harness.hpp"
 
 namespace {
 

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/Harness.hpp"
 #include "platform/core/Input.hpp"
 #include "platform/core/Object.hpp"
 #include "platform/core/Scene.hpp"
@@ -16,6 +15,7 @@
 #include "platform/ui/Image.hpp"
 #include "platform/ui/ListCell.hpp"
 #include "platform/ui/RectMask.hpp"
+#include "support/Harness.hpp"
 
 namespace {
 

@@ -2,11 +2,11 @@
 // covers' own waits and tweens run on engine time, frame by frame.
 #include <gtest/gtest.h>
 
-#include "platform/Harness.hpp"
 #include "platform/core/Component.hpp"
 #include "platform/core/Covers.hpp"
 #include "platform/core/Object.hpp"
 #include "platform/tween/Tweens.hpp"
+#include "support/Harness.hpp"
 
 namespace {
 

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/Harness.hpp"
 #include "platform/core/Object.hpp"
 #include "platform/core/Scene.hpp"
 #include "platform/core/SceneManager.hpp"
@@ -15,6 +14,7 @@
 #include "platform/ui/Image.hpp"
 #include "platform/ui/PointerRouter.hpp"
 #include "platform/ui/RectMask.hpp"
+#include "support/Harness.hpp"
 #include "support/Recorder.hpp"
 
 namespace {

@@ -4,13 +4,13 @@
 
 #include <vector>
 
-#include "platform/Harness.hpp"
 #include "platform/core/Object.hpp"
 #include "platform/io/Log.hpp"
 #include "platform/sdk/AdMediation.hpp"
 #include "platform/sdk/HouseAdProvider.hpp"
 #include "platform/sdk/InGameDialog.hpp"
 #include "platform/sdk/Sdks.hpp"
+#include "support/Harness.hpp"
 
 namespace {
 

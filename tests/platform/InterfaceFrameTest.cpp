@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "platform/Harness.hpp"
 #include "platform/core/Object.hpp"
 #include "platform/core/Scene.hpp"
 #include "platform/core/SceneManager.hpp"
@@ -16,6 +15,7 @@
 #include "platform/ui/Slider.hpp"
 #include "platform/ui/Text.hpp"
 #include "platform/ui/UiLine.hpp"
+#include "support/Harness.hpp"
 
 namespace {
 

@@ -1,7 +1,6 @@
 // The interface model: canvas scaling, layout, rich text and how presses find their object.
 #include <gtest/gtest.h>
 
-#include "platform/Harness.hpp"
 #include "platform/core/Object.hpp"
 #include "platform/core/Scene.hpp"
 #include "platform/core/SceneManager.hpp"
@@ -12,6 +11,7 @@
 #include "platform/ui/PointerRouter.hpp"
 #include "platform/ui/RaycastFilter.hpp"
 #include "platform/ui/Text.hpp"
+#include "support/Harness.hpp"
 #include "support/Recorder.hpp"
 
 namespace {

@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "platform/Harness.hpp"
 #include "platform/core/Object.hpp"
 #include "platform/core/Scene.hpp"
 #include "platform/core/SceneManager.hpp"
+#include "support/Harness.hpp"
 #include "support/Recorder.hpp"
 
 namespace {

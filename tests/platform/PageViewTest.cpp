@@ -4,7 +4,6 @@
 
 #include <vector>
 
-#include "platform/Harness.hpp"
 #include "platform/core/Input.hpp"
 #include "platform/core/Object.hpp"
 #include "platform/core/Scene.hpp"
@@ -13,6 +12,7 @@
 #include "platform/ui/Image.hpp"
 #include "platform/ui/PageView.hpp"
 #include "platform/ui/RectMask.hpp"
+#include "support/Harness.hpp"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // Timed sequences on the deterministic clock: waits are counted in frames of exactly 1/60 s.
 #include <gtest/gtest.h>
 
-#include "platform/Harness.hpp"
 #include "platform/core/Object.hpp"
 #include "platform/core/SceneManager.hpp"
 #include "platform/core/Sequence.hpp"
+#include "support/Harness.hpp"
 
 namespace {
 

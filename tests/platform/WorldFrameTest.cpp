@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "platform/Harness.hpp"
 #include "platform/core/Object.hpp"
 #include "platform/core/Scene.hpp"
 #include "platform/core/SceneManager.hpp"
@@ -17,6 +16,7 @@
 #include "platform/world/MeshRenderer.hpp"
 #include "platform/world/ParticleSystem.hpp"
 #include "platform/world/RenderSettings.hpp"
+#include "support/Harness.hpp"
 
 namespace {
 

@@ -5,12 +5,12 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/Harness.hpp"
 #include "platform/core/Object.hpp"
 #include "platform/io/Log.hpp"
 #include "platform/io/Settings.hpp"
 #include "progress/JsonHelper.hpp"
 #include "progress/PlayerScript.hpp"
+#include "support/Harness.hpp"
 
 namespace {
 

@@ -11,7 +11,6 @@
 #include "board/LetterBox.hpp"
 #include "board/Master.hpp"
 #include "commands/TutorialManagerScript.hpp"
-#include "platform/Harness.hpp"
 #include "platform/audio/Audio.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/core/Object.hpp"
@@ -30,6 +29,7 @@
 #include "race/WorldManagerScript.hpp"
 #include "screens/EndcardScript.hpp"
 #include "screens/UIManagerScript.hpp"
+#include "support/Harness.hpp"
 
 namespace race_test {
 

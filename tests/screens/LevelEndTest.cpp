@@ -7,7 +7,6 @@
 
 #include "app/GameScene.hpp"
 #include "board/Master.hpp"
-#include "platform/Harness.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/core/Object.hpp"
 #include "platform/core/SceneManager.hpp"
@@ -22,6 +21,7 @@
 #include "race/StatsManagerScript.hpp"
 #include "screens/EndcardScript.hpp"
 #include "screens/UIManagerScript.hpp"
+#include "support/Harness.hpp"
 
 namespace {
 

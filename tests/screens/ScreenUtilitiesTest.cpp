@@ -1,7 +1,6 @@
 // The canvas fit by the screen's physical size, and the round buttons' circular hit test.
 #include <gtest/gtest.h>
 
-#include "platform/Harness.hpp"
 #include "platform/core/Object.hpp"
 #include "platform/ui/CanvasScaler.hpp"
 #include "platform/ui/Image.hpp"
@@ -9,6 +8,7 @@
 #include "platform/ui/PointerRouter.hpp"
 #include "screens/CanvasScalerScript.hpp"
 #include "screens/CircleGraphic.hpp"
+#include "support/Harness.hpp"
 
 namespace {
 

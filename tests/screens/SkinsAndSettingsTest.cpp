@@ -7,7 +7,6 @@
 
 #include "app/GameScene.hpp"
 #include "commands/GUI_Btns.hpp"
-#include "platform/Harness.hpp"
 #include "platform/TempFolder.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/core/Object.hpp"
@@ -23,6 +22,7 @@
 #include "progress/SkinManagerScript.hpp"
 #include "race/AudioManagerScript.hpp"
 #include "race/LevelManagerScript.hpp"
+#include "support/Harness.hpp"
 
 namespace {
 

@@ -9,8 +9,8 @@ namespace platform {
 class Log;
 
 // Opens an outside link in the system browser. Only https:// addresses configured at start-up
-// may be opened, and the browser is spawned directly (no shell), so nothing from outside can turn a
-// link into a command.
+// may be opened, and they are handed over as they are (the desktop spawns its opener without a
+// shell, the page opens a tab), so nothing from outside can turn a link into a command.
 class LinkOpener {
   public:
     explicit LinkOpener(Log& log);

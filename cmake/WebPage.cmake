@@ -1,0 +1,38 @@
+# The browser build: plumtrel.js and plumtrel.wasm with the packaged data in plumtrel.data,
+# beside the page of web/ in the build folder. Included by CMakeLists.txt when EMSCRIPTEN.
+file(GLOB WEB_SOURCES CONFIGURE_DEPENDS src/platform/web/*.cpp)
+list(FILTER WEB_SOURCES EXCLUDE REGEX "/SystemBrowser\\.cpp$")
+add_library(plumtrel_screen STATIC ${GLES_SOURCES} ${WEB_SOURCES}
+                                   src/platform/openal/OpenAlBackend.cpp)
+target_include_directories(plumtrel_screen SYSTEM PRIVATE ${PLUMTREL_WEB_HEADERS})
+
+# The page's data: the folders of assets/ that the game reads, from /assets (the common-words
+# list is the autoplayer's, not the game's).
+set(PLUMTREL_WEB_ASSETS ${CMAKE_CURRENT_SOURCE_DIR}/assets)
+set(PLUMTREL_WEB_PRELOADS)
+set(PLUMTREL_WEB_ASSET_FILES)
+foreach(folder Dictionary fonts tuning)
+    list(APPEND PLUMTREL_WEB_PRELOADS "SHELL:--preload-file ${PLUMTREL_WEB_ASSETS}/${folder}@/assets/${folder}")
+    file(GLOB_RECURSE files CONFIGURE_DEPENDS ${PLUMTREL_WEB_ASSETS}/${folder}/*)
+    list(APPEND PLUMTREL_WEB_ASSET_FILES ${files})
+endforeach()
+
+set_target_properties(plumtrel PROPERTIES SUFFIX ".js")
+target_link_options(plumtrel PRIVATE
+    -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2
+    -lopenal -lidbfs.js
+    -sALLOW_MEMORY_GROWTH=1
+    -sEXPORTED_FUNCTIONS=_main,_dump
+    -sEXPORTED_RUNTIME_METHODS=ccall,FS
+    --pre-js ${CMAKE_CURRENT_SOURCE_DIR}/web/pre.js
+    ${PLUMTREL_WEB_PRELOADS})
+set_property(TARGET plumtrel APPEND PROPERTY LINK_DEPENDS
+             ${CMAKE_CURRENT_SOURCE_DIR}/web/pre.js ${PLUMTREL_WEB_ASSET_FILES})
+
+# The page itself, copied beside the module.
+file(GLOB PLUMTREL_PAGE_FILES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/web/*)
+list(FILTER PLUMTREL_PAGE_FILES EXCLUDE REGEX "/pre\\.js$")
+add_custom_target(plumtrel_page ALL
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${PLUMTREL_PAGE_FILES} ${CMAKE_CURRENT_BINARY_DIR}
+    DEPENDS ${PLUMTREL_PAGE_FILES}
+    COMMENT "Copying the page")

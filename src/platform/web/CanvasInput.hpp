@@ -1,0 +1,46 @@
+#pragma once
+#include "platform/core/Input.hpp"  // Required for: PointerEvent::Kind, Vec2
+
+namespace platform {
+
+class Engine;
+
+// The page's input for the engine: one finger at a time on the canvas (a second finger is
+// ignored until the first lifts, and the browser's mouse events that would copy a tap are
+// suppressed), the mouse on a desktop browser, and typed letters and the keys the game reads
+// from the keyboard. The first touch end, click or key press also lets the page's sound start,
+// since browsers keep it suspended until the player acts.
+class CanvasInput {
+  public:
+    explicit CanvasInput(Engine& engine);
+    ~CanvasInput();
+    CanvasInput(const CanvasInput&) = delete;
+    CanvasInput& operator=(const CanvasInput&) = delete;
+
+    // The canvas's backing store and its size in CSS pixels, for turning event positions into
+    // the engine's pixels (origin lower-left).
+    void setCanvasSize(int pixelWidth, int pixelHeight, double cssWidth, double cssHeight);
+
+    // Called by the browser's event callbacks.
+    void touch(PointerEvent::Kind kind, int identifier, double cssX, double cssY);
+    void touchCancelled(int identifier);
+    void mouse(PointerEvent::Kind kind, double cssX, double cssY);
+    void mouseReleasedAnywhere();
+    // A key by its DOM name ("a", "Backspace", "Enter", ...); false when the game ignores it.
+    bool key(const char* name, bool repeated);
+
+  private:
+    Vec2 toPixels(double cssX, double cssY) const;
+    void queue(PointerEvent::Kind kind, Vec2 where);
+
+    Engine& engine_;      // receives the input
+    int pixelWidth_ = 1;  // canvas backing store
+    int pixelHeight_ = 1;
+    double cssWidth_ = 1.0;  // canvas on the page
+    double cssHeight_ = 1.0;
+    int finger_ = -1;         // identifier of the touch that presses, -1 when none
+    bool mouseHeld_ = false;  // the mouse's main button is down after a press on the canvas
+    Vec2 last_;               // where the pointer last was, for a release off the canvas
+};
+
+}  // namespace platform

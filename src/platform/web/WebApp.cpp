@@ -1,0 +1,175 @@
+#include <emscripten.h>        // Required for: emscripten_set_main_loop_arg, EM_ASM
+#include <emscripten/html5.h>  // Required for: the WebGL 2 context and the canvas size
+
+#include <cmath>      // Required for: std::lround
+#include <stdexcept>  // Required for: std::runtime_error
+
+#include "platform/App.hpp"
+#include "platform/audio/Audio.hpp"
+#include "platform/audio/SoundDevice.hpp"
+#include "platform/core/Engine.hpp"
+#include "platform/core/FrameStep.hpp"
+#include "platform/gles/Renderer.hpp"
+#include "platform/gles/Screenshot.hpp"
+#include "platform/io/DataFolder.hpp"
+#include "platform/io/Log.hpp"
+#include "platform/web/CanvasInput.hpp"
+#include "platform/web/SyncSchedule.hpp"
+
+namespace platform {
+namespace {
+
+constexpr const char* kCanvas = "#canvas";
+constexpr float kCssDotsPerInch = 96.0f;  // a CSS pixel is 1/96 inch, times the pixel ratio
+
+// The page's WebGL 2 context, made current; throws when the browser has none.
+EMSCRIPTEN_WEBGL_CONTEXT_HANDLE createContext(const WindowOptions& options) {
+    EmscriptenWebGLContextAttributes attributes;
+    emscripten_webgl_init_context_attributes(&attributes);
+    attributes.majorVersion = 2;
+    attributes.minorVersion = 0;
+    attributes.alpha = EM_FALSE;
+    attributes.depth = EM_TRUE;
+    attributes.antialias = options.samples > 0 ? EM_TRUE : EM_FALSE;
+    attributes.preserveDrawingBuffer = EM_FALSE;
+    EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = emscripten_webgl_create_context(kCanvas, &attributes);
+    if (context <= 0 || emscripten_webgl_make_context_current(context) != EMSCRIPTEN_RESULT_SUCCESS)
+        throw std::runtime_error("no WebGL 2 context");
+    return context;
+}
+
+}  // namespace
+
+// The browser: the page's canvas with a WebGL 2 context; the page's animation frames drive
+// the loop. After each frame in which the game saved, the data folder (IDBFS, loaded before
+// main by web/pre.js) is copied to the browser's storage.
+struct App::Parts {
+    Engine& engine;                           // the game
+    WindowOptions options;                    // how the loop runs
+    EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context;  // the canvas's WebGL 2 context
+    Renderer renderer;                        // draws into it
+    CanvasInput input;                        // touch, mouse and keys from the page
+    FrameStep step;                           // one frame of the game
+    SyncSchedule sync;                        // copies of the data folder to the storage
+    std::function<std::string()> report;      // the page's dump hook
+    std::string reported;                     // its last answer, kept for the page to read
+    double lastFrameMs = 0.0;                 // when the previous frame ran
+    bool drewFirstFrame = false;              // the page has been told of the first frame
+
+    void fitCanvas();
+    void frame();
+};
+
+namespace {
+App::Parts* running = nullptr;  // the page's one game, for the exported hooks
+}
+
+// The canvas's backing store follows its size on the page times the device pixel ratio.
+void App::Parts::fitCanvas() {
+    double cssWidth = 0.0, cssHeight = 0.0;
+    emscripten_get_element_css_size(kCanvas, &cssWidth, &cssHeight);
+    double ratio = emscripten_get_device_pixel_ratio();
+    int width = static_cast<int>(std::lround(cssWidth * ratio));
+    int height = static_cast<int>(std::lround(cssHeight * ratio));
+    if (width <= 0 || height <= 0)
+        return;  // hidden: keep the last size
+    int currentWidth = 0, currentHeight = 0;
+    emscripten_get_canvas_element_size(kCanvas, &currentWidth, &currentHeight);
+    if (width != currentWidth || height != currentHeight)
+        emscripten_set_canvas_element_size(kCanvas, width, height);
+    input.setCanvasSize(width, height, cssWidth, cssHeight);
+    engine.screen().width = width;
+    engine.screen().height = height;
+    engine.screen().dpi = kCssDotsPerInch * static_cast<float>(ratio);
+}
+
+void App::Parts::frame() {
+    fitCanvas();
+    double now = emscripten_get_now();
+    step(lastFrameMs > 0.0 ? (now - lastFrameMs) / 1000.0 : Time::kFrame60);
+    lastFrameMs = now;
+    renderer.draw(engine.screen().width, engine.screen().height);
+    if (sync.startNow())
+        EM_ASM({ Module.plumtrelSaveData(); });
+    if (!drewFirstFrame) {
+        drewFirstFrame = true;
+        EM_ASM({
+            if (Module.onFirstFrame)
+                Module.onFirstFrame();
+        });
+    }
+    if (engine.quitRequested())
+        emscripten_cancel_main_loop();
+}
+
+App::App(Engine& engine, WindowOptions options) {
+    EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = createContext(options);
+    parts_.reset(new Parts{engine,
+                           options,
+                           context,
+                           Renderer(engine),
+                           CanvasInput(engine),
+                           FrameStep(engine, options.deterministicClock),
+                           {},
+                           {},
+                           {}});
+    parts_->fitCanvas();
+    engine.data().onWritten([parts = parts_.get()] { parts->sync.written(); });
+    if (auto sound = openSoundDevice(engine.log()))
+        engine.audio().setBackend(std::move(sound));
+    running = parts_.get();
+}
+
+App::~App() {
+    running = nullptr;
+    emscripten_webgl_destroy_context(parts_->context);
+}
+
+void App::setBeforeTick(std::function<void()> hook) {
+    parts_->step.setBeforeTick(std::move(hook));
+}
+
+void App::setStateReport(std::function<std::string()> report) {
+    parts_->report = std::move(report);
+}
+
+bool App::screenshot(const std::filesystem::path& file) {
+    Parts& p = *parts_;
+    p.renderer.draw(p.engine.screen().width, p.engine.screen().height);
+    return saveScreenshot(file, p.engine.screen().width, p.engine.screen().height);
+}
+
+int App::run() {
+    // The animation frames call the step from now on; main's stack (the engine) stays alive,
+    // since the simulated infinite loop never returns into it.
+    emscripten_set_main_loop_arg([](void* parts) { static_cast<Parts*>(parts)->frame(); },
+                                 parts_.get(), 0, EM_TRUE);
+    return 0;
+}
+
+}  // namespace platform
+
+// The page's hooks, called from JavaScript.
+extern "C" {
+
+// The game's state as one line of JSON, as the scripted mode's dump prints it.
+EMSCRIPTEN_KEEPALIVE const char* dump() {
+    using platform::running;
+    if (running == nullptr || !running->report)
+        return "{}";
+    running->reported = running->report();
+    return running->reported.c_str();
+}
+
+// The copy of the data folder started after a frame has ended (web/pre.js).
+EMSCRIPTEN_KEEPALIVE void plumtrelDataSaved(int succeeded) {
+    using platform::running;
+    if (running == nullptr)
+        return;
+    static bool lastSucceeded = true;  // a storage that keeps failing is reported once
+    if (!succeeded && lastSucceeded)
+        running->engine.log().write("saves could not be copied to the browser's storage");
+    lastSucceeded = succeeded != 0;
+    running->sync.finished(lastSucceeded);
+}
+}

@@ -1,0 +1,39 @@
+// Runs inside plumtrel.js before the module starts (linked with --pre-js).
+//
+// The data folder lives on IDBFS at /data: it is loaded from the browser's storage before
+// main() runs, so the game reads its saves at once, and copied back after each frame in which
+// the game saved (the module calls Module.plumtrelSaveData, one copy at a time, and is told
+// through _plumtrelDataSaved when it has ended).
+Module.preRun = Module.preRun || [];
+Module.preRun.push(function () {
+  ENV.PLUMTREL_DATA_DIR = '/data';
+  ENV.PLUMTREL_ASSETS_DIR = '/assets';
+  FS.mkdir('/data');
+  FS.mount(IDBFS, {}, '/data');
+  addRunDependency('plumtrel-data');
+  FS.syncfs(true, function (error) {
+    if (error) console.error('plumtrel: saved data could not be loaded', error);
+    removeRunDependency('plumtrel-data');
+  });
+});
+
+Module.plumtrelSavesStored = 0;  // copies that reached the storage, for tests to wait on
+Module.plumtrelSaveData = function () {
+  FS.syncfs(false, function (error) {
+    if (error) console.error('plumtrel: saves could not be stored', error);
+    else Module.plumtrelSavesStored++;
+    Module._plumtrelDataSaved(error ? 0 : 1);
+  });
+};
+
+// The page may choose the level and the seed (?level=3&seed=7); nothing else reaches the
+// command line.
+(function () {
+  var query = new URLSearchParams(window.location.search);
+  var args = [];
+  ['level', 'seed'].forEach(function (name) {
+    var value = query.get(name);
+    if (value !== null && /^[0-9]{1,10}$/.test(value)) args.push('--' + name, value);
+  });
+  Module.arguments = args;
+})();
