@@ -12,8 +12,8 @@
 #include "platform/core/SceneManager.hpp"
 #include "platform/core/StartupTimes.hpp"
 #include "race/LevelManagerScript.hpp"
-
 #include "race/StatsManagerScript.hpp"
+#include "screens/BackButtonManagerScript.hpp"
 
 #ifdef PLUMTREL_HAS_WINDOW
 #include "platform/native/NativeApp.hpp"
@@ -36,8 +36,11 @@ int reportScriptError(const ScriptRunner& runner) {
 }
 
 // Whether the run has reached a point where the player would have to act: over, finished,
-// or waiting at the continue offer.
+// waiting at the continue offer, or on the menu.
 bool runAtRest() {
+    const BackButtonManagerScript* back = BackButtonManagerScript::instance;
+    if (back != nullptr && back->showingMenu)
+        return true;
     const Master* board = Master::master;
     const LevelManagerScript* course = LevelManagerScript::instance;
     const StatsManagerScript* stats = StatsManagerScript::instance;
@@ -48,7 +51,8 @@ bool runAtRest() {
 // Without a script the headless game plays its level until the run comes to rest and
 // reports it.
 int runUntilTheRunEnds(platform::Engine& engine) {
-    for (int frame = 0; frame < kLongestHeadlessRun && !runAtRest(); ++frame)
+    engine.tick(kFrame);  // the scene opens
+    for (int frame = 1; frame < kLongestHeadlessRun && !runAtRest(); ++frame)
         engine.tick(kFrame);
     ScriptRunner report(engine, {"dump"}, std::cout);
     while (report.beforeFrame()) {
@@ -76,7 +80,8 @@ int runHeadless(platform::Engine& engine, const Options& options) {
     if (!lines)
         return 2;
     ScriptRunner runner(engine, std::move(*lines), std::cout);
-    while (runner.beforeFrame())
+    // The back key on the menu quits: the run ends after that frame.
+    while (runner.beforeFrame() && !engine.quitRequested())
         engine.tick(kFrame);
     return runner.error() ? reportScriptError(runner) : 0;
 }

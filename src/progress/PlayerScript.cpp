@@ -135,8 +135,6 @@ void PlayerScript::updateCoins(int coinNumber) {
 
 // ---- Selection -----------------------------------------------------------------------------
 
-void PlayerScript::changeWorld() {}
-
 void PlayerScript::updateLetters() {
     const LevelManagerScript* course = LevelManagerScript::instance;
     int world = selectedWorld - 1;
@@ -165,6 +163,7 @@ void PlayerScript::created() {
     totalStars = updateTotalStars();
     updateCoins(0);
     showTotalStars();
+    subscribeToSelection();
 }
 
 void PlayerScript::onDestroy() {
