@@ -184,8 +184,6 @@ void buildMenuButton(Object& canvas, UIManagerScript& screens) {
     auto& press = menu.add<platform::Button>();
     press.interactable = false;
     press.onClick = [&menuCommands] { menuCommands.showMenu(); };
-    screens.gameTexts.push_back(
-        &fadedLabel(part(menu, "MenuButtonText", {}, {110, 110}), "II", 56));
     screens.menuButton = &menu;
 
     // From the corner to the middle of the 1080 x 1920 canvas.
@@ -211,6 +209,9 @@ void buildMenuButton(Object& canvas, UIManagerScript& screens) {
     GUI_Btns& no = answer("MenuNoButton", 180, palette::shuffle, "NO");
     no.object().get<platform::Button>()->onClick = [&menuCommands] { menuCommands.showMenuNo(); };
     panel.transform.localScale = {};
+    // After the panel, which the button's commands find as its first child.
+    screens.gameTexts.push_back(
+        &fadedLabel(part(menu, "MenuButtonText", {}, {110, 110}), "II", 56));
 }
 
 }  // namespace

@@ -312,6 +312,7 @@ platform::Sequence UIManagerScript::menuTransition() {
 // ---- Opening -------------------------------------------------------------------------------
 
 void UIManagerScript::openOnMenu() {
+    GUI_Btns::gameStarted = false;  // a scene opened again starts with no game
     show(menuUIParent, true);
     toggleObjects(true);
     setBoardScale(boardArea, 0.0f, 0.0f);
