@@ -83,7 +83,7 @@ void bindMenuBird(UIManagerScript& screens, const CourseBuilder::Course& course)
     racePose.transform.localRotation = bird.transform.localRotation;
     screens.menubird = &bird;
     screens.endbird = &racePose;
-    screens.menuBirdPosition = {0.0f, 1.95f, -2.6f};
+    screens.menuBirdPosition = {0.0f, 1.9f, -1.4f};
     screens.menuBirdRotation = {10.0f, 150.0f, 0.0f};
     screens.menuAnim = course.levels->birdAnim;
 }
