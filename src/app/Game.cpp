@@ -18,6 +18,7 @@
 #include "platform/io/LinkOpener.hpp"
 #include "race/LevelManagerScript.hpp"
 #include "race/StatsManagerScript.hpp"
+#include "screens/BackButtonManagerScript.hpp"
 
 namespace plumtrel {
 namespace {
@@ -32,8 +33,11 @@ int reportScriptError(const ScriptRunner& runner) {
 }
 
 // Whether the run has reached a point where the player would have to act: over, finished,
-// or waiting at the continue offer.
+// waiting at the continue offer, or on the menu.
 bool runAtRest() {
+    const BackButtonManagerScript* back = BackButtonManagerScript::instance;
+    if (back != nullptr && back->showingMenu)
+        return true;
     const Master* board = Master::master;
     const LevelManagerScript* course = LevelManagerScript::instance;
     const StatsManagerScript* stats = StatsManagerScript::instance;
@@ -51,7 +55,8 @@ void dumpState(platform::Engine& engine, std::ostream& out) {
 // Without a script the headless game plays its level until the run comes to rest and
 // reports it.
 int runUntilTheRunEnds(platform::Engine& engine) {
-    for (int frame = 0; frame < kLongestHeadlessRun && !runAtRest(); ++frame)
+    engine.tick(kFrame);  // the scene opens
+    for (int frame = 1; frame < kLongestHeadlessRun && !runAtRest(); ++frame)
         engine.tick(kFrame);
     dumpState(engine, std::cout);
     return 0;
@@ -77,7 +82,8 @@ int runHeadless(platform::Engine& engine, const Options& options) {
     if (!lines)
         return 2;
     ScriptRunner runner(engine, std::move(*lines), std::cout);
-    while (runner.beforeFrame())
+    // The back key on the menu quits: the run ends after that frame.
+    while (runner.beforeFrame() && !engine.quitRequested())
         engine.tick(kFrame);
     return runner.error() ? reportScriptError(runner) : 0;
 }

@@ -28,6 +28,7 @@
 #include "screens/CanvasScalerScript.hpp"
 #include "screens/EndcardScript.hpp"
 #include "screens/LevelScreensBuilder.hpp"
+#include "screens/MenuBuilder.hpp"
 #include "screens/SettingsScreenBuilder.hpp"
 #include "screens/SkinsScreenBuilder.hpp"
 #include "screens/UIManagerScript.hpp"
@@ -117,7 +118,24 @@ void fitCanvases(platform::Engine& engine) {
     }
 }
 
+// The bird on the menu is the race's own, turned to the player in front of the camera; a
+// marker keeps its race pose, which it flies back to when a level starts.
+void bindMenuBird(UIManagerScript& screens, const CourseBuilder::Course& course) {
+    Object& bird = *course.bird;
+    Object& racePose = bird.parent()->createChild("endbird");
+    racePose.transform.localPosition = bird.transform.localPosition;
+    racePose.transform.localRotation = bird.transform.localRotation;
+    screens.menubird = &bird;
+    screens.endbird = &racePose;
+    screens.menuBirdPosition = {0.0f, 1.9f, -1.4f};
+    screens.menuBirdRotation = {10.0f, 150.0f, 0.0f};
+    screens.menuAnim = course.levels->birdAnim;
+}
+
 void buildGameScene(platform::Engine& engine, int level) {
+    // The menu comes first: its list's owner must be there when the progress is read, and its
+    // light before the sun.
+    MenuParts menu = buildMenu(engine);
     Object& canvas = engine.create("GameCanvas");
     canvas.makeRect();
     canvas.add<platform::CanvasScaler>();
@@ -130,6 +148,8 @@ void buildGameScene(platform::Engine& engine, int level) {
     auto& endcard = engine.create("Endcard").add<EndcardScript>();
     auto& screens = engine.create("Screens").add<UIManagerScript>();
     screens.lineRenderer = &board.dragLine;
+    screens.boardArea = &board.area;
+    bindMenu(menu, player, screens);
     engine.create("Ads").add<AdScript>();
 
     CourseBuilder::Course course = CourseBuilder(engine).build(&board.master);
@@ -137,6 +157,8 @@ void buildGameScene(platform::Engine& engine, int level) {
     screens.outofTimeText = course.outofTimeText;
     bindOutOfTimePanel(*course.stats);
     collectGameDisplay(screens, course, board);
+    screens.gameUIParent = course.levels->levelText->object().parent();
+    bindMenuBird(screens, course);
 
     Object& levelScreens = engine.create("LevelScreens");
     levelScreens.makeRect();

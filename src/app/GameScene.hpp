@@ -7,8 +7,9 @@ class Engine;
 namespace plumtrel {
 
 // Registers the game's scenes: "tutorialScene" (number 0) and "gameScene1" (number 1). The
-// game scene holds the board, the course and its managers, the level's screens from the
-// countdown to the end card, and a launcher that starts `level` through its countdown.
+// game scene holds the menu, the board, the course and its managers, the level's screens from
+// the countdown to the end card, and a launcher that opens on the menu (`level` 0) or starts
+// `level` through its countdown.
 void addGameScenes(platform::Engine& engine, int level);
 
 // Makes every synthesised sound known to the engine's sound system, in the order the game

@@ -11,7 +11,7 @@ const char* const kUsage =
     "                [--screenshot FILE [--after SECONDS]] [--dev-keys] [--frame-times]\n"
     "                [--services FILE]\n"
     "                [--startup-time]\n"
-    "  --level N        start level N (1 to 80) at once\n"
+    "  --level N        start level N (1 to 80) at once instead of opening on the menu\n"
     "  --seed S         seed the game's random source (repeatable runs)\n"
     "  --headless       run without a window on a clock of exactly 60 frames per second\n"
     "  --script FILE    run the commands of FILE, one per line (headless or in the window);\n"

@@ -10,7 +10,7 @@ namespace plumtrel {
 struct Options {
     bool headless = false;         // run without a window on the deterministic clock
     std::uint64_t seed = 0;        // 0: a seed from the clock
-    int level = 1;                 // the level started at once, 1 to 80
+    int level = 0;                 // the level started at once, 1 to 80; 0: the menu
     std::string script;            // a script of commands to run, one per line
     std::string screenshot;        // write one PNG of the window after `after` seconds and exit
     double after = 3.0;            // seconds before that screenshot

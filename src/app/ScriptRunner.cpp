@@ -76,13 +76,16 @@ bool shown(const platform::Object* object) {
     return object != nullptr && object->activeInHierarchy();
 }
 
-// Which screen is in front: "settings", "skins", or of a level "level", "result" or "endcard".
+// Which screen is in front: "settings", "skins", "menu", or of a level "level", "result" or
+// "endcard".
 std::string screenShown() {
     const UIManagerScript* screens = UIManagerScript::instance;
     if (screens != nullptr && shown(screens->settingsParent))
         return "settings";
     if (screens != nullptr && shown(screens->skinParent))
         return "skins";
+    if (screens != nullptr && shown(screens->menuUIParent))
+        return "menu";
     if (screens != nullptr && shown(screens->endcardParent) &&
         (shown(screens->nextLevelButton) || shown(screens->retryLevelButton))) {
         return "endcard";
@@ -91,13 +94,16 @@ std::string screenShown() {
     return endcard != nullptr && endcard->levelEnded ? "result" : "level";
 }
 
-// The buttons a press would work: on, interactable and catching presses.
+// The buttons a press would work: on, interactable, catching presses and not shrunk away.
 nlohmann::json pressableButtons(platform::Engine& engine) {
     nlohmann::json names = nlohmann::json::array();
     for (platform::Object* root : engine.roots()) {
         root->visit([&names](platform::Object& object) {
             const auto* button = object.get<platform::Button>();
             if (button == nullptr || !button->interactable || !object.activeInHierarchy())
+                return;
+            const platform::Vec3 scale = object.lossyScale();
+            if (scale.x == 0.0f || scale.y == 0.0f)
                 return;
             for (const auto& component : object.components()) {
                 const auto* graphic = dynamic_cast<const platform::Graphic*>(component.get());
@@ -416,6 +422,7 @@ void ScriptRunner::dump() {
     state["buttons"] = pressableButtons(engine_);
     state["stats"] = boxValues();
     state["selectedLevel"] = player != nullptr ? player->selectedLevel : 0;
+    state["selectedWorld"] = player != nullptr ? player->selectedWorld : 0;
     state["highestLevel"] = player != nullptr ? player->highestLevel : 0;
     state["totalStars"] = player != nullptr ? player->totalStars : 0;
     // What covers the game: the time scale, the ad or dialog on top and the dialog's texts.

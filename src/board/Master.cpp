@@ -117,9 +117,8 @@ void Master::GUIstuff(std::string_view type) {
         if (AudioManagerScript* audio = AudioManagerScript::instance)
             audio->showingSettings = false;
         // The transition runs on the screen manager: it hides the game's objects on its way.
-        if (UIManagerScript* screens = UIManagerScript::instance) {
-            screens->startSequence(screens->menuTransition());
-        }
+        if (UIManagerScript* screens = UIManagerScript::instance)
+            screens->startMenuTransition();
     } else if (type == "discord") {
         engine().links().open(discordInvite);
     } else if (type == "restartButton") {

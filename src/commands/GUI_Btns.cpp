@@ -6,15 +6,33 @@
 #include "platform/core/Object.hpp"
 #include "platform/io/Log.hpp"
 #include "platform/tween/Tweens.hpp"
+#include "platform/ui/Button.hpp"
+#include "platform/ui/Image.hpp"
 #include "race/AudioManagerScript.hpp"
 #include "race/StatsManagerScript.hpp"
+#include "screens/BackButtonManagerScript.hpp"
 #include "screens/UIManagerScript.hpp"
 
 namespace plumtrel {
 
+bool GUI_Btns::gameStarted = false;
+
 namespace {
 constexpr float kPunchSeconds = 0.5f;
+constexpr float kPanelSeconds = 0.25f;
+constexpr float kBackgroundAlpha = 0.25f;
 constexpr double kPressDelay = 0.1;  // the punch shows before the screen moves on
+
+void scaleTo(platform::Object& panel, float scale) {
+    panel.engine().tweens().scale(panel, {scale, scale, scale}, kPanelSeconds);
+}
+
+void fadeOwnButton(platform::Object& object, float alpha) {
+    if (auto* image = object.get<platform::Image>())
+        object.engine().tweens().alpha(*image, alpha, kPanelSeconds);
+    if (auto* button = object.get<platform::Button>())
+        button->interactable = alpha == 1.0f;
+}
 }  // namespace
 
 void GUI_Btns::scaleUp() {
@@ -65,6 +83,66 @@ void GUI_Btns::skip() {
     scaleUp();
     if (UIManagerScript* screens = UIManagerScript::instance)
         screens->timerSkip = true;
+}
+
+void GUI_Btns::startSelected() {
+    if (AudioManagerScript::instance != nullptr)
+        AudioManagerScript::instance->showingSettings = true;  // hides START
+    UIManagerScript* screens = UIManagerScript::instance;
+    if (!selected || screens == nullptr || screens->transitionRunning())
+        return;
+    scaleUp();
+    gameStarted = true;
+    if (BackButtonManagerScript* back = BackButtonManagerScript::instance) {
+        back->showingMenu = false;
+        back->playingLevel = true;
+    }
+    screens->startPlay();
+}
+
+void GUI_Btns::showMenu() {
+    fadeOwnButton(object(), 0.0f);
+    if (object().childCount() > 0)
+        scaleTo(object().child(0), 1.0f);
+    fadeBackground(kBackgroundAlpha);
+}
+
+void GUI_Btns::showMenuNo() {
+    fadeBackground(0.0f);
+    fadeOwnButton(object(), 1.0f);
+    if (object().childCount() > 0)
+        scaleTo(object().child(0), 0.0f);
+}
+
+void GUI_Btns::showMenuYes() {
+    scaleUp();
+    fadeBackground(0.0f);
+    if (platform::Object* panel = object().parent())
+        scaleTo(*panel, 0.0f);
+    toTheMenu();
+}
+
+void GUI_Btns::goBackMenu() {
+    scaleUp();
+    toTheMenu();
+}
+
+void GUI_Btns::toTheMenu() {
+    if (StatsManagerScript::instance != nullptr)
+        StatsManagerScript::instance->UpdateTime(false);
+    if (Master::master != nullptr)
+        Master::master->GUIstuff("menu");
+    if (BackButtonManagerScript* back = BackButtonManagerScript::instance) {
+        back->showingMenu = true;
+        back->playingLevel = false;
+    }
+}
+
+void GUI_Btns::fadeBackground(float alpha) {
+    if (background == nullptr)
+        return;
+    engine().tweens().alpha(*background, alpha, kPanelSeconds);
+    background->raycastTarget = alpha > 0.0f;
 }
 
 void GUI_Btns::doubleCoins() {

@@ -4,6 +4,10 @@
 #include "platform/core/Component.hpp"
 #include "platform/core/Sequence.hpp"
 
+namespace platform {
+class Image;
+}
+
 namespace plumtrel {
 
 // The component behind a button of the screens: the scene binds the button's press to one of
@@ -11,6 +15,10 @@ namespace plumtrel {
 // and then call the screens, the progress or the ads.
 class GUI_Btns : public platform::Behaviour<GUI_Btns> {
   public:
+    bool selected = false;                  // a start control may start a game
+    static bool gameStarted;                // a game has been started from the menu
+    platform::Image* background = nullptr;  // the dimming backdrop behind the menu confirmation
+
     void scaleUp();      // the press punch
     void scaleDown();    // a still punch, and the button's object is hidden at once
     void showEndCard();  // from the result panel to the end card
@@ -43,7 +51,18 @@ class GUI_Btns : public platform::Behaviour<GUI_Btns> {
     void deleteNo();
     void deleteYes();  // deletes all progress and starts again from the first level
 
+    // The menu.
+    // START: plays the selected level when `selected` (a Component's start() is
+    // the engine's hook, hence the longer name).
+    void startSelected();
+    void showMenu();     // the in-level menu button opens its confirmation (its first child)
+    void showMenuNo();   // closes it again
+    void showMenuYes();  // on the confirmation's yes: the run's time is taken, back to the menu
+    void goBackMenu();   // the back key in a level: the run's time is taken, back to the menu
+
   private:
+    void toTheMenu();  // the time of the run, the menu command and the back key's flags
+    void fadeBackground(float alpha);
     platform::Sequence punchThenShowEndCard();
     platform::Sequence startAgain();  // a second later, the game scene with the progress gone
     void openLink();

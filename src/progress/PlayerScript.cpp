@@ -143,8 +143,6 @@ void PlayerScript::updateCoins(int coinNumber) {
 
 // ---- Selection -----------------------------------------------------------------------------
 
-void PlayerScript::changeWorld() {}
-
 void PlayerScript::updateLetters() {
     const LevelManagerScript* course = LevelManagerScript::instance;
     int world = selectedWorld - 1;
@@ -173,6 +171,7 @@ void PlayerScript::created() {
     totalStars = updateTotalStars();
     updateCoins(0);
     showTotalStars();
+    subscribeToSelection();
     updateSkins();
 }
 

@@ -1,13 +1,19 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/core/Component.hpp"
+#include "platform/core/Math.hpp"
+#include "platform/core/Sequence.hpp"
 #include "progress/JsonHelper.hpp"
 
 namespace platform {
+class Image;
+class Light;
 class Material;
 class Object;
+class PageView;
 class Text;
 }  // namespace platform
 
@@ -16,8 +22,8 @@ namespace plumtrel {
 // The player's progress and the menu's selection: the stars earned on every level, kept in
 // the stars file of the data folder, the highest level reached and the total of stars rebuilt
 // from it, the coin purse in the "Coins" setting, and the selection that the board and the
-// course read, and the bird skins: the one the bird wears and the one the skins screen shows.
-// The menu lists follow with the menu screens.
+// course read, which the menu's level list and world pages show and change, and the bird
+// skins: the one the bird wears and the one the skins screen shows.
 class PlayerScript : public platform::Behaviour<PlayerScript> {
   public:
     using oneLevel = plumtrel::oneLevel;
@@ -28,6 +34,14 @@ class PlayerScript : public platform::Behaviour<PlayerScript> {
         int coinsToUnlock = 0;                   // the price in coins
         platform::Material* birdSkin = nullptr;  // what the bird wears with it
         std::string birdMesh;                    // the model the skin preview shows
+    };
+
+    // A world as the menu shows it.
+    struct oneWorld {
+        int worldID = 1;                                   // shown as "WORLD " and the number
+        int starsToUnlock = 0;                             // configured; levels open one by one
+        platform::Color light = platform::Color::white();  // the menu light in this world
+        platform::Color bokeh = platform::Color::white();  // the menu backdrop in this world
     };
 
     static PlayerScript* instance;  // the progress component of the scene
@@ -54,6 +68,18 @@ class PlayerScript : public platform::Behaviour<PlayerScript> {
     std::vector<oneSkin> allSkins;               // configured: every skin, the free one first
     platform::Object* skinRectParent = nullptr;  // the skin pages; its parent has the page view
     platform::Material* currentSkin = nullptr;   // the material of the skin on show
+    // The menu.
+    int temp_selectedLevel = 0;                // the selection the change event last told
+    std::vector<oneWorld> allWorlds;           // world w uses record w - 1
+    platform::Image* startButton = nullptr;    // the menu's START (its labels are children)
+    platform::Color active;                    // START's colour for a playable level
+    platform::Color inactive;                  // and for one out of reach
+    platform::Object* worldParent = nullptr;   // the world pages; page i's card holds its label
+    platform::PageView* rectParent = nullptr;  // the world pages' view
+    platform::PageView* worldRectParent = nullptr;  // a second view that follows the world
+    platform::Light* world = nullptr;               // the menu light
+    platform::Image* bokeh = nullptr;               // the menu backdrop
+    std::function<void(int)> OnVariableChange;      // raised with the new selectedLevel
 
     // Stars.
     void storeLevel();  // merges currentLevel into the file; a stored count is never lowered
@@ -82,10 +108,19 @@ class PlayerScript : public platform::Behaviour<PlayerScript> {
     void wearSkin(int index);
 
     // Selection.
-    void changeWorld();    // moves the menu's world pages to selectedWorld; the menu comes later
+    void changeWorld();    // moves the world pages to selectedWorld and recolours the menu
     void updateLetters();  // shows the tile slots the selected world uses; sets the tile scale
+    void updateWorlds();   // writes "WORLD n" on the world pages
+    void updateCurrentWorld(int index);  // the player turned to world `index`: its first level
+    void changeLights();                 // the menu light, backdrop and sky in the world's colours
+    void VariableChangeHandler(int newVal);  // follows a new selection
+    void changeStart();                      // shows START again once the list is at rest
+    void startButtonInactive() {}            // a drag of the list began; update() hides START
+
+    static constexpr double kStartDelay = 0.35;  // seconds from the rest to START showing
 
     void created() override;
+    void update() override;
     void onDestroy() override;
 
   private:
@@ -96,7 +131,14 @@ class PlayerScript : public platform::Behaviour<PlayerScript> {
     void raiseHighestLevel(int levelID);
     void showTotalStars();
 
-    bool fileWritable_ = true;  // false once a damaged file could not be moved aside
+    void subscribeToSelection();  // the change event, the world labels and the level list
+    void showStart(bool shown, float seconds);  // START and its labels faded in or out
+    bool startCatchesTouches() const;
+    platform::Sequence changeStartLater();
+
+    bool fileWritable_ = true;               // false once a damaged file could not be moved aside
+    platform::SequenceHandle pendingStart_;  // the one changeStart waiting to run
+    bool startShown_ = false;                // START is faded in (active or inactive)
 };
 
 }  // namespace plumtrel

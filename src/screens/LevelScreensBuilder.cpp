@@ -6,6 +6,7 @@
 #include "board/Palette.hpp"
 #include "commands/GUI_Btns.hpp"
 #include "platform/core/Object.hpp"
+#include "platform/ui/Button.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/Text.hpp"
 #include "screens/EndcardScript.hpp"
@@ -126,6 +127,58 @@ void buildEndcard(Object& canvas, UIManagerScript& screens, EndcardScript& endca
     card.setActive(false);
 }
 
+// The in-level menu button in the upper left corner, and its confirmation in the middle of
+// the screen: the panel is the button's first child, its buttons ask yes or no.
+void buildMenuButton(Object& canvas, UIManagerScript& screens) {
+    Object& backdrop = canvas.createChild("menuBackground");
+    auto& stretch = backdrop.makeRect();
+    stretch.anchorMin = {0, 0};
+    stretch.anchorMax = {1, 1};
+    stretch.sizeDelta = {0, 0};
+    Image& dim = faded(backdrop, palette::panel, 0);
+
+    Object& menu = canvas.createChild("MenuButton");
+    auto& corner = menu.makeRect();
+    corner.anchorMin = corner.anchorMax = {0, 1};
+    corner.sizeDelta = {110, 110};
+    menu.setAnchoredPosition({90, -56});
+    Image& plate = faded(menu, palette::hud, 55);
+    plate.raycastTarget = true;
+    GUI_Btns& menuCommands = menu.add<GUI_Btns>();
+    menuCommands.background = &dim;
+    auto& press = menu.add<platform::Button>();
+    press.interactable = false;
+    press.onClick = [&menuCommands] { menuCommands.showMenu(); };
+    screens.menuButton = &menu;
+
+    // From the corner to the middle of the 1080 x 1920 canvas.
+    Object& panel = part(menu, "MenuPanel", {450, -904}, {820, 460});
+    faded(panel, palette::panel, 64).color.a = 1.0f;
+    fadedLabel(part(panel, "MenuPanelTitle", {0, 120}, {760, 120}), "BACK TO MENU?", 80).color.a =
+        1.0f;
+    const auto answer = [&](const char* name, float x, platform::Color color,
+                            const char* caption) -> GUI_Btns& {
+        Object& holder = part(panel, name, {x, -90}, {330, 140});
+        Image& face = faded(holder, color, 70);
+        face.color.a = 1.0f;
+        face.raycastTarget = true;
+        GUI_Btns& commands = holder.add<GUI_Btns>();
+        commands.background = &dim;
+        holder.add<platform::Button>();
+        fadedLabel(part(holder, std::string(name) + "Text", {}, {330, 140}), caption, 64).color.a =
+            1.0f;
+        return commands;
+    };
+    GUI_Btns& yes = answer("MenuYesButton", -180, palette::go, "YES");
+    yes.object().get<platform::Button>()->onClick = [&yes] { yes.showMenuYes(); };
+    GUI_Btns& no = answer("MenuNoButton", 180, palette::shuffle, "NO");
+    no.object().get<platform::Button>()->onClick = [&menuCommands] { menuCommands.showMenuNo(); };
+    panel.transform.localScale = {};
+    // After the panel, which the button's commands find as its first child.
+    screens.gameTexts.push_back(
+        &fadedLabel(part(menu, "MenuButtonText", {}, {110, 110}), "II", 56));
+}
+
 }  // namespace
 
 void buildLevelScreens(Object& canvas, UIManagerScript& screens, EndcardScript& endcard,
@@ -138,6 +191,7 @@ void buildLevelScreens(Object& canvas, UIManagerScript& screens, EndcardScript& 
     Text& countdown = fadedLabel(part(canvas, "countdownText", {0, 260}, {900, 220}), "", 170);
     countdown.color.a = 1.0f;
     screens.timer = &countdown;
+    buildMenuButton(canvas, screens);
 }
 
 }  // namespace plumtrel

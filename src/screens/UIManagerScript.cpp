@@ -6,6 +6,7 @@
 #include "ads/AdScript.hpp"
 #include "board/Master.hpp"
 #include "board/ShuffleButtonScript.hpp"
+#include "commands/GUI_Btns.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/Object.hpp"
 #include "platform/core/Singleton.hpp"
@@ -18,6 +19,7 @@
 #include "platform/ui/UiLine.hpp"
 #include "platform/world/Animator.hpp"
 #include "platform/world/Rigidbody.hpp"
+#include "progress/Example02Scene.hpp"
 #include "progress/PlayerScript.hpp"
 #include "race/AnimationManagerScript.hpp"
 #include "race/AudioManagerScript.hpp"
@@ -26,6 +28,8 @@
 #include "race/StatsManagerScript.hpp"
 #include "race/WorldManagerScript.hpp"
 #include "screens/EndcardScript.hpp"
+#include "screens/LevelSetup.hpp"
+#include "screens/ScreenSteps.hpp"
 
 namespace plumtrel {
 
@@ -41,16 +45,6 @@ std::string oneDecimal(float value) {
     return text;
 }
 
-void show(platform::Object* object, bool shown) {
-    if (object != nullptr)
-        object->setActive(shown);
-}
-
-void setText(platform::Text* label, std::string text) {
-    if (label != nullptr)
-        label->text = std::move(text);
-}
-
 // The label of a statistics box: its object's second child.
 platform::Text* valueLabel(platform::Object& box) {
     return box.childCount() > 1 ? box.child(1).get<platform::Text>() : nullptr;
@@ -60,21 +54,6 @@ platform::Text* captionLabel(platform::Object& box) {
     return box.childCount() > 0 ? box.child(0).get<platform::Text>() : nullptr;
 }
 
-// Starts the scenery spawner on its own component, so that it stops with the spawner.
-void makeScenery() {
-    if (WorldManagerScript* scenery = WorldManagerScript::instance)
-        scenery->startSequence(scenery->makeWorlds(), *scenery);
-}
-
-// New scenery is spawned from the spawn marker, back at the start of the course.
-void resetScenerySpawn() {
-    if (WorldManagerScript* scenery = WorldManagerScript::instance) {
-        scenery->spacingInt = 25;
-        if (scenery->worldMaker != nullptr)
-            scenery->worldMaker->transform.localPosition.y = 0.0f;
-    }
-}
-
 void switchToLevelMusic() {
     if (AudioManagerScript::instance != nullptr)
         AudioManagerScript::instance->switchSongs(false);
@@ -82,10 +61,8 @@ void switchToLevelMusic() {
 
 }  // namespace
 
-void UIManagerScript::toggleObjects(bool) {}
-
-platform::Sequence UIManagerScript::menuTransition() {
-    co_return;
+void UIManagerScript::toggleObjects(bool shown) {
+    show(menuParent, shown);
 }
 
 // ---- Fades ---------------------------------------------------------------------------------
@@ -131,6 +108,10 @@ bool UIManagerScript::startTransition(platform::Sequence transition) {
         return false;
     transition_ = startSequence(std::move(transition));
     return true;
+}
+
+bool UIManagerScript::transitionRunning() const {
+    return isRunning(transition_) || isRunning(menuTransition_);
 }
 
 // ---- Countdown -----------------------------------------------------------------------------
@@ -221,12 +202,7 @@ platform::Sequence UIManagerScript::startLevel() {
     fadeEndcard(gamebuttons, gameTexts, 1.0f, 0.25f);
     if (board != nullptr)
         board->levelStarted = true;
-    if (menuButton != nullptr) {
-        if (auto* button = menuButton->get<platform::Button>())
-            button->interactable = true;
-        if (auto* image = menuButton->get<platform::Image>())
-            engine().tweens().alpha(*image, 1.0f, 0.25f);
-    }
+    showMenuButton(true, 0.25f);
     toggleObjects(false);
     startRun();
     if (board != nullptr)
@@ -412,7 +388,7 @@ platform::Sequence UIManagerScript::nextLevelTransition() {
     fadeOut(gameUI, gameTexts, 1.0f, 0.25f);
     fadeEndcard(gamebuttons, gameTexts, 1.0f, 0.25f);
     show(endcardParent, false);
-    startSequence(timerStart());
+    startCountdown();
     co_await platform::wait(1.0);
 
     refillBoard();
@@ -440,7 +416,7 @@ platform::Sequence UIManagerScript::restartTransition() {
         showLevelEndText(course->levelID);
         course->makeGoals();
     }
-    startSequence(timerStart());
+    startCountdown();
     co_await platform::wait(1.0);
 
     makeScenery();
@@ -475,6 +451,19 @@ void UIManagerScript::showLevelEndText(int level) {
 
 void UIManagerScript::created() {
     platform::claimInstance(instance, *this);
+}
+
+void UIManagerScript::start() {
+    newImages();
+    fadeEndcard(gameUI, gameTexts, 0.0f, 0.0f);
+    fadeEndcard(endcardUI, endcardText, 0.0f, 0.0f);
+    fadeEndcard(endcardUIOut, endcardText, 0.0f, 0.0f);
+    if (EndcardScript* endcard = EndcardScript::instance; endcard && endcard->background) {
+        endcard->background->setAlpha(0.0f);
+        endcard->background->raycastTarget = false;
+    }
+    show(endcardParent, false);
+    show(gameUIParent, false);
 }
 
 void UIManagerScript::onDestroy() {

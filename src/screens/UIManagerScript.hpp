@@ -2,12 +2,14 @@
 #include <vector>
 
 #include "platform/core/Component.hpp"
+#include "platform/core/Math.hpp"
 #include "platform/core/Sequence.hpp"
 
 namespace platform {
 class Animator;
 class Camera;
 class Image;
+class Material;
 class Object;
 class Scrollbar;
 class Text;
@@ -16,13 +18,33 @@ class UiLine;
 
 namespace plumtrel {
 
-// The screen manager of the level: the countdown that opens every level, the finish with its
-// result panel, the end card with the run's statistics, and the transitions from the end card
-// to the next level or to a replay. Owns the fades of screen groups. The menu and its
-// transitions follow with the menu screens.
+// The screen manager of the game scene: the menu and the transitions from it into a level
+// and back, the countdown that opens every level, the finish with its result panel, the end
+// card with the run's statistics, and the transitions from the end card to the next level or
+// to a replay. Owns the fades of screen groups. One transition runs at a time; the way back to
+// the menu stops any other first, the countdown with it.
 class UIManagerScript : public platform::Behaviour<UIManagerScript> {
   public:
     static UIManagerScript* instance;  // the one live screen manager
+
+    // The menu.
+    platform::Object* menuUIParent = nullptr;       // root of the menu's interface
+    platform::Object* worldSelectParent = nullptr;  // root of the world pages
+    platform::Image* levelSelectParent = nullptr;   // the level selection's backdrop
+    platform::Object* levelSelect = nullptr;        // the level selection panel
+    platform::Object* menuParent = nullptr;         // the menu's objects in the world (its light)
+    platform::Object* gameUIParent = nullptr;       // root of the in-level display
+    platform::Object* boardArea = nullptr;          // the board: shrunk away while the menu shows
+    std::vector<platform::Image*> menuUI;           // the menu's own images
+    std::vector<platform::Text*> menuTexts;         // and labels
+    std::vector<platform::Image*> UIElements;       // set by newImages: tagged "MenuImages"
+    std::vector<platform::Text*> textElements;      // set by newImages: tagged "MenuText"
+    std::vector<platform::Object*> uiButtons;       // the menu's buttons
+    platform::Object* menubird = nullptr;           // the bird shown on the menu
+    platform::Object* endbird = nullptr;            // the pose it flies to when a level starts
+    platform::Vec3 menuBirdPosition;                // its place on the menu, by its parent
+    platform::Vec3 menuBirdRotation;                // and its turn there, degrees
+    platform::Material* floorMaterial = nullptr;    // tinted with a world's sun (optional)
 
     bool fromTutorial = false;                     // the game was entered from the tutorial
     std::vector<platform::Image*> outofTimeImage;  // images of the out-of-time offer
@@ -77,8 +99,27 @@ class UIManagerScript : public platform::Behaviour<UIManagerScript> {
     platform::Sequence skinsTransition();
     platform::Sequence skinsHideTransition();
 
-    void toggleObjects(bool show);        // shows or hides the menu objects
-    platform::Sequence menuTransition();  // back to the menu from a level
+    void toggleObjects(bool show);  // shows or hides the menu objects
+    void newImages();               // collects the tagged menu images and labels
+    void hideUIButtons(bool hide);  // the menu's buttons off (faded out) or on
+    // The menu gives way to the course: the menu fades, the bird flies to its race pose.
+    platform::Sequence levelTransition();
+    // The level's display and the countdown; play begins 1 s later. The selected level fixes
+    // its world, its place and the goal before the countdown starts its clock.
+    platform::Sequence gameTransition();
+    // START: the level transition, and 0.5 s later the game transition.
+    platform::Sequence playSelectedLevel();
+    platform::Sequence menuTransition();  // back to the menu from a level or its end card
+
+    void startPlay();            // starts playSelectedLevel unless a transition runs
+    void startGameTransition();  // a level started directly: the game transition alone
+    // Stops every other transition and the countdown, then returns to the menu; false while
+    // the menu transition already runs.
+    bool startMenuTransition();
+    // Shows the menu at once, as the scene opens on it.
+    void openOnMenu();
+    // Hides the menu at once and puts the bird in its race pose (a level started directly).
+    void closeMenuAtOnce();
 
     // Fades a screen group's images, then its labels, to `fade` over `duration` seconds; an
     // image whose object carries a button takes presses only when faded in to exactly 1.
@@ -90,7 +131,7 @@ class UIManagerScript : public platform::Behaviour<UIManagerScript> {
 
     // Starts a screen transition unless one is running: two taps move the screens on once.
     bool startTransition(platform::Sequence transition);
-    bool transitionRunning() const { return isRunning(transition_); }
+    bool transitionRunning() const;
 
     // The countdown: "READY", then "GO!", which starts the clock; play opens 0.75 s later.
     platform::Sequence timerStart();
@@ -109,20 +150,30 @@ class UIManagerScript : public platform::Behaviour<UIManagerScript> {
     platform::Sequence restartTransition();
 
     void created() override;
+    void start() override;
     void onDestroy() override;
 
   private:
     void zoomCamera(float fieldOfView);  // tweens the main camera's field of view over 1 s
     void dimBackground(float alpha);     // fades the backdrop; it catches presses when shown
-    void startRun();                     // "GO!": the clock starts and the run's totals are reset
-    void openPlay();                     // the end of the countdown: play opens
+    void startCountdown();               // the countdown, stopped with the level entry
+    void stopLevelEntry();               // the level and game transitions and the countdown
+    void fadeMenuBackdrop(float alpha, float seconds);
+    void birdAnimation(int pose);                    // "AnimationPar"
+    void flap();                                     // "Flap" and its sound
+    void showMenuButton(bool shown, float seconds);  // the in-level menu button
+
+    void startRun();  // "GO!": the clock starts and the run's totals are reset
+    void openPlay();  // the end of the countdown: play opens
     void showLevelEndText(int level);
     void enableRetryButton();
     void refillBoard();  // a fresh hand, the multiplier and the flight for the new run
     // The statistics boxes' backdrop, box images, and title and labels to these alphas.
     void fadeBoxParts(float backdrop, float boxImages, float labels);
 
-    platform::SequenceHandle transition_;  // the running screen transition
+    platform::SequenceHandle transition_;               // the running screen transition
+    platform::SequenceHandle menuTransition_;           // the running way back to the menu
+    std::vector<platform::SequenceHandle> levelEntry_;  // level, game transitions, countdown
 };
 
 }  // namespace plumtrel

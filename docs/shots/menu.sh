@@ -1,0 +1,19 @@
+#!/bin/sh
+# The menu pictures and the frame times of a dragged list. Run from the repository root after
+# building the plumtrel target into build/; each run gets a data folder of its own.
+set -e
+shots=$(mktemp -d)
+trap 'rm -rf "$shots"' EXIT
+stars_to() {  # a stars file with levels 1 to $2 completed, in data folder $1
+    mkdir -p "$shots/$1"
+    items=$(seq 1 "$2" | sed 's/.*/{"levelID":&,"numberOfStars":3}/' | paste -sd, -)
+    printf '{ "Items": [%s] }' "$items" > "$shots/$1/levelData.json"
+}
+mkdir -p "$shots/fresh"
+PLUMTREL_DATA_DIR="$shots/fresh" xvfb-run -a -s "-screen 0 1280x1024x24" build/plumtrel \
+    --script docs/shots/menu-world1.txt
+stars_to twenty 20
+PLUMTREL_DATA_DIR="$shots/twenty" xvfb-run -a -s "-screen 0 1280x1024x24" build/plumtrel \
+    --script docs/shots/menu-world3.txt
+PLUMTREL_DATA_DIR="$shots/twenty" xvfb-run -a -s "-screen 0 1280x1024x24" build/plumtrel \
+    --frame-times --script docs/shots/menu-drag.txt

@@ -1,0 +1,37 @@
+#include "screens/LevelSetup.hpp"
+
+#include <algorithm>  // Required for: std::clamp
+#include <string>
+
+#include "platform/ui/Text.hpp"
+#include "progress/LevelNumbering.hpp"
+#include "progress/PlayerScript.hpp"
+#include "race/LevelManagerScript.hpp"
+#include "screens/UIManagerScript.hpp"
+
+namespace plumtrel {
+
+void setUpLevel(int level) {
+    level = std::clamp(level, 1, kLastLevel);
+    const std::string title = "LEVEL " + std::to_string(level);
+    if (PlayerScript* player = PlayerScript::instance) {
+        player->selectedLevel = level;
+        player->selectedWorld = worldOfLevel(level);
+        player->updateLetters();
+    }
+    if (LevelManagerScript* course = LevelManagerScript::instance) {
+        course->currentWorld = worldOfLevel(level) - 1;
+        course->currentLevel = placeInWorld(level);
+        course->levelID = level;
+        if (course->levelText != nullptr)
+            course->levelText->text = title;
+        course->initLevels();  // the world's colours and distances, the course at its start
+        course->makeGoals();
+    }
+    if (UIManagerScript* screens = UIManagerScript::instance) {
+        if (screens->levelEndText != nullptr)
+            screens->levelEndText->text = title;
+    }
+}
+
+}  // namespace plumtrel

@@ -1,0 +1,48 @@
+#pragma once
+#include <vector>
+
+#include "progress/PlayerScript.hpp"
+
+namespace platform {
+class Engine;
+class Image;
+class Light;
+class Object;
+class PageView;
+}  // namespace platform
+
+namespace plumtrel {
+
+class UIManagerScript;
+
+// The menu's objects, for the progress component and the screen manager.
+struct MenuParts {
+    platform::Object* canvas = nullptr;           // "MenuCanvas": the menu's interface
+    platform::Object* light = nullptr;            // "menuLight": the menu light's object
+    platform::Light* menuLight = nullptr;         // lights the menu bird in the world's colour
+    platform::Image* bokeh = nullptr;             // the backdrop tinted in the world's colour
+    platform::Object* worldPages = nullptr;       // "WorldPages"
+    platform::PageView* pageView = nullptr;       // its page view
+    platform::Object* worldParent = nullptr;      // the pages, one per world
+    platform::Object* levelSelect = nullptr;      // "LevelSelect": the list and START
+    platform::Image* levelSelectImage = nullptr;  // its backdrop
+    platform::Image* startButton = nullptr;       // "StartButton"
+};
+
+// The worlds as the menu shows them: their numbers and the colours of the menu light and
+// backdrop in each.
+std::vector<PlayerScript::oneWorld> menuWorlds();
+
+// Builds the menu for the 1080 x 1920 reference canvas, ahead of the progress component and
+// the course (the list's owner must exist when progress is read, and the menu light must be
+// the light the world is drawn with while the menu shows): the back key's object, the level
+// list's owner, the menu light, and on its own canvas the tinted backdrop, the world pages
+// ("WorldPages", each "WORLD n"), the level list ("LevelList", cells "Level1" to "Level80"
+// while in view) and START ("StartButton").
+MenuParts buildMenu(platform::Engine& engine);
+
+// Hands the menu to the progress component and the screen manager; a page turned by the
+// player selects the first level of its world.
+void bindMenu(const MenuParts& menu, PlayerScript& player, UIManagerScript& screens);
+
+}  // namespace plumtrel
