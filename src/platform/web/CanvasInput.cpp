@@ -77,6 +77,12 @@ EM_BOOL onKey(int, const EmscriptenKeyboardEvent* event, void* user) {
                                                                                 : EM_FALSE;
 }
 
+// A hidden page is the browser's form of an app sent to the background: the ads pause with it.
+EM_BOOL onVisibility(int, const EmscriptenVisibilityChangeEvent* event, void* user) {
+    static_cast<CanvasInput*>(user)->pageHidden(event->hidden != 0);
+    return EM_FALSE;
+}
+
 }  // namespace
 
 CanvasInput::CanvasInput(Engine& engine) : engine_(engine) {
@@ -88,6 +94,11 @@ CanvasInput::CanvasInput(Engine& engine) : engine_(engine) {
     emscripten_set_mousemove_callback(kCanvas, this, EM_TRUE, onMouse);
     emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, onMouseUp);
     emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, onKey);
+    emscripten_set_visibilitychange_callback(this, EM_FALSE, onVisibility);
+}
+
+void CanvasInput::pageHidden(bool hidden) {
+    engine_.setApplicationPaused(hidden);
 }
 
 CanvasInput::~CanvasInput() {

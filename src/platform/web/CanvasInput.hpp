@@ -8,8 +8,8 @@ class Engine;
 // The page's input for the engine: one finger at a time on the canvas (a second finger is
 // ignored until the first lifts, and the browser's mouse events that would copy a tap are
 // suppressed), the mouse on a desktop browser, and typed letters and the keys the game reads
-// from the keyboard. The first touch end, click or key press also lets the page's sound start,
-// since browsers keep it suspended until the player acts.
+// from the keyboard, and the page being hidden and shown. The first touch end, click or key press
+// also lets the page's sound start, since browsers keep it suspended until the player acts.
 class CanvasInput {
   public:
     explicit CanvasInput(Engine& engine);
@@ -28,6 +28,7 @@ class CanvasInput {
     void mouseReleasedAnywhere();
     // A key by its DOM name ("a", "Backspace", "Enter", ...); false when the game ignores it.
     bool key(const char* name, bool repeated);
+    void pageHidden(bool hidden);  // the page was hidden or shown again
 
   private:
     Vec2 toPixels(double cssX, double cssY) const;
