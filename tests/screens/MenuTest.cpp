@@ -9,7 +9,6 @@
 #include "app/GameScene.hpp"
 #include "board/Master.hpp"
 #include "commands/GUI_Btns.hpp"
-#include "support/Harness.hpp"
 #include "platform/core/Object.hpp"
 #include "platform/core/SceneManager.hpp"
 #include "platform/ui/Image.hpp"
@@ -22,6 +21,7 @@
 #include "race/StatsManagerScript.hpp"
 #include "screens/EndcardScript.hpp"
 #include "screens/UIManagerScript.hpp"
+#include "support/Harness.hpp"
 
 namespace {
 
