@@ -164,7 +164,7 @@ Object& buildScreenButton(Object& canvas, std::string name, float x, std::string
     made.add<platform::Button>().onClick = [&commands, command] { (commands.*command)(); };
     Object& text = part(made, made.name() + "Text", {}, {kDiameter, kDiameter});
     text.setTag("MenuText");
-    label(text, std::move(caption), 34);
+    label(text, std::move(caption), 30);
     return made;
 }
 
