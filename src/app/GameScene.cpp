@@ -39,6 +39,7 @@ namespace {
 using platform::Object;
 
 constexpr int kSoundSampleRate = 44100;
+constexpr int kSideScreenOrder = 4;  // the settings and skins open over the menu's canvas
 
 // The out-of-time offer's buttons: the continue buys ten more seconds with a rewarded video,
 // the decline ends the run. The continue starts hidden; the clock shows it when it runs out
@@ -96,16 +97,12 @@ void buildSideScreens(platform::Engine& engine, UIManagerScript& screens, Player
     for (const char* name : {"SettingsScreen", "SkinsScreen"}) {
         Object& canvas = engine.create(name);
         canvas.makeRect();
-        canvas.add<platform::CanvasScaler>().sortOrder = 3;
+        canvas.add<platform::CanvasScaler>().sortOrder = kSideScreenOrder;
         if (canvas.name() == "SettingsScreen")
             buildSettingsScreen(canvas, screens);
         else
             buildSkinsScreen(canvas, screens, player, skins);
     }
-    // Stand-ins for the menu's settings and skins buttons, which open the two screens: the
-    // scripted mode's open command presses them.
-    engine.create("SettingsOpener").add<GUI_Btns>();
-    engine.create("SkinsOpener").add<GUI_Btns>();
 }
 
 // Every interface scales with the screen's width on a phone and with its height on a tablet.
@@ -184,9 +181,9 @@ void addGameScenes(platform::Engine& engine, int level) {
         engine.create("Tutorial").add<TutorialManagerScript>();
     });
     // The command line's level is played when the game starts; a game scene built again (after
-    // the progress has been deleted) starts from the first level.
+    // the progress has been deleted) opens on the menu, where the first level is selected.
     engine.scenes().add("gameScene1", [&engine, level, first = true](platform::Scene&) mutable {
-        buildGameScene(engine, first ? level : 1);
+        buildGameScene(engine, first ? level : LevelLauncher::kMenu);
         first = false;
     });
 }

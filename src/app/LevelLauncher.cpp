@@ -16,8 +16,14 @@ void LevelLauncher::start() {
     UIManagerScript* screens = UIManagerScript::instance;
     BackButtonManagerScript* back = BackButtonManagerScript::instance;
     if (level == kMenu) {
-        if (back != nullptr)
+        // The sound and the back key outlive a scene rebuilt from the settings screen: the
+        // new menu has no screen over it.
+        if (back != nullptr) {
             back->showingMenu = true;
+            back->showingSettings = back->showingSkins = back->playingLevel = false;
+        }
+        if (AudioManagerScript::instance != nullptr)
+            AudioManagerScript::instance->showingSettings = false;
         if (screens != nullptr)
             screens->openOnMenu();
         return;

@@ -277,19 +277,15 @@ void ScriptRunner::startLine(const std::string& text) {
             queuePointer(platform::PointerEvent::Kind::Move, points[i]);
         queuePointer(platform::PointerEvent::Kind::Up, points.back());
     } else if (verb == "open") {
-        // open settings|skins: what the menu's settings and skins buttons do.
-        const char* opener = argument == "settings" ? "SettingsOpener"
-                             : argument == "skins"  ? "SkinsOpener"
+        // open settings|skins: a tap on the menu's settings or skins button.
+        const char* button = argument == "settings" ? "SettingsButton"
+                             : argument == "skins"  ? "SkinsButton"
                                                     : nullptr;
-        if (opener == nullptr)
+        if (button == nullptr)
             return fail("open takes settings or skins: " + argument);
-        if (engine_.find(opener) == nullptr)
-            return fail("there is no " + argument + " screen to open");
-        actions_.push_back([this, opener, argument] {
-            platform::Object* holder = engine_.find(opener);
-            if (GUI_Btns* commands = holder != nullptr ? holder->get<GUI_Btns>() : nullptr)
-                argument == "settings" ? commands->settings() : commands->skins();
-        });
+        if (engine_.find(button) == nullptr)
+            return fail("the menu is not showing: there is no " + argument + " button to press");
+        queueTap(button);
     } else if (verb == "command") {
         if (!needsArgument())
             return;

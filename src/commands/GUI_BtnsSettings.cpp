@@ -12,6 +12,7 @@
 #include "progress/PlayerScript.hpp"
 #include "progress/SkinManagerScript.hpp"
 #include "race/AudioManagerScript.hpp"
+#include "screens/BackButtonManagerScript.hpp"
 #include "screens/UIManagerScript.hpp"
 
 namespace plumtrel {
@@ -83,34 +84,48 @@ void setShowingSettings(bool showing) {
         audio->showingSettings = showing;
 }
 
+// Opens or closes the settings or the skins over the menu. The back key's flags follow only a
+// transition that really started: a press while another runs changes no screen, and a back
+// key that believed the menu in front would quit the game from under the screen.
+void switchSideScreen(platform::Sequence (UIManagerScript::*transition)(),
+                      bool BackButtonManagerScript::*screen, bool showing) {
+    UIManagerScript* screens = UIManagerScript::instance;
+    if (screens == nullptr || !screens->startTransition((screens->*transition)()))
+        return;
+    if (BackButtonManagerScript* back = BackButtonManagerScript::instance) {
+        back->*screen = showing;
+        back->showingMenu = !showing;
+    }
+}
+
 }  // namespace
 
 void GUI_Btns::settings() {
     setShowingSettings(true);
     scaleUp();
-    if (UIManagerScript* screens = UIManagerScript::instance)
-        screens->startTransition(screens->settingsTransition());
+    switchSideScreen(&UIManagerScript::settingsTransition,
+                     &BackButtonManagerScript::showingSettings, true);
 }
 
 void GUI_Btns::hideSettings() {
     setShowingSettings(false);
     scaleUp();
-    if (UIManagerScript* screens = UIManagerScript::instance)
-        screens->startTransition(screens->settingsHideTransition());
+    switchSideScreen(&UIManagerScript::settingsHideTransition,
+                     &BackButtonManagerScript::showingSettings, false);
 }
 
 void GUI_Btns::skins() {
     setShowingSettings(true);
     scaleUp();
-    if (UIManagerScript* screens = UIManagerScript::instance)
-        screens->startTransition(screens->skinsTransition());
+    switchSideScreen(&UIManagerScript::skinsTransition, &BackButtonManagerScript::showingSkins,
+                     true);
 }
 
 void GUI_Btns::hideSkins() {
     setShowingSettings(false);
     scaleUp();
-    if (UIManagerScript* screens = UIManagerScript::instance)
-        screens->startTransition(screens->skinsHideTransition());
+    switchSideScreen(&UIManagerScript::skinsHideTransition, &BackButtonManagerScript::showingSkins,
+                     false);
 }
 
 void GUI_Btns::buySkins() {

@@ -19,11 +19,17 @@ void BackButtonManagerScript::created() {
 void BackButtonManagerScript::update() {
     if (!engine().input().backPressed())
         return;
+    auto* commands = object().get<GUI_Btns>();
     if (showingMenu) {
         platform::quitApplication(engine());
+    } else if (commands == nullptr) {
+        return;
+    } else if (showingSettings) {
+        commands->hideSettings();
+    } else if (showingSkins) {
+        commands->hideSkins();
     } else if (playingLevel) {
-        if (auto* commands = object().get<GUI_Btns>())
-            commands->goBackMenu();
+        commands->goBackMenu();
     }
 }
 

@@ -3,15 +3,18 @@
 
 namespace plumtrel {
 
-// The device's back key: on the menu it quits the game, in a level (or at its result and end
-// card) it returns to the menu through the menu command of the GUI_Btns on its own object.
-// The button commands keep the flags of what is in front.
+// The device's back key: on the menu it quits the game, on the settings or skins screen it
+// closes that screen, in a level (or at its result and end card) it returns to the menu;
+// each through the commands of the GUI_Btns on its own object. The button commands keep the
+// flags of what is in front.
 class BackButtonManagerScript : public platform::Behaviour<BackButtonManagerScript> {
   public:
     static BackButtonManagerScript* instance;  // the one live back-key component
 
-    bool showingMenu = false;   // the menu is in front
-    bool playingLevel = false;  // a level, its result or its end card is in front
+    bool showingMenu = false;      // the menu is in front
+    bool showingSettings = false;  // the settings screen is in front
+    bool showingSkins = false;     // the skins screen is in front
+    bool playingLevel = false;     // a level, its result or its end card is in front
 
     void created() override;
     void update() override;

@@ -19,6 +19,7 @@
 #include "progress/Example02ScrollViewCell.hpp"
 #include "progress/LevelNumbering.hpp"
 #include "screens/BackButtonManagerScript.hpp"
+#include "screens/CircleGraphic.hpp"
 #include "screens/UIManagerScript.hpp"
 
 namespace plumtrel {
@@ -150,6 +151,32 @@ void buildLevelSelect(Object& canvas, MenuParts& menu) {
     label(part(start, "StartText", {}, {600, 170}), "START", 84, palette::white.withAlpha(0.0f));
 }
 
+// A round button either side of START that opens a screen over the menu. The screen manager
+// fades its plate with the menu's buttons; its label is tagged with the menu's labels.
+Object& buildScreenButton(Object& canvas, std::string name, float x, std::string caption,
+                          Color color, void (GUI_Btns::*command)()) {
+    constexpr float kDiameter = 180.0f;
+    Object& made = part(canvas, std::move(name), {x, -670}, {kDiameter, kDiameter});
+    Image& face = plate(made, color, 0, true);
+    face.shape = Image::Shape::Circle;
+    made.add<CircleGraphic>().Radius = kDiameter * 0.5f;  // the corners of its square miss
+    GUI_Btns& commands = made.add<GUI_Btns>();
+    made.add<platform::Button>().onClick = [&commands, command] { (commands.*command)(); };
+    Object& text = part(made, made.name() + "Text", {}, {kDiameter, kDiameter});
+    text.setTag("MenuText");
+    label(text, std::move(caption), 30);
+    return made;
+}
+
+void buildScreenButtons(Object& canvas, MenuParts& menu) {
+    menu.screenButtons = {
+        &buildScreenButton(canvas, "SkinsButton", -400, "SKINS", palette::shuffle,
+                           &GUI_Btns::skins),
+        &buildScreenButton(canvas, "SettingsButton", 400, "SETTINGS", palette::panel,
+                           &GUI_Btns::settings),
+    };
+}
+
 }  // namespace
 
 std::vector<PlayerScript::oneWorld> menuWorlds() {
@@ -182,6 +209,7 @@ MenuParts buildMenu(platform::Engine& engine) {
 
     buildWorldPages(canvas, menu);
     buildLevelSelect(canvas, menu);
+    buildScreenButtons(canvas, menu);
     canvas.setActive(false);  // shown when the scene opens on the menu
     return menu;
 }
@@ -206,6 +234,7 @@ void bindMenu(const MenuParts& menu, PlayerScript& player, UIManagerScript& scre
     screens.levelSelect = menu.levelSelect;
     screens.levelSelectParent = menu.levelSelectImage;
     screens.menuParent = menu.light;
+    screens.uiButtons = menu.screenButtons;
 }
 
 }  // namespace plumtrel

@@ -27,6 +27,8 @@ struct MenuParts {
     platform::Object* levelSelect = nullptr;      // "LevelSelect": the list and START
     platform::Image* levelSelectImage = nullptr;  // its backdrop
     platform::Image* startButton = nullptr;       // "StartButton"
+    // "SkinsButton" and "SettingsButton", either side of START: the menu's buttons
+    std::vector<platform::Object*> screenButtons;
 };
 
 // The worlds as the menu shows them: their numbers and the colours of the menu light and
@@ -38,7 +40,8 @@ std::vector<PlayerScript::oneWorld> menuWorlds();
 // the light the world is drawn with while the menu shows): the back key's object, the level
 // list's owner, the menu light, and on its own canvas the tinted backdrop, the world pages
 // ("WorldPages", each "WORLD n"), the level list ("LevelList", cells "Level1" to "Level80"
-// while in view) and START ("StartButton").
+// while in view), START ("StartButton") and either side of it the round buttons that open the
+// skins ("SkinsButton") and the settings ("SettingsButton").
 MenuParts buildMenu(platform::Engine& engine);
 
 // Hands the menu to the progress component and the screen manager; a page turned by the

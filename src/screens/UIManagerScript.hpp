@@ -156,6 +156,9 @@ class UIManagerScript : public platform::Behaviour<UIManagerScript> {
   private:
     void zoomCamera(float fieldOfView);  // tweens the main camera's field of view over 1 s
     void dimBackground(float alpha);     // fades the backdrop; it catches presses when shown
+    void menuGivesWay();                 // the menu fades away under the settings or skins
+    void menuReturns();                  // the menu's buttons and selection come back
+    void menuLabelsReturn();             // and its labels, once the screen has gone
     void startCountdown();               // the countdown, stopped with the level entry
     void stopLevelEntry();               // the level and game transitions and the countdown
     void fadeMenuBackdrop(float alpha, float seconds);

@@ -169,6 +169,8 @@ platform::Sequence UIManagerScript::levelTransition() {
 
 platform::Sequence UIManagerScript::gameTransition() {
     resetScenerySpawn();
+    if (AudioManagerScript::instance != nullptr)
+        AudioManagerScript::instance->switchSongs(false);  // the menu's music gives way
     show(gameUIParent, true);
     setBoardScale(boardArea, 1.0f, 0.25f);
     if (PlayerScript* player = PlayerScript::instance)

@@ -6,7 +6,6 @@
 #include <fstream>
 
 #include "app/GameScene.hpp"
-#include "commands/GUI_Btns.hpp"
 #include "platform/TempFolder.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/core/Object.hpp"
@@ -14,6 +13,7 @@
 #include "platform/io/Log.hpp"
 #include "platform/io/Settings.hpp"
 #include "platform/ui/Button.hpp"
+#include "platform/ui/Image.hpp"
 #include "platform/ui/PageView.hpp"
 #include "platform/ui/Text.hpp"
 #include "platform/world/Material.hpp"
@@ -22,6 +22,8 @@
 #include "progress/SkinManagerScript.hpp"
 #include "race/AudioManagerScript.hpp"
 #include "race/LevelManagerScript.hpp"
+#include "screens/BackButtonManagerScript.hpp"
+#include "screens/UIManagerScript.hpp"
 #include "support/Harness.hpp"
 
 namespace {
@@ -29,26 +31,26 @@ namespace {
 using namespace plumtrel;
 using testing_support::TempFolder;
 
-// The game started in a data folder that outlives it, so that a second Game is a restart.
+// The game opened on the menu in a data folder that outlives it, so that a second Game is a
+// restart.
 struct Game {
     platform::Harness harness;
 
-    explicit Game(const std::filesystem::path& folder, int level = 1) : harness(3, folder) {
+    explicit Game(const std::filesystem::path& folder) : harness(3, folder) {
         addSounds(harness.engine());
-        addGameScenes(harness.engine(), level);
+        addGameScenes(harness.engine(), 0);
         harness.engine().scenes().loadNow("gameScene1");
         harness.frames(1);
     }
     PlayerScript& player() { return *PlayerScript::instance; }
     SkinManagerScript& skins() { return *SkinManagerScript::instance; }
     platform::Settings& settings() { return harness.engine().settings(); }
-    GUI_Btns& opener(const char* name) { return *harness.object(name).get<GUI_Btns>(); }
     void openSkins() {
-        opener("SkinsOpener").skins();
+        harness.tap("SkinsButton");
         harness.seconds(0.6);
     }
     void openSettings() {
-        opener("SettingsOpener").settings();
+        harness.tap("SettingsButton");
         harness.seconds(0.6);
     }
     std::string buyLabel() { return skins().buyButton->child(1).get<platform::Text>()->text; }
@@ -226,16 +228,18 @@ TEST(SettingsScreen, TheLinksOpenOnlyHttpsAddresses) {
                             "http://example.com/; rm -rf ~"));
 }
 
-TEST(SettingsScreen, DeletingTheProgressEmptiesItKeepsTheSkinsAndStartsAgainAtLevelOne) {
+TEST(SettingsScreen, DeletingTheProgressEmptiesItKeepsTheSkinsAndComesBackToLevelOneOnTheMenu) {
     TempFolder folder;
     {
-        Game game(folder.path(), 5);
-        game.player().levelComplete(5, 3);
+        Game game(folder.path());
+        for (int level = 1; level <= 5; ++level)
+            game.player().levelComplete(level, 3);
         game.player().updateCoins(300);
         game.skins().saveSkins(3);
         game.settings().setInt("BestScore", 90);
     }
-    Game game(folder.path(), 5);
+    Game game(folder.path());
+    EXPECT_EQ(game.player().highestLevel, 5);
     game.openSettings();
     game.harness.tap("MuteButton");
     EXPECT_TRUE(AudioManagerScript::instance->muted);
@@ -253,11 +257,28 @@ TEST(SettingsScreen, DeletingTheProgressEmptiesItKeepsTheSkinsAndStartsAgainAtLe
     EXPECT_FALSE(AudioManagerScript::instance->muted);  // the sound outlives the scene
 
     game.harness.seconds(1.2);
-    EXPECT_EQ(LevelManagerScript::instance->levelID, 1);
     EXPECT_EQ(PlayerScript::instance->highestLevel, 0);
     EXPECT_EQ(PlayerScript::instance->totalCoins, 0);
     EXPECT_EQ(SkinManagerScript::instance->obtainedSkins, (std::vector<int>{0, 3}));
     EXPECT_FALSE(AudioManagerScript::instance->muted);
+
+    // The scene comes back on the menu with the first level selected and nothing over it:
+    // START shows, the back key would quit from here, and START plays level 1.
+    EXPECT_TRUE(UIManagerScript::instance->menuUIParent->activeInHierarchy());
+    EXPECT_FALSE(UIManagerScript::instance->settingsParent->activeInHierarchy());
+    EXPECT_EQ(PlayerScript::instance->selectedLevel, 1);
+    const BackButtonManagerScript& back = *BackButtonManagerScript::instance;
+    EXPECT_TRUE(back.showingMenu);
+    EXPECT_FALSE(back.showingSettings);
+    game.harness.seconds(1.0);
+    const platform::Image& start = *PlayerScript::instance->startButton;
+    EXPECT_TRUE(start.raycastTarget);
+    EXPECT_EQ(start.color.a, 1.0f);
+    game.harness.tap("StartButton");
+    game.harness.seconds(3.0);
+    EXPECT_EQ(LevelManagerScript::instance->levelID, 1);
+    EXPECT_TRUE(back.playingLevel);
+    EXPECT_FALSE(back.showingSettings);  // the back key in this level leads to the menu
 }
 
 }  // namespace
