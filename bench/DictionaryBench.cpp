@@ -12,6 +12,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "board/PackedWordList.hpp"
 #include "board/wordCheck.hpp"
 #include "platform/Services.hpp"
 #include "platform/io/Log.hpp"
@@ -136,6 +137,21 @@ void BM_LoadPackagedDictionary(benchmark::State& state) {
     state.counters["words"] = static_cast<double>(wordCheck::wordList.size());
 }
 BENCHMARK(BM_LoadPackagedDictionary)->Unit(benchmark::kMillisecond);
+
+// The web page's load: the packed form, read and decoded into a fresh set.
+void BM_LoadPackedDictionary(benchmark::State& state) {
+    installPackagedServices();
+    const auto everyLetter = PackedWordList::Letters{}.set();
+    std::size_t words = 0;
+    for (auto _ : state) {
+        WordSet set;
+        const auto text = platform::services().resources->text(PackedWordList::resource);
+        words = PackedWordList::addTo(set, text.value_or(""), everyLetter);
+        benchmark::DoNotOptimize(words);
+    }
+    state.counters["words"] = static_cast<double>(words);
+}
+BENCHMARK(BM_LoadPackedDictionary)->Unit(benchmark::kMillisecond);
 
 void BM_NaiveLoad(benchmark::State& state) {
     std::size_t words = 0;

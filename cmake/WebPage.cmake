@@ -7,14 +7,20 @@ add_library(plumtrel_screen STATIC ${GLES_SOURCES} ${WEB_SOURCES}
 target_include_directories(plumtrel_screen SYSTEM PRIVATE ${PLUMTREL_WEB_HEADERS})
 
 # The page's data: the folders of assets/ that the game reads, from /assets (the common-words
-# list is the autoplayer's, not the game's).
+# list is the autoplayer's, not the game's). Of the dictionary only the packed form and its
+# licence go: it compresses to about 60% of the 26 per-letter lists, and the game reads it when
+# they are absent.
 set(PLUMTREL_WEB_ASSETS ${CMAKE_CURRENT_SOURCE_DIR}/assets)
 set(PLUMTREL_WEB_PRELOADS)
 set(PLUMTREL_WEB_ASSET_FILES)
-foreach(folder Dictionary fonts tuning)
+foreach(folder fonts tuning)
     list(APPEND PLUMTREL_WEB_PRELOADS "SHELL:--preload-file ${PLUMTREL_WEB_ASSETS}/${folder}@/assets/${folder}")
     file(GLOB_RECURSE files CONFIGURE_DEPENDS ${PLUMTREL_WEB_ASSETS}/${folder}/*)
     list(APPEND PLUMTREL_WEB_ASSET_FILES ${files})
+endforeach()
+foreach(file Dictionary/packed.txt Dictionary/SCOWL-LICENSE.txt)
+    list(APPEND PLUMTREL_WEB_PRELOADS "SHELL:--preload-file ${PLUMTREL_WEB_ASSETS}/${file}@/assets/${file}")
+    list(APPEND PLUMTREL_WEB_ASSET_FILES ${PLUMTREL_WEB_ASSETS}/${file})
 endforeach()
 
 set_target_properties(plumtrel PROPERTIES SUFFIX ".js")

@@ -7,6 +7,11 @@ in lower case (no proper names, abbreviations, contractions or accented words, s
 carry only those letters), and writes each word, sorted and once, into the file of its first
 letter with LF line ends. Also copies SCOWL's copyright notice next to the lists.
 
+Then packs the 26 lists into assets/Dictionary/packed.txt, the form the web page downloads: all
+words sorted, one a line, each written as one digit (the length of the prefix it shares with the
+word before it, at most 9) followed by the rest of the word. With --pack-only it packs the
+committed lists without SCOWL.
+
 The generated files are committed, so building the game never needs SCOWL installed; run this
 only to refresh them (Debian package `scowl`).
 """
@@ -24,6 +29,8 @@ DEFAULT_OUT = pathlib.Path(__file__).resolve().parent.parent / "assets" / "Dicti
 LIST_KINDS = ("american-words", "english-words")
 SIZES = (10, 20, 35, 40, 50, 55, 60, 70)
 PLAYABLE_WORD = re.compile(r"[a-z]+")
+PACKED_FILE = "packed.txt"
+LONGEST_SHARED_PREFIX = 9  # one decimal digit
 
 
 def source_lists(scowl_dir: pathlib.Path) -> list[pathlib.Path]:
@@ -57,6 +64,36 @@ def write_letter_files(words: set[str], out: pathlib.Path) -> dict[str, int]:
     return counts
 
 
+def read_letter_files(folder: pathlib.Path) -> list[str]:
+    """The words of a.txt ... z.txt in `folder`, one per non-blank line, in letter order."""
+    words = []
+    for letter in string.ascii_lowercase:
+        text = (folder / f"{letter}.txt").read_text(encoding="ascii")
+        words.extend(line for line in text.splitlines() if line)
+    return words
+
+
+def shared_prefix(a: str, b: str) -> int:
+    """How many leading characters `a` and `b` share, at most LONGEST_SHARED_PREFIX."""
+    length = 0
+    while length < min(len(a), len(b), LONGEST_SHARED_PREFIX) and a[length] == b[length]:
+        length += 1
+    return length
+
+
+def write_packed_file(words: list[str], out: pathlib.Path) -> int:
+    """Writes the sorted, front-coded form of `words`; returns its size in bytes."""
+    lines = []
+    previous = ""
+    for word in sorted(set(words)):
+        prefix = shared_prefix(previous, word)
+        lines.append(f"{prefix}{word[prefix:]}\n")
+        previous = word
+    data = "".join(lines).encode("ascii")
+    (out / PACKED_FILE).write_bytes(data)
+    return len(data)
+
+
 def main() -> int:
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--scowl-dir", type=pathlib.Path, default=pathlib.Path(DEFAULT_SCOWL_DIR),
@@ -65,7 +102,15 @@ def main() -> int:
                         help=f"SCOWL's copyright notice (default {DEFAULT_COPYRIGHT})")
     parser.add_argument("--out", type=pathlib.Path, default=DEFAULT_OUT,
                         help="folder to write a.txt ... z.txt into (default assets/Dictionary)")
+    parser.add_argument("--pack-only", action="store_true",
+                        help=f"only pack the lists already in the folder into {PACKED_FILE}")
     args = parser.parse_args()
+
+    if args.pack_only:
+        words = read_letter_files(args.out)
+        size = write_packed_file(words, args.out)
+        print(f"{len(words)} words packed into {args.out / PACKED_FILE} ({size} bytes)")
+        return 0
 
     paths = source_lists(args.scowl_dir)
     if not paths:
@@ -80,6 +125,8 @@ def main() -> int:
 
     per_letter = " ".join(f"{letter}={count}" for letter, count in counts.items())
     print(f"{sum(counts.values())} words from {len(paths)} lists: {per_letter}")
+    size = write_packed_file(read_letter_files(args.out), args.out)
+    print(f"packed into {args.out / PACKED_FILE} ({size} bytes)")
     return 0
 
 

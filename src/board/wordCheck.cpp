@@ -1,9 +1,10 @@
 #include "board/wordCheck.hpp"
 
-#include <algorithm>  // Required for: std::transform, std::count_if
+#include <algorithm>  // Required for: std::transform, std::count_if, std::any_of
 #include <array>      // Required for: std::array (the stack copy of a query)
 #include <optional>
 
+#include "board/PackedWordList.hpp"
 #include "platform/Services.hpp"
 #include "platform/io/Log.hpp"
 #include "platform/io/Resources.hpp"
@@ -66,16 +67,49 @@ void addWords(WordSet& words, std::string_view text, OnDuplicate onDuplicate) {
     }
 }
 
-// The text of the word list `name`, or nothing (and a log line) when it is not packaged.
-// A missing list is a fault of the packaged data; the game stays playable without it.
-std::optional<std::string> readList(std::string_view name) {
+std::string listPath(std::string_view name) {
     std::string path{listFolder};
     path += name;
+    return path;
+}
+
+// A missing list is a fault of the packaged data; the game stays playable without it.
+void reportMissing(const std::string& path) {
+    platform::services().log->write("missing dictionary resource " + path);
+}
+
+// The text of the word list `name`, or nothing (and a log line) when it is not packaged.
+std::optional<std::string> readList(std::string_view name) {
+    const auto path = listPath(name);
     auto text = platform::services().resources->text(path);
     if (!text) {
-        platform::services().log->write("missing dictionary resource " + path);
+        reportMissing(path);
     }
     return text;
+}
+
+// The first letters a-z among `entries`: the per-letter lists that the packed form stands in for.
+PackedWordList::Letters lettersNamed(const std::vector<std::string>& entries) {
+    PackedWordList::Letters letters;
+    for (const auto& entry : entries) {
+        if (entry.size() == 1 && lowered(entry.front()) >= 'a' && lowered(entry.front()) <= 'z') {
+            letters.set(static_cast<std::size_t>(lowered(entry.front()) - 'a'));
+        }
+    }
+    return letters;
+}
+
+// Fills the set from the packed form of the lists `entries` when it is packaged; false when not.
+bool readPacked(const std::vector<std::string>& entries) {
+    const auto text = platform::services().resources->text(PackedWordList::resource);
+    if (!text) {
+        return false;
+    }
+    const auto added = PackedWordList::addTo(wordCheck::wordList, *text, lettersNamed(entries));
+    platform::services().log->write("dictionary read from " +
+                                    std::string{PackedWordList::resource} + ": " +
+                                    std::to_string(added) + " words");
+    return true;
 }
 
 }  // namespace
@@ -98,18 +132,28 @@ void wordCheck::setLanguage(const std::vector<std::string>& res) {
     std::size_t expectedWords = 0;
     std::size_t characters = 0;
     for (const auto& entry : res) {
-        texts.push_back(readList(lowerCased(entry)));
+        texts.push_back(platform::services().resources->text(listPath(lowerCased(entry))));
         if (texts.back()) {
             expectedWords += lineBreaks(*texts.back());
             characters += texts.back()->size();
         }
     }
-    wordList.reserve(expectedWords, characters);
+    // The web page ships only the packed form of the lists; it is read when none of them is.
+    const bool anyList =
+        std::any_of(texts.begin(), texts.end(), [](const auto& text) { return text.has_value(); });
+    if (!res.empty() && !anyList && readPacked(res)) {
+        return;
+    }
     for (std::size_t i = 0; i < res.size(); ++i) {
         if (!texts[i]) {
-            continue;
+            reportMissing(listPath(lowerCased(res[i])));
         }
-        addList(res[i], *texts[i]);
+    }
+    wordList.reserve(expectedWords, characters);
+    for (std::size_t i = 0; i < res.size(); ++i) {
+        if (texts[i]) {
+            addList(res[i], *texts[i]);
+        }
     }
 }
 

@@ -23,7 +23,11 @@ class wordCheck : public platform::Behaviour<wordCheck> {
     // Empties the set, then loads the single word list "Dictionary/" + res.
     static void setLanguage(const std::string& res);
     // Empties the set, then loads "Dictionary/" + each entry in lower case, in list order. A word
-    // that is already in the set is skipped and logged as "<entry>, <line>".
+    // that is already in the set is skipped and logged as "<entry>, <line>". When none of the
+    // lists is packaged (the web page ships only the packed form, see PackedWordList), the words
+    // of "Dictionary/packed" whose first letter is one of the entries are read instead, logged as
+    // "dictionary read from Dictionary/packed: <n> words"; with neither, each missing list is
+    // logged.
     static void setLanguage(const std::vector<std::string>& res);
     // Adds the words of one list's text to the set as the per-letter load does, logging each
     // word already there as "<entry>, <line>" (the load's step for one list, from a buffer).

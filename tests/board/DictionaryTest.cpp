@@ -155,6 +155,28 @@ TEST_F(Dictionary, EachLoadStartsFromAnEmptySet) {
     EXPECT_EQ(log.lines(), std::deque<std::string>{"missing dictionary resource Dictionary/fr"});
 }
 
+TEST_F(Dictionary, PackedFormIsReadOnlyWhenNoLetterListIsPackaged) {
+    writeList("packed", "0ant\n0bee\n0cat\n2r\n");
+    wordCheck::setLanguage(std::vector<std::string>{"a", "C"});
+    EXPECT_EQ(storedWords(), (Words{"ant", "car", "cat"}));
+    EXPECT_EQ(log.lines(),
+              std::deque<std::string>{"dictionary read from Dictionary/packed: 3 words"});
+
+    // One list is enough for the packed form to stay unread; the other is missing as before.
+    log.clear();
+    writeList("a", "axe\n");
+    wordCheck::setLanguage(std::vector<std::string>{"a", "C"});
+    EXPECT_EQ(storedWords(), (Words{"axe"}));
+    EXPECT_EQ(log.lines(), std::deque<std::string>{"missing dictionary resource Dictionary/c"});
+}
+
+TEST_F(Dictionary, WithNeitherListsNorPackedFormEachListIsMissing) {
+    wordCheck::setLanguage(std::vector<std::string>{"a", "b"});
+    EXPECT_TRUE(wordCheck::wordList.empty());
+    EXPECT_EQ(log.lines(), (std::deque<std::string>{"missing dictionary resource Dictionary/a",
+                                                    "missing dictionary resource Dictionary/b"}));
+}
+
 TEST_F(Dictionary, PackagedListsLoadCleanlyAndKnowCommonWords) {
     platform::Resources packaged{platform::Resources::defaultRoot()};
     platform::services().resources = &packaged;

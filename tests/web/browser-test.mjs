@@ -182,7 +182,7 @@ const server = await serve(pageFolder);
 try {
   if (measuring) {
     const context = await browser.newContext({ viewport: { width: 540, height: 960 } });
-    const { cdp, shownAfter } = await openGame(context, server, '?seed=2');
+    const { cdp, shownAfter } = await openGame(context, server, '?seed=2&level=1');
     await playing(cdp);
     const fps = await ask(cdp, `new Promise((done) => {
       let count = 0; const start = performance.now();
