@@ -128,6 +128,9 @@ class Master : public platform::Behaviour<Master> {
     void gamePrep();
     void gamePrepReset();
     void fillLetters();
+    // Gives the tiles these letters (in tile order, no badges) and makes them the hand, as if
+    // dealt: the tutorial lays out its first letters this way.
+    void layOutHand(const std::vector<std::string>& laidOut);
     void checkSpawn();
     // Draws one letter into `letter`; false when no entry of the bag can be accepted.
     bool checkDoubles();

@@ -7,9 +7,11 @@
 
 #include "app/GameScene.hpp"
 #include "commands/GUI_Btns.hpp"
+#include "commands/TutorialManagerScript.hpp"
 #include "platform/TempFolder.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/core/Object.hpp"
+#include "platform/core/Scene.hpp"
 #include "platform/core/SceneManager.hpp"
 #include "platform/io/Log.hpp"
 #include "platform/io/Settings.hpp"
@@ -226,7 +228,7 @@ TEST(SettingsScreen, TheLinksOpenOnlyHttpsAddresses) {
                             "http://example.com/; rm -rf ~"));
 }
 
-TEST(SettingsScreen, DeletingTheProgressEmptiesItKeepsTheSkinsAndStartsAgainAtLevelOne) {
+TEST(SettingsScreen, DeletingTheProgressEmptiesItKeepsTheSkinsAndStartsAgainWithTheTutorial) {
     TempFolder folder;
     {
         Game game(folder.path(), 5);
@@ -252,8 +254,14 @@ TEST(SettingsScreen, DeletingTheProgressEmptiesItKeepsTheSkinsAndStartsAgainAtLe
     EXPECT_EQ(read(folder.path() / "savedSkins.txt"), "0\n3");
     EXPECT_FALSE(AudioManagerScript::instance->muted);  // the sound outlives the scene
 
+    // A second later the tutorial scene takes over, and its hand-over builds the game scene
+    // again from the emptied progress.
     game.harness.seconds(1.2);
-    EXPECT_EQ(LevelManagerScript::instance->levelID, 1);
+    EXPECT_EQ(game.harness.engine().scenes().active()->name(), "tutorialScene");
+    EXPECT_FALSE(AudioManagerScript::instance->muted);
+    plumtrel::TutorialManagerScript::instance->zoom();
+    game.harness.seconds(2.5);
+    EXPECT_EQ(game.harness.engine().scenes().active()->name(), "gameScene1");
     EXPECT_EQ(PlayerScript::instance->highestLevel, 0);
     EXPECT_EQ(PlayerScript::instance->totalCoins, 0);
     EXPECT_EQ(SkinManagerScript::instance->obtainedSkins, (std::vector<int>{0, 3}));
