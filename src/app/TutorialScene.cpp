@@ -52,7 +52,7 @@ const std::vector<std::string> kTexts = {
     "Well done! Every word makes your bird fly.",
     "Now find a word of your own: three letters or more.",
     "Longer words give bigger boosts. Try CRATE!",
-    "Race to the flag before the clock runs out!",
+    "Race to the goal before the clock runs out!",
     "Great! Keep spelling to reach the goal.",
     "Almost there. One more word!",
     "",
@@ -115,7 +115,7 @@ void buildCourse(platform::Engine& engine, TutorialManagerScript& tutorial) {
     // The bird rests near the camera, turned to the player, and flies to its race place at
     // the first word; both ride with the camera.
     Object& bird = rig.createChild("tutBird");
-    bird.transform.localPosition = {0.0f, -0.6f, 4.0f};
+    bird.transform.localPosition = {0.0f, 2.3f, 6.5f};
     bird.transform.localRotation = {0.0f, 160.0f, 0.0f};
     addMesh(engine, bird, "bird", "tutorialBird", {0.98f, 0.78f, 0.2f, 1.0f});
     auto& animator = bird.add<platform::Animator>();
@@ -123,7 +123,7 @@ void buildCourse(platform::Engine& engine, TutorialManagerScript& tutorial) {
     animator.addClip("Flap", 0.4f, false);
     animator.play("Fly");
     Object& racePlace = rig.createChild("endbird");
-    racePlace.transform.localPosition = {0.0f, -1.0f, 7.0f};
+    racePlace.transform.localPosition = {0.0f, 2.6f, 10.0f};
     tutorial.tutBird = &bird;
     tutorial.tutBirdAnim = &animator;
     tutorial.endbird = &racePlace;
@@ -161,14 +161,10 @@ void bindBoard(platform::Engine& engine, const BoardParts& board, TutorialManage
     tutorial.tutorialText->text = kTexts.front();
     tutorial.tutorialText->setAlpha(0.0f);
 
-    // The finger: a fingertip over the board, faded out between its rounds.
-    Object& finger = parts::part(board.board, "Finger", {}, {130.0f, 130.0f});
-    Image& tip = parts::faded(finger, palette::white, 65.0f);
-    tip.shape = Image::Shape::Circle;
-    tip.color = palette::white.withAlpha(0.0f);
-    Object& ring = parts::part(finger, "FingerRing", {}, {150.0f, 150.0f});
-    Image& ringImage = parts::faded(ring, palette::ink, 0.0f);
-    ringImage.shape = Image::Shape::Ring;
+    // The finger: a dark ring round the fingertip, so that the letter under it still shows.
+    Object& finger = parts::part(board.board, "Finger", {}, {150.0f, 150.0f});
+    Image& tip = parts::faded(finger, palette::ink, 0.0f);
+    tip.shape = Image::Shape::Ring;
     tutorial.finger = &tip;
 
     tutorial.undoButtonText =
@@ -196,19 +192,19 @@ void buildRaceDisplay(Object& canvas, TutorialManagerScript& tutorial) {
     tutorial.timerProgress->value = 1.0f;
     tutorial.gameElements.push_back(&parts::faded(clockBar, palette::time, 7.0f));
 
-    Object& youArrow = parts::part(canvas, "YouArrow", {0.0f, 260.0f}, {60.0f, 60.0f});
-    Object& goalArrow = parts::part(canvas, "GoalArrow", {0.0f, 520.0f}, {60.0f, 60.0f});
+    Object& youArrow = parts::part(canvas, "YouArrow", {-180.0f, 470.0f}, {50.0f, 50.0f});
+    Object& goalArrow = parts::part(canvas, "GoalArrow", {160.0f, 560.0f}, {50.0f, 50.0f});
     for (Object* arrow : {&youArrow, &goalArrow}) {
         Image& mark = parts::faded(*arrow, palette::two, 30.0f);
         mark.shape = Image::Shape::Circle;
         tutorial.arrows.push_back(&mark);
     }
-    tutorial.youText = &label(youArrow, "YouText", {0.0f, -70.0f}, {300.0f, 70.0f}, "YOU", 48.0f);
-    tutorial.endText = &label(goalArrow, "EndText", {0.0f, 70.0f}, {300.0f, 70.0f}, "GOAL", 48.0f);
+    tutorial.youText = &label(youArrow, "YouText", {-110.0f, 0.0f}, {160.0f, 70.0f}, "YOU", 48.0f);
+    tutorial.endText = &label(goalArrow, "EndText", {120.0f, 0.0f}, {180.0f, 70.0f}, "GOAL", 48.0f);
     tutorial.youText->setAlpha(0.0f);
     tutorial.endText->setAlpha(0.0f);
 
-    Object& pointer = parts::part(canvas, "TutorialTriangle", {0.0f, 160.0f}, {50.0f, 50.0f});
+    Object& pointer = parts::part(canvas, "TutorialTriangle", {0.0f, 450.0f}, {40.0f, 40.0f});
     tutorial.triangle = &parts::faded(pointer, palette::white, 25.0f);
     tutorial.triangle->shape = Image::Shape::Circle;
 }

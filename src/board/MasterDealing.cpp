@@ -83,13 +83,7 @@ void Master::layOutHand(const std::vector<std::string>& laidOut) {
         box->setLetter(placed, 0);
         // Counted like a dealt letter, so that a refill neither repeats it nor breaks the caps.
         lettersInHand.push_back(placed);
-        if (contains(vowels, placed)) {
-            vCount += 1;
-        } else {
-            cCount += 1;
-        }
-        if (contains(doubles, placed))
-            wCount = 1;
+        countInHand(placed);
     }
 }
 
@@ -160,15 +154,19 @@ bool Master::getLetter(int temp) {
     const std::string drawn = lowerCase(letters[static_cast<std::size_t>(temp)]);
     if (!acceptable(drawn, handCaps()))
         return false;
-    if (contains(vowels, drawn)) {
+    countInHand(drawn);
+    letter = temp;
+    return true;
+}
+
+void Master::countInHand(const std::string& entry) {
+    if (contains(vowels, entry)) {
         vCount += 1;
     } else {
         cCount += 1;
     }
-    if (contains(doubles, drawn))
+    if (contains(doubles, entry))
         wCount = 1;
-    letter = temp;
-    return true;
 }
 
 bool Master::acceptable(const std::string& entry, std::pair<int, int> caps) const {

@@ -30,6 +30,8 @@ using plumtrel::TutorialManagerScript;
 
 struct Tutorial : ::testing::Test {
     platform::Harness harness{4};
+    Tutorial() = default;
+    explicit Tutorial(std::uint64_t seed) : harness(seed) {}
 
     void open(bool played) {
         if (played)
@@ -198,6 +200,45 @@ TEST_F(Tutorial, AReturningPlayerLandsOnTheMenuWithEachSurvivingManagerOnce) {
     ASSERT_NE(TutorialManagerScript::instance, nullptr);
     EXPECT_TRUE(Master::master->tutorialOn);
     EXPECT_EQ(tutorial().currentText, 1);
+}
+
+// The laid-out letters count as dealt: the refill after the finger's word never repeats a
+// letter still in the hand and keeps to three vowels.
+TEST(TutorialHand, TheRefillAfterTheFirstWordKeepsTheHandsRules) {
+    for (std::uint64_t seed : {1, 2, 3, 5, 8, 13}) {
+        struct Run : Tutorial {
+            using Tutorial::Tutorial;
+            void TestBody() override {}
+        } run(seed);
+        run.open(false);
+        run.harness.seconds(4.0);
+        run.spell(run.tutorial().letters);
+        run.harness.seconds(1.0);
+        std::vector<std::string> hand;
+        int vowels = 0;
+        for (platform::Object* tile : run.handTiles(false)) {
+            hand.push_back(Tutorial::letterOf(tile));
+            vowels += std::string("aeiou").find(hand.back()) != std::string::npos;
+        }
+        std::vector<std::string> sorted = hand;
+        std::sort(sorted.begin(), sorted.end());
+        EXPECT_EQ(std::adjacent_find(sorted.begin(), sorted.end()), sorted.end()) << seed;
+        EXPECT_LE(vowels, 3) << seed;
+        EXPECT_EQ(run.tutorial().tutValue, 1) << seed;
+    }
+}
+
+// Space, which hides the tiles for the next text, is a development key only.
+TEST_F(Tutorial, SpaceSkipsATextOnlyWithTheDevelopmentKeys) {
+    open(false);
+    harness.seconds(4.0);
+    for (bool devKeys : {false, true}) {
+        harness.engine().input().setDevelopmentKeys(devKeys);
+        const int before = tutorial().currentText;
+        harness.key(platform::Key::Space);
+        harness.seconds(1.5);
+        EXPECT_EQ(tutorial().currentText, before + (devKeys ? 1 : 0)) << devKeys;
+    }
 }
 
 }  // namespace
