@@ -218,7 +218,7 @@ void buildCovers(platform::Engine& engine, TutorialManagerScript& tutorial) {
     tutorial.background = &cover(canvas, "TutorialBackground", Color::rgb8(0x7ec8f2));
     tutorial.loadScreen = &cover(canvas, "LoadScreen", palette::panel.withAlpha(1.0f));
     tutorial.title =
-        &label(canvas, "LoadTitle", {0.0f, 0.0f}, {1000.0f, 200.0f}, "Here comes level 1!", 80.0f);
+        &label(canvas, "LoadTitle", {0.0f, 0.0f}, {1000.0f, 200.0f}, "PLUMTREL", 110.0f);
     tutorial.block = &cover(canvas, "TutorialBlock", palette::white.withAlpha(0.0f));
     tutorial.block->raycastTarget = false;
     canvas.add<CanvasScalerScript>();
