@@ -9,10 +9,15 @@ stars_to() {  # a stars file with levels 1 to $2 completed, in data folder $1
     items=$(seq 1 "$2" | sed 's/.*/{"levelID":&,"numberOfStars":3}/' | paste -sd, -)
     printf '{ "Items": [%s] }' "$items" > "$shots/$1/levelData.json"
 }
-mkdir -p "$shots/fresh"
+returning() {  # a player who has seen the tutorial, in data folder $1
+    mkdir -p "$shots/$1"
+    printf '{"tutorialPlayed":1}' > "$shots/$1/settings.json"
+}
+returning fresh
 PLUMTREL_DATA_DIR="$shots/fresh" xvfb-run -a -s "-screen 0 1280x1024x24" build/plumtrel \
     --script docs/shots/menu-world1.txt
 stars_to twenty 20
+returning twenty
 PLUMTREL_DATA_DIR="$shots/twenty" xvfb-run -a -s "-screen 0 1280x1024x24" build/plumtrel \
     --script docs/shots/menu-world3.txt
 PLUMTREL_DATA_DIR="$shots/twenty" xvfb-run -a -s "-screen 0 1280x1024x24" build/plumtrel \

@@ -151,8 +151,11 @@ int runGame(const Options& options) {
         engine.audio().makeClipsInBackground();  // the window's first frame does not wait
     addSounds(engine);
     startup.lap("sounds");
-    addGameScenes(engine, options.level);
-    engine.scenes().loadNow("gameScene1");
+    addGameScenes(engine, options.level, options.tutorial);
+    // A level asked for on the command line starts at once; otherwise the game opens as on a
+    // phone, in the tutorial scene.
+    const bool straightToLevel = options.level != 0 && !options.tutorial;
+    engine.scenes().loadNow(straightToLevel ? "gameScene1" : "tutorialScene");
     startup.lap("scene");
     if (!options.headless)
         return runInWindow(engine, options);

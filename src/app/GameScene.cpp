@@ -1,12 +1,15 @@
 #include "app/GameScene.hpp"
 
+#include <memory>   // Required for: std::make_shared
+#include <utility>  // Required for: std::exchange
+
 #include "ads/AdScript.hpp"
 #include "app/LevelLauncher.hpp"
+#include "app/TutorialScene.hpp"
 #include "board/BoardBuilder.hpp"
 #include "board/Master.hpp"
 #include "board/ShuffleButtonScript.hpp"
 #include "commands/GUI_Btns.hpp"
-#include "commands/TutorialManagerScript.hpp"
 #include "platform/audio/Audio.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/Object.hpp"
@@ -25,6 +28,7 @@
 #include "race/LevelManagerScript.hpp"
 #include "race/SoundBank.hpp"
 #include "race/StatsManagerScript.hpp"
+#include "screens/BirdPowerButtonBuilder.hpp"
 #include "screens/CanvasScalerScript.hpp"
 #include "screens/EndcardScript.hpp"
 #include "screens/LevelScreensBuilder.hpp"
@@ -74,7 +78,10 @@ void collectGameDisplay(UIManagerScript& screens, const CourseBuilder::Course& c
         if (auto* image = bar->get<platform::Image>())
             screens.gameUI.push_back(image);
     }
-    for (platform::Object* button : {&board.checkButton, &board.shuffle.object()}) {
+    for (platform::Object* button :
+         {&board.checkButton, &board.shuffle.object(), board.area.findChild("BirdPowerButton")}) {
+        if (button == nullptr)
+            continue;
         if (auto* image = button->get<platform::Image>())
             screens.gamebuttons.push_back(image);
         for (platform::Text* label : button->getAllInChildren<platform::Text>())
@@ -137,6 +144,7 @@ void buildGameScene(platform::Engine& engine, int level) {
     canvas.makeRect();
     canvas.add<platform::CanvasScaler>();
     BoardParts board = buildBoard(canvas);
+    buildBirdPowerButton(board.area);
 
     auto& player = engine.create("Player").add<PlayerScript>();
     player.letterCircle = &board.board;
@@ -176,15 +184,15 @@ void addSounds(platform::Engine& engine) {
     }
 }
 
-void addGameScenes(platform::Engine& engine, int level) {
-    engine.scenes().add("tutorialScene", [&engine](platform::Scene&) {
-        engine.create("Tutorial").add<TutorialManagerScript>();
+void addGameScenes(platform::Engine& engine, int level, bool alwaysTutorial) {
+    // The level the next game scene starts: the command line's at first, the menu after that,
+    // and the first level when the tutorial has just been played.
+    auto nextLevel = std::make_shared<int>(level);
+    engine.scenes().add("tutorialScene", [&engine, nextLevel, alwaysTutorial](platform::Scene&) {
+        buildTutorialScene(engine, {alwaysTutorial, [nextLevel] { *nextLevel = 1; }});
     });
-    // The command line's level is played when the game starts; a game scene built again (after
-    // the progress has been deleted) opens on the menu, where the first level is selected.
-    engine.scenes().add("gameScene1", [&engine, level, first = true](platform::Scene&) mutable {
-        buildGameScene(engine, first ? level : LevelLauncher::kMenu);
-        first = false;
+    engine.scenes().add("gameScene1", [&engine, nextLevel](platform::Scene&) {
+        buildGameScene(engine, std::exchange(*nextLevel, LevelLauncher::kMenu));
     });
 }
 

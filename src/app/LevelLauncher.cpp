@@ -15,12 +15,14 @@ namespace plumtrel {
 void LevelLauncher::start() {
     UIManagerScript* screens = UIManagerScript::instance;
     BackButtonManagerScript* back = BackButtonManagerScript::instance;
+    // The sound and the back key outlive a scene rebuilt from the settings screen: the new
+    // scene has no screen over it, whether it opens on the menu or in a level.
+    if (back != nullptr)
+        back->showingSettings = back->showingSkins = false;
     if (level == kMenu) {
-        // The sound and the back key outlive a scene rebuilt from the settings screen: the
-        // new menu has no screen over it.
         if (back != nullptr) {
             back->showingMenu = true;
-            back->showingSettings = back->showingSkins = back->playingLevel = false;
+            back->playingLevel = false;
         }
         if (AudioManagerScript::instance != nullptr)
             AudioManagerScript::instance->showingSettings = false;

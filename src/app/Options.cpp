@@ -9,15 +9,16 @@ namespace plumtrel {
 const char* const kUsage =
     "usage: plumtrel [--level N] [--seed S] [--headless] [--script FILE]\n"
     "                [--screenshot FILE [--after SECONDS]] [--dev-keys] [--frame-times]\n"
-    "                [--services FILE]\n"
+    "                [--services FILE] [--tutorial]\n"
     "                [--startup-time]\n"
     "  --level N        start level N (1 to 80) at once instead of opening on the menu\n"
+    "  --tutorial       run the tutorial, even when it was played\n"
     "  --seed S         seed the game's random source (repeatable runs)\n"
     "  --headless       run without a window on a clock of exactly 60 frames per second\n"
     "  --script FILE    run the commands of FILE, one per line (headless or in the window);\n"
     "                   \"-\" reads them from standard input as they arrive\n"
     "  --screenshot F   write a PNG of the window to F after --after seconds, then exit\n"
-    "  --dev-keys       switch on the desktop testing keys (G, H, T, P, O)\n"
+    "  --dev-keys       switch on the desktop testing keys (G, H, T, P, O, Space)\n"
     "  --frame-times    report the window's mean frame times when it closes\n"
     "  --services FILE  read the SDK keys and durations from FILE instead of the packaged\n"
     "                   tuning/services.json (an empty adAppKey switches the ads off)\n"
@@ -50,6 +51,8 @@ std::optional<Options> parseOptions(const std::vector<std::string>& arguments, s
             options.headless = true;
         } else if (flag == "--dev-keys") {
             options.developmentKeys = true;
+        } else if (flag == "--tutorial") {
+            options.tutorial = true;
         } else if (flag == "--frame-times") {
             options.frameTimes = true;
         } else if (flag == "--startup-time") {

@@ -18,6 +18,7 @@ struct Options {
     bool frameTimes = false;       // report the window's mean frame times at the end
     std::string services;          // SDK keys and durations instead of the packaged file
     bool startupTime = false;      // report where the time to the first frame went, then exit
+    bool tutorial = false;         // run the tutorial even when it was played
     bool help = false;             // print the usage and exit
 };
 

@@ -10,6 +10,7 @@
 #include "board/LetterBox.hpp"
 #include "board/Master.hpp"
 #include "commands/GUI_Btns.hpp"
+#include "commands/TutorialManagerScript.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/Object.hpp"
 #include "platform/core/Scene.hpp"
@@ -451,6 +452,17 @@ void ScriptRunner::dump() {
             ? textOf(skins->buyButton->child(1).get<platform::Text>())
             : "";
     state["muted"] = AudioManagerScript::instance != nullptr && AudioManagerScript::instance->muted;
+    // The tutorial: the text on show, the words made, whether the finger runs and the block
+    // holds play; null outside the tutorial scene.
+    const TutorialManagerScript* tutorial = TutorialManagerScript::instance;
+    state["tutorial"] = tutorial == nullptr
+                            ? nlohmann::json(nullptr)
+                            : nlohmann::json{{"currentText", tutorial->currentText},
+                                             {"text", textOf(tutorial->tutorialText)},
+                                             {"tutValue", tutorial->tutValue},
+                                             {"fingering", tutorial->fingering},
+                                             {"block", tutorial->blocking()}};
+    state["tutorialPlayed"] = engine_.settings().getInt("tutorialPlayed", 0);
     nlohmann::json log = nlohmann::json::array();
     for (const std::string& line : engine_.log().last(kDumpLogLines))
         log.push_back(line);

@@ -7,6 +7,7 @@
 #include "board/SaveManager.hpp"
 #include "board/WordBox.hpp"
 #include "board/wordCheck.hpp"
+#include "commands/TutorialManagerScript.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/Object.hpp"
 #include "platform/core/SceneManager.hpp"
@@ -144,7 +145,11 @@ platform::Sequence Master::startGameAfterDelay() {
 
 bool Master::playOpen() const {
     const StatsManagerScript* stats = StatsManagerScript::instance;
-    return gameReady && !isOver && (stats == nullptr || !stats->isShowingVideo);
+    // While a tutorial step runs, a word, a shuffle or a typed letter would start the next
+    // step early or skip a text: the tutorial's block holds play as it holds touches.
+    const TutorialManagerScript* tutorial = TutorialManagerScript::instance;
+    const bool tutorialBlocks = tutorialOn && tutorial != nullptr && tutorial->blocking();
+    return gameReady && !isOver && !tutorialBlocks && (stats == nullptr || !stats->isShowingVideo);
 }
 
 bool Master::wordOpen() const {

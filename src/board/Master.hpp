@@ -128,6 +128,9 @@ class Master : public platform::Behaviour<Master> {
     void gamePrep();
     void gamePrepReset();
     void fillLetters();
+    // Gives the tiles these letters (in tile order, no badges) and makes them the hand, as if
+    // dealt: the tutorial lays out its first letters this way.
+    void layOutHand(const std::vector<std::string>& laidOut);
     void checkSpawn();
     // Draws one letter into `letter`; false when no entry of the bag can be accepted.
     bool checkDoubles();
@@ -172,9 +175,10 @@ class Master : public platform::Behaviour<Master> {
     std::pair<int, int> handCaps() const;  // vowel cap, consonant cap
     // The draw rules for one bag entry under the given vowel and consonant caps.
     bool acceptable(const std::string& entry, std::pair<int, int> caps) const;
-    bool canDrawAny() const;     // some entry of the bag can join the hand
-    int rollBadge(bool refill);  // 0 plain, 1 time tile, 2 coin tile
-    void refillWord();           // the delayed deal of a valid word's tiles
+    bool canDrawAny() const;                     // some entry of the bag can join the hand
+    void countInHand(const std::string& entry);  // the caps' counts of a letter joining the hand
+    int rollBadge(bool refill);                  // 0 plain, 1 time tile, 2 coin tile
+    void refillWord();                           // the delayed deal of a valid word's tiles
     void startTileFadeIn();
     // Words.
     int shownBoostLength() const;  // the numbers in scorePrev and bonusPreview

@@ -46,9 +46,12 @@ void Master::gamePrep() {
     currLevel = 1;
     showNumber(topScore, PlayerInfo::bestScore);
     PlayerInfo::resetCurrentGame();
-    vCount = 0;
-    cCount = 0;
-    wCount = 0;
+    if (!tutorialOn) {
+        // The tutorial's laid-out hand stays, counted, until a word or a shuffle deals anew.
+        vCount = 0;
+        cCount = 0;
+        wCount = 0;
+    }
     myScore = 0;
     showScore();
     letters = tutorialOn ? LetterBag::tutorial() : LetterBag::full();
@@ -64,6 +67,24 @@ void Master::gamePrepReset() {
     const bool keepTutorialBag = TutorialManagerScript::instance != nullptr && tutorialOn;
     if (!keepTutorialBag)
         fillLetters();
+}
+
+void Master::layOutHand(const std::vector<std::string>& laidOut) {
+    lettersInHand = {};
+    vCount = 0;
+    cCount = 0;
+    wCount = 0;
+    std::size_t next = 0;
+    for (platform::Object* tile : activeTiles()) {
+        LetterBox* box = tile->get<LetterBox>();
+        if (box == nullptr || next >= laidOut.size())
+            continue;
+        const std::string placed = lowerCase(laidOut[next++]);
+        box->setLetter(placed, 0);
+        // Counted like a dealt letter, so that a refill neither repeats it nor breaks the caps.
+        lettersInHand.push_back(placed);
+        countInHand(placed);
+    }
 }
 
 void Master::fillLetters() {
@@ -133,15 +154,19 @@ bool Master::getLetter(int temp) {
     const std::string drawn = lowerCase(letters[static_cast<std::size_t>(temp)]);
     if (!acceptable(drawn, handCaps()))
         return false;
-    if (contains(vowels, drawn)) {
+    countInHand(drawn);
+    letter = temp;
+    return true;
+}
+
+void Master::countInHand(const std::string& entry) {
+    if (contains(vowels, entry)) {
         vCount += 1;
     } else {
         cCount += 1;
     }
-    if (contains(doubles, drawn))
+    if (contains(doubles, entry))
         wCount = 1;
-    letter = temp;
-    return true;
 }
 
 bool Master::acceptable(const std::string& entry, std::pair<int, int> caps) const {

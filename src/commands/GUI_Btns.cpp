@@ -9,6 +9,7 @@
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Image.hpp"
 #include "race/AudioManagerScript.hpp"
+#include "race/BirdPowerButton.hpp"
 #include "race/StatsManagerScript.hpp"
 #include "screens/BackButtonManagerScript.hpp"
 #include "screens/UIManagerScript.hpp"
@@ -22,6 +23,11 @@ constexpr float kPunchSeconds = 0.5f;
 constexpr float kPanelSeconds = 0.25f;
 constexpr float kBackgroundAlpha = 0.25f;
 constexpr double kPressDelay = 0.1;  // the punch shows before the screen moves on
+constexpr float kGlowSeconds = 0.15f;
+
+platform::Image* glowImage(platform::Object& button) {
+    return button.childCount() > 2 ? button.child(2).get<platform::Image>() : nullptr;
+}
 
 void scaleTo(platform::Object& panel, float scale) {
     panel.engine().tweens().scale(panel, {scale, scale, scale}, kPanelSeconds);
@@ -35,6 +41,48 @@ void fadeOwnButton(platform::Object& object, float alpha) {
 }
 }  // namespace
 
+// ---- Bird power -----------------------------------------------------------------------------
+
+void GUI_Btns::start() {
+    if (object().get<BirdPowerButton>() != nullptr)
+        coolDown();
+}
+
+void GUI_Btns::coolDown() {
+    cooldown = true;
+    if (auto* image = object().get<platform::Image>())
+        engine().tweens().fill(*image, 1.0f, timer);
+    startSequence(resetCooldownLater());
+}
+
+platform::Sequence GUI_Btns::resetCooldownLater() {
+    co_await platform::wait(timer);
+    resetCooldown();
+}
+
+void GUI_Btns::resetCooldown() {
+    if (platform::Image* glow = glowImage(object()))
+        engine().tweens().alpha(*glow, 1.0f, kGlowSeconds);
+    cooldown = false;
+}
+
+void GUI_Btns::birdPower() {
+    if (cooldown)
+        return;
+    if (platform::Image* glow = glowImage(object()))
+        engine().tweens().alpha(*glow, 0.0f, kGlowSeconds);
+    if (auto* image = object().get<platform::Image>()) {
+        engine().tweens().stopTarget(image);
+        image->fillAmount = 0.0f;
+    }
+    scaleUp();
+    if (Master::master != nullptr)
+        Master::master->GUIstuff("birdPower");
+    coolDown();
+}
+
+// ---- Presses -------------------------------------------------------------------------------
+
 void GUI_Btns::scaleUp() {
     if (AudioManagerScript::instance != nullptr)
         AudioManagerScript::instance->playClick();
@@ -47,7 +95,15 @@ void GUI_Btns::scaleDown() {
 }
 
 void GUI_Btns::showEndCard() {
-    startSequence(punchThenShowEndCard());
+    if (pressUnderWay())
+        return;
+    pressed_ = startSequence(punchThenShowEndCard());
+}
+
+// A second press while the first one's sequence or screen transition runs is the same press.
+bool GUI_Btns::pressUnderWay() const {
+    const UIManagerScript* screens = UIManagerScript::instance;
+    return isRunning(pressed_) || (screens != nullptr && screens->transitionRunning());
 }
 
 platform::Sequence GUI_Btns::punchThenShowEndCard() {
@@ -58,9 +114,11 @@ platform::Sequence GUI_Btns::punchThenShowEndCard() {
 }
 
 void GUI_Btns::nextLevel() {
+    if (pressUnderWay())
+        return;
     if (AdScript::Instance != nullptr)
         AdScript::Instance->showInterstitial();
-    startSequence(punchThenNextLevel());
+    pressed_ = startSequence(punchThenNextLevel());
 }
 
 platform::Sequence GUI_Btns::punchThenNextLevel() {
@@ -71,6 +129,8 @@ platform::Sequence GUI_Btns::punchThenNextLevel() {
 }
 
 void GUI_Btns::restart() {
+    if (pressUnderWay())
+        return;
     engine().log().write("restart");
     scaleUp();
     if (AdScript::Instance != nullptr)
@@ -128,11 +188,14 @@ void GUI_Btns::goBackMenu() {
 }
 
 void GUI_Btns::toTheMenu() {
+    BackButtonManagerScript* back = BackButtonManagerScript::instance;
+    if (back != nullptr && back->showingMenu)
+        return;  // on its way there already: the run's time is taken once
     if (StatsManagerScript::instance != nullptr)
         StatsManagerScript::instance->UpdateTime(false);
     if (Master::master != nullptr)
         Master::master->GUIstuff("menu");
-    if (BackButtonManagerScript* back = BackButtonManagerScript::instance) {
+    if (back != nullptr) {
         back->showingMenu = true;
         back->playingLevel = false;
     }

@@ -15,9 +15,17 @@ namespace plumtrel {
 // and then call the screens, the progress or the ads.
 class GUI_Btns : public platform::Behaviour<GUI_Btns> {
   public:
-    bool selected = false;                  // a start control may start a game
-    static bool gameStarted;                // a game has been started from the menu
+    bool cooldown = false;    // the bird-power button is cooling down and ignores presses
+    float timer = 8.0f;       // configured: the bird-power cooldown in seconds
+    bool selected = false;    // a start control may start a game
+    static bool gameStarted;  // a game has been started from the menu
     platform::Image* background = nullptr;  // the dimming backdrop behind the menu confirmation
+
+    // The bird-power button (a BirdPowerButton): its image fills up over `timer` seconds,
+    // and only a full button boosts the bird. Its third child is the glow of a ready button.
+    void birdPower();
+    void resetCooldown();
+    void start() override;  // a bird-power button starts cooling down with its scene
 
     void scaleUp();      // the press punch
     void scaleDown();    // a still punch, and the button's object is hidden at once
@@ -49,7 +57,7 @@ class GUI_Btns : public platform::Behaviour<GUI_Btns> {
     // label as its first child. The two answer only while the panel shows.
     void deleteProgress();  // opens the delete-progress panel
     void deleteNo();
-    void deleteYes();  // deletes all progress and starts again from the first level
+    void deleteYes();  // deletes all progress and starts again with the tutorial
 
     // The menu.
     // START: plays the selected level when `selected` (a Component's start() is
@@ -61,10 +69,14 @@ class GUI_Btns : public platform::Behaviour<GUI_Btns> {
     void goBackMenu();   // the back key in a level: the run's time is taken, back to the menu
 
   private:
+    void coolDown();  // the fill rises again and the button is ready after `timer` seconds
+    platform::Sequence resetCooldownLater();
+    bool pressUnderWay() const;
+    platform::SequenceHandle pressed_;  // the sequence of the last press that started one
     void toTheMenu();  // the time of the run, the menu command and the back key's flags
     void fadeBackground(float alpha);
     platform::Sequence punchThenShowEndCard();
-    platform::Sequence startAgain();  // a second later, the game scene with the progress gone
+    platform::Sequence startAgain();  // a second later, the tutorial scene with the progress gone
     void openLink();
     void forgetProgress();  // resetData, and the components that outlive the scene follow
     platform::Sequence punchThenNextLevel();

@@ -201,9 +201,13 @@ void GUI_Btns::deleteYes() {
 
 platform::Sequence GUI_Btns::startAgain() {
     co_await platform::wait(kStartAgainDelay);
-    // The game scene is built afresh, from the first level. The tutorial takes this place once
-    // it has its scene.
-    engine().scenes().load("gameScene1", platform::LoadMode::Single);
+    // The game's board leaves first, so that the tutorial's own board, word bar and shuffle
+    // button take the places; the components that outlive scenes stay as they are.
+    if (platform::Object* board = engine().find("GameCanvas"))
+        engine().destroy(*board);
+    auto loading = engine().scenes().load("tutorialScene", platform::LoadMode::Additive);
+    co_await platform::waitUntil([loading] { return loading->done; });
+    engine().scenes().unload("gameScene1");
 }
 
 void GUI_Btns::forgetProgress() {

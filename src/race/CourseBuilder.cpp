@@ -6,7 +6,6 @@
 #include "board/Master.hpp"
 #include "board/Palette.hpp"
 #include "platform/audio/Audio.hpp"
-#include "platform/audio/AudioSource.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/Object.hpp"
 #include "platform/io/Log.hpp"
@@ -33,7 +32,7 @@
 #include "race/GoalZoneScript.hpp"
 #include "race/LevelManagerScript.hpp"
 #include "race/SignpostScript.hpp"
-#include "race/SoundTuning.hpp"
+#include "race/SoundSources.hpp"
 #include "race/StatsManagerScript.hpp"
 #include "race/WorldManagerScript.hpp"
 
@@ -407,17 +406,7 @@ void CourseBuilder::buildOutOfTimePanel(Course& course, Object& canvas) {
 }
 
 void CourseBuilder::buildSounds(Course& course) {
-    Object& holder = course.audio->object();
-    for (const SoundTuning::Entry& entry :
-         SoundTuning::load(engine_.resources(), engine_.log()).sounds) {
-        const platform::AudioClip* clip = engine_.audio().clip(entry.title);
-        if (clip == nullptr)
-            engine_.log().write("missing sound clip " + entry.title);
-        auto& source = holder.createChild("sound-" + entry.title).add<platform::AudioSource>();
-        source.clip = clip;
-        source.loop = entry.title == "song" || entry.title == "winsong" || entry.title == "ambient";
-        course.audio->allSounds.push_back({entry.title, &source, clip, entry.volume});
-    }
+    addSoundSources(engine_, *course.audio);
 }
 
 void CourseBuilder::groupTiles(Course& course, const Master& board) {

@@ -252,4 +252,31 @@ TEST(LevelEnd, TheStatisticsBoxesShowTheRunsTotalsInTheirExactTexts) {
                                         "21", "42.0 <size=50>SECS</size>", "7.2", "planet"}));
 }
 
+// A second press on a button that starts a sequence, before the first press's sequence is
+// over, is the same press: one level on, one retry.
+TEST(LevelEnd, ADoublePressOnNextOrRetryRunsItOnce) {
+    struct Case {
+        const char* button;
+        bool won;
+        int levelAfter;
+    };
+    for (Case c : {Case{"nextLevelButton", true, 2}, Case{"retryLevelButton", false, 1}}) {
+        Game game(1);
+        if (c.won) {
+            game.reachTheGoal();
+            game.toTheEndCard();
+        } else {
+            game.runOutAndDecline(0);  // a failed level offers the retry on its result
+            game.harness.seconds(1.6);
+        }
+        game.harness.tap(c.button);
+        game.harness.tap(c.button);
+        game.harness.seconds(0.05);
+        game.harness.tap(c.button);
+        game.harness.seconds(3.0);
+        EXPECT_EQ(game.course().levelID, c.levelAfter) << c.button;
+        EXPECT_EQ(game.harness.loggedCount("restart"), c.won ? 0u : 1u) << c.button;
+    }
+}
+
 }  // namespace

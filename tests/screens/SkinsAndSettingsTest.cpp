@@ -6,9 +6,12 @@
 #include <fstream>
 
 #include "app/GameScene.hpp"
+#include "commands/GUI_Btns.hpp"
+#include "commands/TutorialManagerScript.hpp"
 #include "platform/TempFolder.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/core/Object.hpp"
+#include "platform/core/Scene.hpp"
 #include "platform/core/SceneManager.hpp"
 #include "platform/io/Log.hpp"
 #include "platform/io/Settings.hpp"
@@ -228,7 +231,7 @@ TEST(SettingsScreen, TheLinksOpenOnlyHttpsAddresses) {
                             "http://example.com/; rm -rf ~"));
 }
 
-TEST(SettingsScreen, DeletingTheProgressEmptiesItKeepsTheSkinsAndComesBackToLevelOneOnTheMenu) {
+TEST(SettingsScreen, DeletingTheProgressEmptiesItKeepsTheSkinsAndStartsAgainWithTheTutorial) {
     TempFolder folder;
     {
         Game game(folder.path());
@@ -256,29 +259,28 @@ TEST(SettingsScreen, DeletingTheProgressEmptiesItKeepsTheSkinsAndComesBackToLeve
     EXPECT_EQ(read(folder.path() / "savedSkins.txt"), "0\n3");
     EXPECT_FALSE(AudioManagerScript::instance->muted);  // the sound outlives the scene
 
+    // A second later the tutorial scene takes over, and its hand-over builds the game scene
+    // again from the emptied progress.
     game.harness.seconds(1.2);
+    EXPECT_EQ(game.harness.engine().scenes().active()->name(), "tutorialScene");
+    EXPECT_FALSE(AudioManagerScript::instance->muted);
+    plumtrel::TutorialManagerScript::instance->zoom();
+    game.harness.seconds(2.5);
+    EXPECT_EQ(game.harness.engine().scenes().active()->name(), "gameScene1");
     EXPECT_EQ(PlayerScript::instance->highestLevel, 0);
     EXPECT_EQ(PlayerScript::instance->totalCoins, 0);
     EXPECT_EQ(SkinManagerScript::instance->obtainedSkins, (std::vector<int>{0, 3}));
     EXPECT_FALSE(AudioManagerScript::instance->muted);
 
-    // The scene comes back on the menu with the first level selected and nothing over it:
-    // START shows, the back key would quit from here, and START plays level 1.
-    EXPECT_TRUE(UIManagerScript::instance->menuUIParent->activeInHierarchy());
+    // The tutorial hands over to level 1, which starts by itself with nothing over it: the
+    // back key in this level leads to the menu, not to a settings screen left from before.
     EXPECT_FALSE(UIManagerScript::instance->settingsParent->activeInHierarchy());
-    EXPECT_EQ(PlayerScript::instance->selectedLevel, 1);
-    const BackButtonManagerScript& back = *BackButtonManagerScript::instance;
-    EXPECT_TRUE(back.showingMenu);
-    EXPECT_FALSE(back.showingSettings);
-    game.harness.seconds(1.0);
-    const platform::Image& start = *PlayerScript::instance->startButton;
-    EXPECT_TRUE(start.raycastTarget);
-    EXPECT_EQ(start.color.a, 1.0f);
-    game.harness.tap("StartButton");
     game.harness.seconds(3.0);
+    const BackButtonManagerScript& back = *BackButtonManagerScript::instance;
     EXPECT_EQ(LevelManagerScript::instance->levelID, 1);
     EXPECT_TRUE(back.playingLevel);
-    EXPECT_FALSE(back.showingSettings);  // the back key in this level leads to the menu
+    EXPECT_FALSE(back.showingSettings);
+    EXPECT_FALSE(back.showingSkins);
 }
 
 }  // namespace

@@ -1,5 +1,9 @@
 # Runs PROGRAM with ARGS and fails unless it exits with EXPECTED and prints MATCH on stdout.
 separate_arguments(arguments UNIX_COMMAND "${ARGS}")
+# A returning player: settings that say the tutorial has been played.
+if(DEFINED SETTINGS)
+    file(WRITE "$ENV{PLUMTREL_DATA_DIR}/settings.json" "${SETTINGS}")
+endif()
 execute_process(COMMAND ${PROGRAM} ${arguments} RESULT_VARIABLE status OUTPUT_VARIABLE out
                 ERROR_VARIABLE err)
 if(NOT status EQUAL EXPECTED)
