@@ -97,7 +97,7 @@ void GUI_Btns::scaleDown() {
 void GUI_Btns::showEndCard() {
     if (pressUnderWay())
         return;
-    pressed_ = startSequence(punchThenShowEndCard());
+    pressed_ = startSequence(punchThen(&UIManagerScript::showEndCardAnimation));
 }
 
 // A second press while the first one's sequence or screen transition runs is the same press.
@@ -106,11 +106,11 @@ bool GUI_Btns::pressUnderWay() const {
     return isRunning(pressed_) || (screens != nullptr && screens->transitionRunning());
 }
 
-platform::Sequence GUI_Btns::punchThenShowEndCard() {
+platform::Sequence GUI_Btns::punchThen(platform::Sequence (UIManagerScript::*transition)()) {
     scaleUp();
     co_await platform::wait(kPressDelay);
     if (UIManagerScript* screens = UIManagerScript::instance)
-        screens->startTransition(screens->showEndCardAnimation());
+        screens->startTransition((screens->*transition)());
 }
 
 void GUI_Btns::nextLevel() {
@@ -118,14 +118,7 @@ void GUI_Btns::nextLevel() {
         return;
     if (AdScript::Instance != nullptr)
         AdScript::Instance->showInterstitial();
-    pressed_ = startSequence(punchThenNextLevel());
-}
-
-platform::Sequence GUI_Btns::punchThenNextLevel() {
-    scaleUp();
-    co_await platform::wait(kPressDelay);
-    if (UIManagerScript* screens = UIManagerScript::instance)
-        screens->startTransition(screens->nextLevelTransition());
+    pressed_ = startSequence(punchThen(&UIManagerScript::nextLevelTransition));
 }
 
 void GUI_Btns::restart() {

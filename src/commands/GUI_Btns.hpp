@@ -10,6 +10,8 @@ class Image;
 
 namespace plumtrel {
 
+class UIManagerScript;
+
 // The component behind a button of the screens: the scene binds the button's press to one of
 // the handlers, which give the press punch (a click and a short scale punch of the button)
 // and then call the screens, the progress or the ads.
@@ -75,11 +77,11 @@ class GUI_Btns : public platform::Behaviour<GUI_Btns> {
     platform::SequenceHandle pressed_;  // the sequence of the last press that started one
     void toTheMenu();  // the time of the run, the menu command and the back key's flags
     void fadeBackground(float alpha);
-    platform::Sequence punchThenShowEndCard();
+    // The press punch, then the screen transition, unless another one runs by then.
+    platform::Sequence punchThen(platform::Sequence (UIManagerScript::*transition)());
     platform::Sequence startAgain();  // a second later, the tutorial scene with the progress gone
     void openLink();
     void forgetProgress();  // resetData, and the components that outlive the scene follow
-    platform::Sequence punchThenNextLevel();
 };
 
 }  // namespace plumtrel
