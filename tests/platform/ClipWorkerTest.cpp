@@ -136,4 +136,41 @@ TEST(ClipsMadeAtOnce, WithoutTheBackgroundAClipIsMadeBeforeAddClipLaterReturns) 
     EXPECT_EQ(ranOn, std::this_thread::get_id());
 }
 
+// Where no thread can be started (the page) the clips are made on the game's thread, one a
+// frame from the second frame on, in the order they were added; an effect played before its
+// turn is made at once.
+TEST(ClipsMadeOverFrames, OneAFrameAfterTheFirstAndAnEffectWhenItIsPlayed) {
+    TempFolder temp;
+    platform::Engine engine{platform::EngineConfig{.dataFolder = temp.path(), .echoLog = false}};
+    platform::Audio& audio = engine.audio();
+    audio.makeClipsOverFrames();
+    std::thread::id ranOn;
+    const AudioClip& song = audio.addClipLater("song", recipe(ranOn, 100));
+    const AudioClip& flap = audio.addClipLater("flap", recipe(ranOn, 30));
+    const AudioClip& click = audio.addClipLater("click", recipe(ranOn, 40));
+    EXPECT_TRUE(audio.pending(song) && audio.pending(flap) && audio.pending(click));
+
+    engine.tick(kFrame);  // the first frame waits for none
+    EXPECT_TRUE(audio.pending(song));
+    engine.tick(kFrame);
+    EXPECT_FALSE(audio.pending(song));
+    EXPECT_EQ(song.samples.size(), 100u);
+    EXPECT_EQ(song.name, "song");
+    EXPECT_EQ(ranOn, std::this_thread::get_id());
+    EXPECT_TRUE(audio.pending(flap));
+
+    auto& source = engine.create("sound").add<platform::AudioSource>();
+    engine.flushCreated();
+    source.playOneShot(click);  // out of turn: made now, heard in full
+    EXPECT_FALSE(audio.pending(click));
+    EXPECT_EQ(click.samples.size(), 40u);
+    EXPECT_TRUE(audio.pending(flap));
+
+    engine.tick(kFrame);
+    EXPECT_FALSE(audio.pending(flap));
+    EXPECT_EQ(flap.samples.size(), 30u);
+    engine.tick(kFrame);  // nothing left: the frame goes on as before
+    EXPECT_EQ(click.samples.size(), 40u);
+}
+
 }  // namespace

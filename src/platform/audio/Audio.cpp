@@ -1,7 +1,8 @@
 #include "platform/audio/Audio.hpp"
 
-#include <algorithm>  // Required for: std::clamp, std::erase, std::fill, std::find, std::max
-#include <cmath>      // Required for: std::floor, std::fmod
+#include <algorithm>  // Required for: std::clamp, std::erase, std::fill, std::find, std::find_if, std::max
+#include <cmath>     // Required for: std::floor, std::fmod
+#include <optional>  // Required for: std::optional
 
 #include <system_error>  // Required for: std::system_error (no threads)
 #include <utility>       // Required for: std::move
@@ -54,7 +55,7 @@ Audio::Audio(Log& log) : log_(log), backend_(std::make_unique<SilentAudioBackend
 Audio::~Audio() = default;
 
 const AudioClip& Audio::addClipLater(std::string name, std::function<AudioClip()> make) {
-    if (worker_ == nullptr) {
+    if (worker_ == nullptr && !makesOverFrames_) {
         AudioClip clip = make();
         clip.name = std::move(name);
         return addClip(std::move(clip));
@@ -63,7 +64,10 @@ const AudioClip& Audio::addClipLater(std::string name, std::function<AudioClip()
     placeholder.name = name;
     const AudioClip& clip = addClip(std::move(placeholder));
     pending_.insert(name);
-    worker_->add(std::move(name), std::move(make));
+    if (worker_ != nullptr)
+        worker_->add(std::move(name), std::move(make));
+    else
+        overFrames_.push_back({std::move(name), std::move(make)});
     return clip;
 }
 
@@ -73,8 +77,14 @@ void Audio::makeClipsInBackground() {
     try {
         worker_ = std::make_unique<ClipWorker>();
     } catch (const std::system_error& error) {
-        log_.write(std::string("sound: clips made at once, no worker thread: ") + error.what());
+        log_.write(std::string("sound: clips made over the first frames, no worker thread: ") +
+                   error.what());
+        makeClipsOverFrames();
     }
+}
+
+void Audio::makeClipsOverFrames() {
+    makesOverFrames_ = true;
 }
 
 bool Audio::pending(const AudioClip& clip) const {
@@ -85,7 +95,18 @@ void Audio::finish(const AudioClip& clip) {
     if (!pending(clip))
         return;
     const std::string name = clip.name;  // the clip's own name is replaced with it
-    if (std::optional<AudioClip> made = worker_->finishNow(name)) {
+    std::optional<AudioClip> made;
+    if (worker_ != nullptr) {
+        made = worker_->finishNow(name);
+    } else {
+        auto queued = std::find_if(overFrames_.begin(), overFrames_.end(),
+                                   [&](const LaterClip& later) { return later.name == name; });
+        if (queued != overFrames_.end()) {
+            made = queued->make();
+            overFrames_.erase(queued);
+        }
+    }
+    if (made) {
         made->name = name;
         addClip(std::move(*made));
     }
@@ -127,6 +148,15 @@ void Audio::update(double unscaledDeltaSeconds) {
             pending_.erase(made.name);
             addClip(std::move(made));
         }
+    }
+    // The first frame is drawn without waiting for any of them.
+    if (!overFrames_.empty() && updates_++ > 0) {
+        LaterClip later = std::move(overFrames_.front());
+        overFrames_.pop_front();
+        AudioClip made = later.make();
+        made.name = later.name;
+        pending_.erase(later.name);
+        addClip(std::move(made));
     }
     backend_->pump(*this, unscaledDeltaSeconds);
     for (AudioSource* source : sources_) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -30,12 +31,17 @@ class Audio {
 
     // A clip whose samples `make` gives: known by its name at once, so that sources can hold
     // it, and without samples until it is made. Made at once, unless clips are made in the
-    // background; then the finished ones take their place at the start of a frame's update.
+    // background or over the frames; then the finished ones take their place at the start of
+    // a frame's update.
     const AudioClip& addClipLater(std::string name, std::function<AudioClip()> make);
     // From now on addClipLater makes clips on a worker thread, so that synthesising them
-    // does not hold the first frame (the desktop game); where no thread can be started they
-    // are made at once, as in tests and the headless game.
+    // does not hold the first frame (the desktop game); where no thread can be started (the
+    // page) they are made over the frames instead. Tests and the headless game never call
+    // it: their clips are made at once.
     void makeClipsInBackground();
+    // From now on addClipLater queues the clips, and each frame's update from the second on
+    // makes the oldest one on the calling thread, in the order they were added.
+    void makeClipsOverFrames();
     // Whether the samples of `clip` are still to come.
     bool pending(const AudioClip& clip) const;
     // Gives a pending clip its samples now, for its first use: an effect plays in full from
@@ -69,9 +75,16 @@ class Audio {
     Log& log_;                                             // backend failures
     std::map<std::string, AudioClip, std::less<>> clips_;  // by name; nodes never move
     std::set<std::string, std::less<>> pending_;           // clips whose samples are to come
-    std::unique_ptr<ClipWorker> worker_;                   // makes them; null: made at once
-    std::vector<AudioSource*> sources_;                    // registered sources
-    std::unique_ptr<AudioBackend> backend_;                // makes the mix heard
+    std::unique_ptr<ClipWorker> worker_;                   // makes them; null: made here
+    struct LaterClip {
+        std::string name;                 // the clip it makes
+        std::function<AudioClip()> make;  // how
+    };
+    std::deque<LaterClip> overFrames_;       // one made per update, oldest first
+    bool makesOverFrames_ = false;           // addClipLater queues into overFrames_
+    int updates_ = 0;                        // updates while clips were queued there
+    std::vector<AudioSource*> sources_;      // registered sources
+    std::unique_ptr<AudioBackend> backend_;  // makes the mix heard
 };
 
 }  // namespace platform

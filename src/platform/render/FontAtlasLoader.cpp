@@ -1,11 +1,11 @@
 #include "platform/render/FontAtlasLoader.hpp"
 
-#include <fstream>   // Required for: std::ifstream
-#include <iterator>  // Required for: std::istreambuf_iterator
+#include <fstream>  // Required for: std::ifstream
 #include <optional>
 #include <span>
 #include <stdexcept>  // Required for: std::runtime_error
 #include <string>
+#include <system_error>  // Required for: std::error_code
 
 #include "platform/io/Log.hpp"
 #include "platform/render/FontAtlasBaker.hpp"
@@ -14,11 +14,19 @@
 namespace platform {
 namespace {
 
+// One read of the whole file: character by character the font and its atlas took 80 ms in the
+// page.
 std::optional<std::string> readWhole(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     if (!in)
         return std::nullopt;
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::error_code error;
+    const auto size = std::filesystem::file_size(file, error);
+    if (error)
+        return std::nullopt;
+    std::string bytes(static_cast<std::size_t>(size), '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
     if (in.bad())
         return std::nullopt;
     return bytes;

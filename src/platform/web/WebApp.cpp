@@ -9,6 +9,7 @@
 #include "platform/audio/SoundDevice.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/FrameStep.hpp"
+#include "platform/core/StartupTimes.hpp"
 #include "platform/gles/Renderer.hpp"
 #include "platform/gles/Screenshot.hpp"
 #include "platform/io/DataFolder.hpp"
@@ -93,6 +94,8 @@ void App::Parts::frame() {
         EM_ASM({ Module.plumtrelSaveData(); });
     if (!drewFirstFrame) {
         drewFirstFrame = true;
+        startupTimes().lap("first tick and draw");  // the page's console shows where the time went
+        engine.log().write(startupTimes().report());
         EM_ASM({
             if (Module.onFirstFrame)
                 Module.onFirstFrame();
