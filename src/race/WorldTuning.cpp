@@ -8,6 +8,7 @@
 #include "platform/io/JsonText.hpp"
 #include "platform/io/Log.hpp"
 #include "platform/io/Resources.hpp"
+#include "progress/LevelNumbering.hpp"
 
 namespace plumtrel {
 
@@ -36,15 +37,28 @@ std::optional<platform::Color> colorOf(const json& entry, const char* key) {
     return platform::Color{channels[0], channels[1], channels[2], channels[3]};
 }
 
-// A number of the entry no smaller than `least`.
+constexpr float kLargestNumber = 1.0e6f;
+constexpr float kShortestClock = 1.0f;  // seconds on the clock of any level
+
+// A number of the entry from `least` to kLargestNumber.
 std::optional<float> numberOf(const json& entry, const char* key, float least) {
     const auto it = entry.find(key);
     if (it == entry.end() || !it->is_number())
         return {};
     const float value = it->get<float>();
-    if (!(value >= least) || value > 1.0e6f)
+    if (!(value >= least) || value > kLargestNumber)
         return {};
     return value;
+}
+
+// The clock's change from one level of a world to the next. It may be negative, so that the
+// clock shortens through a world, but never so far that the world's last level starts with
+// less than kShortestClock.
+std::optional<float> clockStepOf(const json& entry, float timeLevel) {
+    const auto step = numberOf(entry, "timeInterval", -kLargestNumber);
+    if (!step || timeLevel + (kLevelsPerWorld - 1) * *step < kShortestClock)
+        return {};
+    return step;
 }
 
 // The hand size of a world: a whole number of tiles from kFewestLetters to kMostLetters. Any
@@ -74,8 +88,8 @@ std::optional<World> worldOf(const json& entry, std::size_t worldNumber, platfor
     const auto one = numberOf(entry, "oneTime", 0.0f);
     const auto two = numberOf(entry, "twoTime", 0.0f);
     const auto three = numberOf(entry, "threeTime", 0.0f);
-    const auto timeLevel = numberOf(entry, "timeLevel", 1.0f);
-    const auto timeInterval = numberOf(entry, "timeInterval", 0.0f);
+    const auto timeLevel = numberOf(entry, "timeLevel", kShortestClock);
+    const auto timeInterval = timeLevel ? clockStepOf(entry, *timeLevel) : std::nullopt;
     if (!sun || !fog || !sky || !ground || !distance || !interval || letters == entry.end() ||
         !letters->is_number() || !difficulty || !one || !two || !three || !timeLevel ||
         !timeInterval) {

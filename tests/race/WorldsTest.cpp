@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <string>
 
 #include "RaceScene.hpp"
 #include "platform/TempFolder.hpp"
@@ -223,30 +224,21 @@ TEST(Worlds, ShippedTableHasEightWorldsThatGrowHarder) {
     ASSERT_EQ(tuning.scenery.size(), 8u);
     EXPECT_EQ(tuning.worlds.front().numOfLetters, 7);
     EXPECT_EQ(tuning.worlds.back().numOfLetters, 9);
-    // Inside each world every level asks for more distance per second of clock than the one
-    // before it.
-    const auto perSecond = [](const LevelManagerScript::oneWorld& world, int k) {
-        return (world.worldDistance + (k + 1) * world.worldInterval) /
-               (world.timeLevel + k * world.timeInterval);
+    const auto clock = [](const LevelManagerScript::oneWorld& world, int k) {
+        return world.timeLevel + k * world.timeInterval;
     };
+    // Inside a world the goal moves further away and the clock never lengthens.
     for (std::size_t w = 0; w < tuning.worlds.size(); ++w) {
         EXPECT_GT(tuning.worlds[w].worldInterval, 0.0f) << "world " << w + 1;
-        for (int k = 1; k < 10; ++k) {
-            EXPECT_GT(perSecond(tuning.worlds[w], k), perSecond(tuning.worlds[w], k - 1))
-                << "world " << w + 1 << " level " << k;
-        }
+        EXPECT_LE(tuning.worlds[w].timeInterval, 0.0f) << "world " << w + 1;
     }
+    // The goals come nearer from world to world, so the clock must shorten more: each world
+    // starts with less time than the world before ended with.
     for (std::size_t w = 1; w < tuning.worlds.size(); ++w) {
         const auto& easier = tuning.worlds[w - 1];
         const auto& harder = tuning.worlds[w];
         EXPECT_GE(harder.numOfLetters, easier.numOfLetters);
-        // More distance per second of clock on the first and the last level of the world, and
-        // the first level harder than the last one of the world before.
-        for (int k : {0, 9}) {
-            EXPECT_GT(perSecond(harder, k), perSecond(easier, k))
-                << "world " << w + 1 << " level " << k;
-        }
-        EXPECT_GT(perSecond(harder, 0), perSecond(easier, 9)) << "world " << w + 1;
+        EXPECT_LT(clock(harder, 0), clock(easier, 9)) << "world " << w + 1;
         EXPECT_NE(tuning.scenery[w], tuning.scenery[w - 1]);
     }
 }
@@ -336,6 +328,32 @@ TEST(Worlds, HandSizesOutsideThreeToNineOrNotWholeAreRefusedForTheDefault) {
         EXPECT_EQ(log.contains("hand size of world 1 refused, not a whole number from 3 to 9: " +
                                std::string(c.size) + "; using 7"),
                   c.refused);
+    }
+}
+
+TEST(Worlds, AClockThatShortensThroughAWorldKeepsASecondOnItsLastLevel) {
+    struct Case {
+        const char* timeInterval;
+        bool refused;
+    };
+    // timeLevel 10: the tenth level starts with 10 + 9 x timeInterval seconds.
+    const Case cases[] = {{"0", false}, {"0.5", false}, {"-0.5", false}, {"-1", false},
+                          {"-1.01", true}, {"-5", true}, {"\"-1\"", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.timeInterval);
+        platform::Log log(false);
+        const WorldTuning tuning = WorldTuning::parse(
+            std::string(R"({"worlds": [{"sun": [1, 1, 1], "fog": [1, 1, 1], "sky": [0, 0, 1],
+                "ground": [0, 1, 0], "worldDistance": 50, "worldInterval": 5, "numOfLetters": 7,
+                "difficultyMultiplier": 1, "oneTime": 1, "twoTime": 2, "threeTime": 3,
+                "timeLevel": 10, "timeInterval": )") +
+                c.timeInterval + "}]}",
+            log);
+        EXPECT_EQ(log.contains("damaged world 1 in the world tuning, using the built-in world"),
+                  c.refused);
+        if (!c.refused)
+            EXPECT_FLOAT_EQ(tuning.worlds[0].timeLevel + 9 * tuning.worlds[0].timeInterval,
+                            10 + 9 * std::stof(c.timeInterval));
     }
 }
 
