@@ -1,6 +1,7 @@
 """One game played by a profile: think, look at the hand, spell a word, until the run ends."""
 
 import random
+from collections.abc import Callable
 from dataclasses import asdict, dataclass
 
 from .profiles import Profile
@@ -47,20 +48,33 @@ def out_of_time(state: dict) -> bool:
                                           state.get("clock", 1) <= 0)
 
 
+class Watched(Exception):
+    """Raised from `play` when its watcher has seen enough."""
+
+
 def play(game, profile: Profile, vocabulary: Vocabulary, rng: random.Random, *, level: int,
-         seed: int) -> GameResult:
+         seed: int, watch: Callable[[dict], bool] | None = None) -> GameResult:
     """Plays until the bird reaches the goal or the clock runs out (the continue is declined:
-    the player is judged on the level as it is)."""
+    the player is judged on the level as it is). A `watch` function sees the game's state after
+    every POLL_SECONDS of game time, the player's thinking included; once it returns True the
+    game ends with `Watched`. Waiting in short steps plays the same frames as one long wait."""
     words = shuffles = 0
     seconds = 0.0
 
     def wait(duration: float) -> dict:
         nonlocal seconds
-        game.send(f"wait {seconds_text(duration)}")
-        seconds += duration
-        if seconds > LONGEST_GAME:
-            raise RuntimeError(f"level {level} seed {seed}: no end after {LONGEST_GAME:.0f} s")
-        return game.dump()
+        steps = [duration] if watch is None else [POLL_SECONDS] * round(duration / POLL_SECONDS)
+        if abs(sum(steps) - duration) > 1e-9:
+            raise ValueError(f"a watched game waits in steps of {POLL_SECONDS} s: {duration}")
+        for step in steps:
+            game.send(f"wait {seconds_text(step)}")
+            seconds += step
+            if seconds > LONGEST_GAME:
+                raise RuntimeError(f"level {level} seed {seed}: no end after {LONGEST_GAME:.0f} s")
+            state = game.dump()
+            if watch is not None and watch(state):
+                raise Watched()
+        return state
 
     state = wait(POLL_SECONDS)
     while not ready_hand(state):
