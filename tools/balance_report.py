@@ -14,7 +14,8 @@ import sys
 
 from autoplayer.plots import plot_per_level
 from autoplayer.profiles import PROFILES, profile_named
-from autoplayer.report import markdown, read_results_csv, summarise, write_results_csv
+from autoplayer.report import (markdown, read_results_csv, summarise, world_trends,
+                               write_results_csv)
 from autoplayer.runner import play_and_record
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
@@ -77,8 +78,8 @@ def main() -> int:
            "; ".join(f"{p.name} {p.think_seconds:g} s, "
                      f"{'longest' if p.lengths is None else ' or '.join(map(str, p.lengths))}, "
                      f"{p.largest_size}" for p in map(profile_named, profiles)) + ".")
-    (args.out / "README.md").write_text(markdown(summary, profiles, levels, seeds, how, plots) + "\n",
-                                        encoding="utf-8")
+    report = markdown(summary, world_trends(results), profiles, levels, seeds, how, plots)
+    (args.out / "README.md").write_text(report + "\n", encoding="utf-8")
     print(f"balance: report in {args.out / 'README.md'}", file=sys.stderr)
     return 0
 
