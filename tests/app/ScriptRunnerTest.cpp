@@ -13,6 +13,7 @@
 #include "platform/core/Object.hpp"
 #include "platform/core/SceneManager.hpp"
 #include "platform/io/Log.hpp"
+#include "race/LevelManagerScript.hpp"
 #include "support/Harness.hpp"
 
 namespace {
@@ -54,6 +55,10 @@ struct Script : ::testing::Test {
         }
         return letters;
     }
+    // The starting clock of level 1, from the loaded world table.
+    static double firstLevelClock() {
+        return plumtrel::LevelManagerScript::instance->allWorlds.front().timeLevel;
+    }
 };
 
 TEST_F(Script, WaitsAndFramesAreCountedOnTheDeterministicClock) {
@@ -82,7 +87,7 @@ TEST_F(Script, DumpTellsTheStateOfTheGame) {
     EXPECT_GT(state["speed"].get<double>(), 0.0);
     double clock = state["clock"].get<double>();
     EXPECT_GT(clock, 0.0);
-    EXPECT_LT(clock, 29.0);  // the first level's clock has been running for a while
+    EXPECT_LT(clock, firstLevelClock());  // the first level's clock has been running a while
 }
 
 TEST_F(Script, DumpedTilePositionsAreWhereAPressPicksTheTile) {
@@ -226,19 +231,23 @@ TEST_F(Script, ARunThatRunsOutOfTimeCanBeDeclinedAndPlayedAgain) {
     EXPECT_EQ(all[1]["isOver"], true);   // declined
     EXPECT_EQ(all[2]["isOver"], false);  // played again from the start
     EXPECT_EQ(all[2]["startedLevel"], true);
-    EXPECT_GT(all[2]["clock"].get<double>(), 25.0);
+    // The clock is back to the level's full time, less the moment since "GO!".
+    EXPECT_GT(all[2]["clock"].get<double>(), firstLevelClock() - 1.0);
 }
 
 TEST_F(Script, ReachingTheGoalEndsPlayAndStopsTheClock) {
     std::vector<std::string> script{"wait 3"};
-    for (int i = 0; i < 12; ++i)
-        script.insert(script.end(), {"command birdPower", "wait 5"});
+    // A boost every two seconds reaches the goal with seconds to spare; the later ones find
+    // play closed.
+    for (int i = 0; i < 15; ++i)
+        script.insert(script.end(), {"command birdPower", "wait 2"});
     script.insert(script.end(), {"dump", "wait 30", "dump"});
     ScriptRunner runner(harness.engine(), script, out);
     run(runner);
     ASSERT_FALSE(runner.error()) << runner.error()->reason;
     auto all = dumps();
     EXPECT_EQ(all[0]["stars"], 3);
+    EXPECT_GT(all[0]["clock"].get<double>(), 0.0);  // reached in time
     EXPECT_LT(all[0]["distanceLeft"].get<double>(), 0.0);
     EXPECT_EQ(all[0]["levelStarted"], false);
     EXPECT_EQ(all[0]["startedLevel"], false);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "RaceScene.hpp"
 #include "platform/io/Log.hpp"
 #include "platform/io/Resources.hpp"
@@ -55,28 +57,36 @@ TEST(LevelPlay, AWordEveryFewSecondsReachesTheGoalInTime) {
     struct Case {
         int world;
         int level;
-        double period;  // seconds between words of strength 6
+        int strength;   // of every word
+        double period;  // seconds between words
     };
-    for (const Case c :
-         {Case{0, 0, 3.0}, Case{0, 9, 3.0}, Case{3, 4, 3.0}, Case{6, 9, 3.0}, Case{0, 0, 4.0}}) {
+    // The clocks shorten from level to level, so the last world's last level needs the
+    // stronger words that its larger hand allows. Every case wins with three seconds or more
+    // to spare, so it still holds when a clock of the table moves by a second or a goal by
+    // ten units.
+    for (const Case c : {Case{0, 0, 6, 3.0}, Case{0, 9, 6, 3.0}, Case{3, 4, 6, 3.0},
+                         Case{7, 9, 10, 2.5}, Case{0, 0, 6, 4.0}}) {
         LevelPlay level(c.world, c.level);
-        const double seconds = level.play(6, c.period);
+        const LevelManagerScript::oneWorld& world = level.race.levels().allWorlds.at(c.world);
+        const double clock = world.timeLevel + c.level * world.timeInterval;
+        const double seconds = level.play(c.strength, c.period);
         StatsManagerScript& stats = *level.race.course.stats;
         ASSERT_TRUE(level.race.levels().winning) << c.world << "/" << c.level;
         EXPECT_FALSE(stats.isShowingVideo);
         EXPECT_GT(stats.timer, 0.0f);
         EXPECT_EQ(level.race.endcard->stars, 3);
-        EXPECT_GE(seconds, 15.0);
-        EXPECT_LE(seconds, 40.0);
+        // A race against the clock: it takes a good part of the level's time, not all of it.
+        EXPECT_GE(seconds, clock / 2.0) << c.world << "/" << c.level;
+        EXPECT_LT(seconds, clock) << c.world << "/" << c.level;
         EXPECT_GT(stats.topSpeed, 10);
         level.race.harness.seconds(1.0);
         EXPECT_EQ(level.race.voices("win"), 1u);  // the finish ran once
         EXPECT_TRUE(level.race.engine().findAllWithTag("Goal").empty());
         // Kept in the test report: how long the level took.
-        ::testing::Test::RecordProperty("world" + std::to_string(c.world + 1) + "level" +
-                                            std::to_string(c.level + 1) + "every" +
-                                            std::to_string(static_cast<int>(c.period)) + "s",
-                                        std::to_string(seconds));
+        std::ostringstream name;
+        name << "world" << c.world + 1 << "level" << c.level + 1 << "strength" << c.strength
+             << "every" << c.period << "s";
+        ::testing::Test::RecordProperty(name.str(), std::to_string(seconds));
     }
 }
 
