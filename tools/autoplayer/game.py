@@ -85,8 +85,11 @@ def play(game, profile: Profile, vocabulary: Vocabulary, rng: random.Random, *, 
         while not (finished(state) or out_of_time(state) or ready_hand(state)):
             state = wait(POLL_SECONDS)
         if finished(state):
+            # The game's verdict: a bird that passes the goal after the clock ran out, while
+            # the continue is offered, has not won.
             state = wait(SETTLE_SECONDS)
-            won, clock_left = True, max(0.0, state.get("clock", 0.0))
+            won = state.get("completeText") == "COMPLETE"
+            clock_left = max(0.0, state.get("clock", 0.0)) if won else 0.0
             break
         if out_of_time(state):
             won, clock_left = False, 0.0
