@@ -337,8 +337,8 @@ TEST(Worlds, AClockThatShortensThroughAWorldKeepsASecondOnItsLastLevel) {
         bool refused;
     };
     // timeLevel 10: the tenth level starts with 10 + 9 x timeInterval seconds.
-    const Case cases[] = {{"0", false}, {"0.5", false}, {"-0.5", false}, {"-1", false},
-                          {"-1.01", true}, {"-5", true}, {"\"-1\"", true}};
+    const Case cases[] = {{"0", false},    {"0.5", false}, {"-0.5", false}, {"-1", false},
+                          {"-1.01", true}, {"-5", true},   {"\"-1\"", true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.timeInterval);
         platform::Log log(false);
