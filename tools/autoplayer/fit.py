@@ -5,7 +5,7 @@ import math
 import statistics
 from dataclasses import dataclass
 
-from .report import LEVELS_PER_WORLD
+from .report import LEVELS_PER_WORLD, trend
 
 CLOCK_STEP = 0.1       # seconds: a world's first clock is lowered in these steps at its start
 SHORTEST_CLOCK = 1.0   # seconds: what the game accepts on any level
@@ -45,13 +45,13 @@ def reach_of(samples: list[tuple[float, float]], furthest: int) -> Reach:
 class Flights:
     """Every measured flight, grouped by profile and hand size."""
 
-    def win_rate_precision(self) -> float:
-        """One flight of the smallest group: win rates closer than this count as equal."""
-        return 1 / min(len(group) for group in self._groups.values())
-
     def __init__(self, furthest: int):
         self.furthest = furthest
         self._groups: dict[tuple[str, int], list[Reach]] = {}
+
+    def win_rate_precision(self) -> float:
+        """One flight of the smallest group: win rates closer than this count as equal."""
+        return 1 / min(len(group) for group in self._groups.values())
 
     def add(self, profile: str, hand: int, samples: list[tuple[float, float]]) -> None:
         self._groups.setdefault((profile, hand), []).append(reach_of(samples, self.furthest))
@@ -113,15 +113,6 @@ class World:
         return self.timeLevel + place * self.timeInterval
 
 
-def slope_and_start(values: list[float]) -> tuple[float, float]:
-    """The least-squares line through values[0], values[1], ...: (slope, value at 0)."""
-    n = len(values)
-    mean_x, mean_y = (n - 1) / 2, statistics.mean(values)
-    slope = sum((x - mean_x) * (y - mean_y) for x, y in enumerate(values)) / sum(
-        (x - mean_x) ** 2 for x in range(n))
-    return slope, mean_y - slope * mean_x
-
-
 def fit(flights: Flights, plan: Plan) -> list[World]:
     worlds_count = len(plan.hands)
     levels = worlds_count * LEVELS_PER_WORLD
@@ -135,10 +126,12 @@ def fit(flights: Flights, plan: Plan) -> list[World]:
             margin = plan.first_margin + (plan.last_margin - plan.first_margin) * level / (
                 levels - 1)
             clocks.append(flights.median_used(plan.reference, hand, world.goal(place)) + margin)
-        slope, first = slope_and_start(clocks)
+        slope, _ = trend(list(enumerate(clocks)))
+        first = statistics.mean(clocks) - slope * (LEVELS_PER_WORLD - 1) / 2
         # The clock never lengthens inside a world, and its last level keeps a playable clock.
         world.timeInterval = round(min(slope, 0.0), 2)
-        world.timeLevel = round(max(first, SHORTEST_CLOCK - 9 * world.timeInterval), 1)
+        world.timeLevel = round(
+            max(first, SHORTEST_CLOCK - (LEVELS_PER_WORLD - 1) * world.timeInterval), 1)
         worlds.append(world)
     return harder_at_every_start(flights, plan.hands, worlds)
 
@@ -150,11 +143,11 @@ def harder_at_every_start(flights: Flights, hands: tuple[int, ...],
     the slower profiles an easier start."""
     last = LEVELS_PER_WORLD - 1
     for w in range(1, len(worlds)):
+        before = [flights.predict(p, hands[w - 1], worlds[w - 1].goal(last),
+                                  worlds[w - 1].clock(last)) for p in flights.profiles()]
         while worlds[w].timeLevel + last * worlds[w].timeInterval > SHORTEST_CLOCK + CLOCK_STEP:
             first = [flights.predict(p, hands[w], worlds[w].goal(0), worlds[w].clock(0))
                      for p in flights.profiles()]
-            before = [flights.predict(p, hands[w - 1], worlds[w - 1].goal(last),
-                                      worlds[w - 1].clock(last)) for p in flights.profiles()]
             if all(a[0] <= b[0] + flights.win_rate_precision() and
                    a[1] <= b[1] + CLOCK_LEFT_PRECISION for a, b in zip(first, before)):
                 break
