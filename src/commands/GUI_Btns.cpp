@@ -235,6 +235,7 @@ void GUI_Btns::doubleCoins() {
 }
 
 void GUI_Btns::yesVideo() {
+    click();
     if (AdScript* ads = AdScript::Instance) {
         ads->coinDouble = false;
         ads->showReward();
@@ -242,6 +243,7 @@ void GUI_Btns::yesVideo() {
 }
 
 void GUI_Btns::noVideo() {
+    click();
     if (StatsManagerScript* stats = StatsManagerScript::instance)
         stats->hideVideo();
     if (Master* board = Master::master)
