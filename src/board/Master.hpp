@@ -148,7 +148,8 @@ class Master : public platform::Behaviour<Master> {
     void SeeWord();
     void checkWord();
     void setInfo(const std::vector<int>& pts, const std::vector<std::string>& ltrs, int bonus);
-    platform::Sequence scoreBonusPlay();
+    // The time pop-up: "+" and the whole seconds the clock gained; nothing when it gained none.
+    platform::Sequence scoreBonusPlay(int secondsGained = 5);
     platform::Sequence coinBonusPlay();
     void clearGreen();
 
