@@ -137,7 +137,8 @@ class Master : public platform::Behaviour<Master> {
     // Accepts the bag entry at `temp` for the hand, or returns false to have it drawn again.
     bool getLetter(int temp);
     void removeLetter(const std::string& toRemove);
-    void newLettersButton();
+    // A new hand, when play is open; false when the shuffle was not taken.
+    bool newLettersButton();
     void clearAllLetterTilesNext();
 
     // Word building and scoring.

@@ -234,14 +234,15 @@ void Master::removeLetter(const std::string& toRemove) {
         wCount = 0;
 }
 
-void Master::newLettersButton() {
+bool Master::newLettersButton() {
     if (!playOpen())
-        return;
+        return false;
     if (AnimationManagerScript* fades = AnimationManagerScript::instance)
         fades->fadeOut();
     clearAllLetterTilesNext();
     if (tutorialOn)
         startTileFadeIn();
+    return true;
 }
 
 void Master::clearAllLetterTilesNext() {

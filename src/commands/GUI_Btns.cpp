@@ -2,6 +2,7 @@
 
 #include "ads/AdScript.hpp"
 #include "board/Master.hpp"
+#include "commands/TutorialManagerScript.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/Object.hpp"
 #include "platform/io/Log.hpp"
@@ -151,6 +152,16 @@ void GUI_Btns::startSelected() {
         back->playingLevel = true;
     }
     screens->startPlay();
+}
+
+void GUI_Btns::reshuffle() {
+    scaleUp();
+    Master* board = Master::master;
+    if (board == nullptr || !board->newLettersButton())
+        return;
+    if (TutorialManagerScript* tutorial = TutorialManagerScript::instance;
+        tutorial != nullptr && board->tutorialOn)
+        tutorial->stopMovingFinger();
 }
 
 void GUI_Btns::showMenu() {

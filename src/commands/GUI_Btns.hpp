@@ -35,6 +35,9 @@ class GUI_Btns : public platform::Behaviour<GUI_Btns> {
     void nextLevel();    // asks for an interstitial, then the next-level transition
     void restart();      // asks for an interstitial, then the replay of the level
     void skip();         // skips the level-start countdown
+    // SHUFFLE: a new hand; in the tutorial the shuffled hand no longer holds the letters the
+    // finger shows, so the finger's demonstration ends with it.
+    void reshuffle();
     void doubleCoins();  // asks for the rewarded video that doubles the level's coins
     void yesVideo();     // the continue: asks for the rewarded video that adds ten seconds
     void noVideo();      // declines the continue: the run ends
