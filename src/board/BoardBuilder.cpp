@@ -286,7 +286,7 @@ ShuffleButtonScript& buildShuffleButton(Object& area) {
     constexpr float kDiameter = 170.0f;
     Object& button = circleButton(area, "ShuffleButton", {405.0f, -545.0f}, kDiameter,
                                   palette::shuffle, "SHUFFLE", 28.0f);
-    GUI_Btns& commands = button.add<GUI_Btns>();
+    auto& commands = button.add<GUI_Btns>();
     button.add<platform::Button>().onClick = [&commands] { commands.reshuffle(); };
     Object& pulse = element(button, "ShufflePulse", {}, {kDiameter, kDiameter});
     ShuffleButtonScript& reminder = button.add<ShuffleButtonScript>();
@@ -334,10 +334,8 @@ BoardParts buildBoard(Object& canvas) {
 
     Object& checkButton =
         circleButton(area, "CheckButton", kBoardCentre, 210.0f, palette::check, "CHECK", 44.0f);
-    checkButton.add<platform::Button>().onClick = [] {
-        if (Master::master != nullptr)
-            Master::master->GUIstuff("check");
-    };
+    auto& commands = checkButton.add<GUI_Btns>();
+    checkButton.add<platform::Button>().onClick = [&commands] { commands.check(); };
     master.checkButton = &checkButton;
 
     WordBox& wordBox = buildWordBar(area, master);

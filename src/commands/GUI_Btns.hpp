@@ -30,14 +30,14 @@ class GUI_Btns : public platform::Behaviour<GUI_Btns> {
     void start() override;  // a bird-power button starts cooling down with its scene
 
     void scaleUp();      // the press punch
+    void click();        // the press's sound alone, for buttons whose panel moves instead
+    void check();        // CHECK: the punch, then the board checks the word
+    void reshuffle();    // SHUFFLE: the punch, a fresh hand; in the tutorial the finger stops
     void scaleDown();    // a still punch, and the button's object is hidden at once
     void showEndCard();  // from the result panel to the end card
     void nextLevel();    // asks for an interstitial, then the next-level transition
     void restart();      // asks for an interstitial, then the replay of the level
     void skip();         // skips the level-start countdown
-    // SHUFFLE: a new hand; in the tutorial the shuffled hand no longer holds the letters the
-    // finger shows, so the finger's demonstration ends with it.
-    void reshuffle();
     void doubleCoins();  // asks for the rewarded video that doubles the level's coins
     void yesVideo();     // the continue: asks for the rewarded video that adds ten seconds
     void noVideo();      // declines the continue: the run ends

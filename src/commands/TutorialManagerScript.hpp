@@ -116,6 +116,7 @@ class TutorialManagerScript : public platform::Behaviour<TutorialManagerScript> 
     std::string textFittingTheHand(int index) const;
     bool handSpells(const std::string& word) const;
     platform::Sequence SceneSwitch();
+    void takeDownInterface();  // destroys ownInterface and forgets every part of it
     void advance();
     void setBlock(bool on);
     void fadeText(float alpha);
