@@ -13,7 +13,7 @@
 
 #include "app/GameScene.hpp"
 #include "board/Master.hpp"
-#include "commands/TutorialManagerScript.hpp"
+#include "commands/TutorialPlayer.hpp"
 #include "platform/core/Object.hpp"
 #include "platform/core/Scene.hpp"
 #include "platform/core/SceneManager.hpp"
@@ -100,10 +100,8 @@ std::vector<std::string> outsideTheScreen(platform::Engine& engine) {
     return found;
 }
 
-struct Start {
-    platform::Harness harness{5};
-
-    Start(const Device& device, bool tutorialPlayed) {
+struct Start : TutorialPlayer {
+    Start(const Device& device, bool tutorialPlayed) : TutorialPlayer(5) {
         if (tutorialPlayed)
             harness.engine().settings().setInt("tutorialPlayed", 1);
         addSounds(harness.engine());
@@ -175,8 +173,11 @@ TEST(ScreenFit, OnAFirstStartTheTutorialAndLevelOneFitInside) {
         Start run(device, false);
         run.harness.seconds(4.0);
         run.expectInside("tutorial");
-        // The tutorial's goal ends it this way: the first level follows.
-        TutorialManagerScript::instance->zoom();
+        // Five words fly the bird to the tutorial's goal, and the first level follows.
+        for (int word = 1; word <= 5 && run.scene() == "tutorialScene"; ++word) {
+            run.spellWhenOpen(true);
+            run.harness.frames(2);
+        }
         run.until([&] { return run.scene() == "gameScene1"; });
         EXPECT_EQ(LevelManagerScript::instance->levelID, 1);
         run.levelScreens();
