@@ -100,6 +100,8 @@ std::vector<std::string> outsideTheScreen(platform::Engine& engine) {
     return found;
 }
 
+// The game opening as on a phone: the tutorial's scene is built first, and the device's
+// screen is known only from the first frame on.
 struct Start : TutorialPlayer {
     Start(const Device& device, bool tutorialPlayed) : TutorialPlayer(5) {
         if (tutorialPlayed)
@@ -124,7 +126,8 @@ struct Start : TutorialPlayer {
                           << harness.engine().screen().height;
     }
 
-    void menuAndSideScreens() {
+    // The menu, the settings and the skins screens over it, then START.
+    void menuAndSideScreensThenStart() {
         harness.seconds(2.0);
         ASSERT_EQ(scene(), "gameScene1");
         expectInside("menu");
@@ -162,7 +165,7 @@ TEST(ScreenFit, AfterTheTutorialsHandOverEveryScreenFitsInside) {
     for (const Device& device : kDevices) {
         SCOPED_TRACE(device.name);
         Start run(device, true);
-        run.menuAndSideScreens();
+        run.menuAndSideScreensThenStart();
         run.levelScreens();
     }
 }
