@@ -7,10 +7,10 @@
 namespace plumtrel {
 
 float CanvasScalerScript::matchFor(int width, int height, platform::Vec2 reference) {
-    // Compares width / height with reference.x / reference.y without dividing by zero.
-    const double wider = static_cast<double>(width) * reference.y;
-    const double layout = static_cast<double>(height) * reference.x;
-    return wider > layout ? 1.0f : 0.0f;
+    // width / height > reference.x / reference.y, without dividing by zero.
+    const double screenAcross = static_cast<double>(width) * reference.y;
+    const double layoutAcross = static_cast<double>(height) * reference.x;
+    return screenAcross > layoutAcross ? 1.0f : 0.0f;
 }
 
 void CanvasScalerScript::fixSizing() {
