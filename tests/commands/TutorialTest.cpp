@@ -13,6 +13,7 @@
 #include "board/wordCheck.hpp"
 #include "commands/GUI_Btns.hpp"
 #include "commands/TutorialManagerScript.hpp"
+#include "commands/TutorialPlayer.hpp"
 #include "platform/core/Object.hpp"
 #include "platform/core/Scene.hpp"
 #include "platform/core/SceneManager.hpp"
@@ -29,10 +30,9 @@ namespace {
 using plumtrel::Master;
 using plumtrel::TutorialManagerScript;
 
-struct Tutorial : ::testing::Test {
-    platform::Harness harness{4};
-    Tutorial() = default;
-    explicit Tutorial(std::uint64_t seed) : harness(seed) {}
+struct Tutorial : ::testing::Test, plumtrel::TutorialPlayer {
+    Tutorial() : TutorialPlayer(4) {}
+    explicit Tutorial(std::uint64_t seed) : TutorialPlayer(seed) {}
 
     void open(bool played) {
         if (played)
@@ -45,47 +45,6 @@ struct Tutorial : ::testing::Test {
     TutorialManagerScript& tutorial() { return *TutorialManagerScript::instance; }
     std::string text() { return tutorial().tutorialText->text; }
 
-    // The hand's tiles; only those that are on when `onOnly`.
-    std::vector<platform::Object*> handTiles(bool onOnly = true) {
-        std::vector<platform::Object*> found;
-        for (platform::Object* tile : Master::master->tiles) {
-            if (tile->activeInHierarchy() && (!onOnly || tile->get<plumtrel::LetterBox>()->isOn))
-                found.push_back(tile);
-        }
-        return found;
-    }
-    static std::string letterOf(platform::Object* tile) {
-        return tile->get<plumtrel::LetterBox>()->myLetter;
-    }
-    // Three tiles of the hand that spell a word (or any three when `valid` is false and none
-    // of their orders is a word).
-    std::vector<platform::Object*> threeTiles(bool valid) {
-        std::vector<platform::Object*> tiles = handTiles();
-        for (auto* a : tiles)
-            for (auto* b : tiles)
-                for (auto* c : tiles) {
-                    if (a == b || b == c || a == c)
-                        continue;
-                    const std::string w = letterOf(a) + letterOf(b) + letterOf(c);
-                    if (wordCheck::isWord(w) == valid)
-                        return {a, b, c};
-                }
-        return {};
-    }
-    void spell(const std::vector<platform::Object*>& tiles) {
-        harness.press(*tiles.front());
-        for (std::size_t i = 1; i < tiles.size(); ++i)
-            harness.dragTo(*tiles[i]);
-        harness.release();
-    }
-    // Waits for the board to take words again, then spells one.
-    void spellWhenOpen(bool valid) {
-        for (int i = 0; i < 60 * 20 && !Master::master->wordOpen(); ++i)
-            harness.frames(1);
-        auto tiles = threeTiles(valid);
-        ASSERT_EQ(tiles.size(), 3u);
-        spell(tiles);
-    }
     std::size_t rootsNamed(std::string_view name) {
         std::size_t n = 0;
         for (platform::Object* root : harness.engine().roots())
