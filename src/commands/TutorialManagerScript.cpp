@@ -471,6 +471,8 @@ void TutorialManagerScript::zoom() {
 void TutorialManagerScript::takeDownInterface() {
     if (ownInterface == nullptr)
         return;
+    stopSequence(co);  // the finger demonstration moves parts of the interface
+    fingering = false;
     engine().destroy(*ownInterface);
     ownInterface = nullptr;
     // Everything below lived on that interface; the manager stays a frame longer, until its

@@ -201,6 +201,19 @@ TEST_F(Tutorial, ShuffleDuringTheFingersDemonstrationEndsItAndTheTextNoLongerNam
     EXPECT_EQ(tutorial().tutValue, 0);
 }
 
+// The hand-over takes the tutorial's board down while the finger may still be on its way
+// across it (the end reached without a first word, as a script or a development key can):
+// the demonstration ends with the board instead of moving a finger that has gone.
+TEST_F(Tutorial, AHandOverDuringTheFingersDemonstrationEndsItWithTheBoard) {
+    open(false);
+    harness.seconds(4.0);
+    ASSERT_TRUE(tutorial().fingering);
+    tutorial().zoom();
+    harness.seconds(4.0);
+    EXPECT_EQ(scene(), "gameScene1");
+    EXPECT_EQ(TutorialManagerScript::instance, nullptr);
+}
+
 // The text asking for CRATE comes with the second word's steps, once its refill is dealt.
 TEST(TutorialTexts, TheLongerWordAskedForIsOneTheHandCanSpell) {
     struct Case {
