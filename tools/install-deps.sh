@@ -7,9 +7,9 @@
 #   format      clang-format, for the formatting check
 #   sanitizers  clang with its sanitizers and libFuzzer, and llvm-symbolizer for their reports
 #   xvfb        a display for the window tests when there is none
-#   web         emscripten, for the web page
-#   browser     Chromium, Node and npm, then playwright-core from the npm registry (as locked in
-#               tests/web/package-lock.json) for the browser test
+#   web         emscripten, for the web page, and brotli and gzip for its compressed copies
+#   browser     Chromium, Node and npm, then playwright-core and Lighthouse from the npm registry
+#               (as locked in tests/web/package-lock.json) for the browser tests and the audit
 #   balance     Python with matplotlib, for the balance report
 #   tools/install-deps.sh build window
 set -euo pipefail
@@ -22,7 +22,7 @@ declare -A groups=(
     [format]="clang-format"
     [sanitizers]="clang libclang-rt-14-dev llvm"
     [xvfb]="xvfb xauth"
-    [web]="emscripten node-acorn python3"
+    [web]="emscripten node-acorn python3 brotli gzip"
     [browser]="chromium nodejs"
     [balance]="python3 python3-matplotlib"
 )
@@ -66,12 +66,13 @@ fi
 
 # The browser test's driver, from the npm registry. Playwright never downloads a browser of its
 # own: the test drives Debian's Chromium.
-if [ "$browser" = 1 ] && [ ! -d tests/web/node_modules/playwright-core ]; then
-    echo "installing playwright-core into tests/web/node_modules from the npm registry"
+if [ "$browser" = 1 ] && { [ ! -d tests/web/node_modules/playwright-core ] ||
+                           [ ! -d tests/web/node_modules/lighthouse ]; }; then
+    echo "installing playwright-core and lighthouse into tests/web/node_modules from the npm registry"
     if ! (cd tests/web &&
         PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error); then
         cat >&2 << EOF
-npm ci failed in tests/web (the error is above). It fetches playwright-core from the registry
+npm ci failed in tests/web (the error is above). It fetches playwright-core and lighthouse from the registry
 $(npm config get registry 2> /dev/null || echo "that 'npm config get registry' names"). Check that:
   - this machine reaches that registry (a proxy goes in HTTPS_PROXY, or npm config set proxy URL);
   - a proxy that signs with its own certificate is trusted: npm config set cafile FILE.pem, or
