@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
-# Builds the web page and plays it in headless Chromium as a phone (tests/web/). Installs
-# Chromium, Node and playwright-core (from the npm registry, as locked) when they are missing;
+# Builds the web page and plays it in headless Chromium as a phone (tests/web/): the game, then
+# the app around it (offline, updates, headers) and an audit of the page. Installs
+# Chromium, Node, playwright-core and Lighthouse (from the npm registry, as locked) when missing;
 # Playwright never downloads a browser of its own.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 tools/install-deps.sh build web browser
-tools/web.sh --build-only
+PLUMTREL_WEB_JOBS="${PLUMTREL_WEB_JOBS:-$(nproc)}" tools/web.sh --build-only
 echo "== browser test"
 node tests/web/browser-test.mjs build-web --screenshot build-web/browser-test.png
+echo "== app test (offline play, saves, a new version, the server's headers)"
+node tests/web/app-test.mjs build-web
