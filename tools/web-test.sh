@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 tools/install-deps.sh build web browser
-PLUMTREL_WEB_JOBS="${PLUMTREL_WEB_JOBS:-$(nproc)}" tools/web.sh --build-only
+tools/web.sh --build-only
 echo "== browser test"
 node tests/web/browser-test.mjs build-web --screenshot build-web/browser-test.png
 echo "== app test (offline play, saves, a new version, the server's headers)"
