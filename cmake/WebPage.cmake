@@ -20,8 +20,11 @@ foreach(file Dictionary/packed.txt Dictionary/SCOWL-LICENSE.txt fonts/Comfortaa-
     list(APPEND PLUMTREL_WEB_ASSET_FILES ${PLUMTREL_WEB_ASSETS}/${file})
 endforeach()
 
+# The smaller allocator (3 kB less brotli), and a loader that only knows the browser and its
+# TextDecoder (1 kB less).
 set_target_properties(plumtrel PROPERTIES SUFFIX ".js")
 target_link_options(plumtrel PRIVATE
+    -sMALLOC=emmalloc -sENVIRONMENT=web -sTEXTDECODER=2
     -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2
     -lopenal -lidbfs.js
     -sALLOW_MEMORY_GROWTH=1
