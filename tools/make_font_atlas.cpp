@@ -26,8 +26,8 @@ namespace {
 unsigned char* deflateBest(unsigned char* data, int size, int* deflatedSize, int /*quality*/) {
     uLongf capacity = compressBound(static_cast<uLong>(size));
     auto* deflated = static_cast<unsigned char*>(std::malloc(capacity));
-    if (deflated == nullptr ||
-        compress2(deflated, &capacity, data, static_cast<uLong>(size), Z_BEST_COMPRESSION) != Z_OK) {
+    if (deflated == nullptr || compress2(deflated, &capacity, data, static_cast<uLong>(size),
+                                         Z_BEST_COMPRESSION) != Z_OK) {
         std::free(deflated);
         return nullptr;
     }
