@@ -12,3 +12,5 @@ echo "== browser test"
 node tests/web/browser-test.mjs build-web --screenshot build-web/browser-test.png
 echo "== app test (offline play, saves, a new version, the server's headers)"
 node tests/web/app-test.mjs build-web
+echo "== audit (Lighthouse as a phone: accessibility, best practices, console)"
+node tests/web/audit.mjs build-web

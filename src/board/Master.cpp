@@ -11,6 +11,7 @@
 #include "platform/core/Engine.hpp"
 #include "platform/core/Object.hpp"
 #include "platform/core/SceneManager.hpp"
+#include "platform/io/Device.hpp"
 #include "platform/io/LinkOpener.hpp"
 #include "platform/io/Log.hpp"
 #include "platform/tween/Tweens.hpp"
@@ -46,6 +47,7 @@ void Master::start() {
 }
 
 void Master::update() {
+    engine().device().keepScreenAwake(levelStarted);  // the screen stays on through a level
     for (char typed : engine().input().typed()) {
         if (std::isalpha(static_cast<unsigned char>(typed))) {
             pickTypedLetter(static_cast<char>(std::tolower(static_cast<unsigned char>(typed))));
@@ -77,6 +79,7 @@ void Master::onPointerUp(const platform::PointerEvent&) {
 }
 
 void Master::onDestroy() {
+    engine().device().keepScreenAwake(false);
     if (master == this)
         master = nullptr;
 }

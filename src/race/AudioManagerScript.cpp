@@ -8,6 +8,7 @@
 #include "platform/core/Engine.hpp"
 #include "platform/core/Object.hpp"
 #include "platform/core/Singleton.hpp"
+#include "platform/io/Device.hpp"
 #include "platform/io/Random.hpp"
 #include "platform/io/Settings.hpp"
 #include "platform/tween/Tweens.hpp"
@@ -81,12 +82,17 @@ void AudioManagerScript::toggleMute() {
 
 // ---- Effects -------------------------------------------------------------------------------
 
+// The phone buzzes with the word's sound, and like it stays quiet when the game is muted.
 void AudioManagerScript::playCorrect() {
     playEffect("correct", false);
+    if (!muted)
+        engine().device().vibrate(platform::Buzz::accepted);
 }
 
 void AudioManagerScript::playIncorrect() {
     playEffect("incorrect", false);
+    if (!muted)
+        engine().device().vibrate(platform::Buzz::refused);
 }
 
 void AudioManagerScript::playClick() {

@@ -11,6 +11,7 @@
 #include "platform/io/Resources.hpp"
 #include "platform/io/Settings.hpp"
 #include "race/SoundTuning.hpp"
+#include "support/RecordingDevice.hpp"
 
 namespace {
 
@@ -92,6 +93,29 @@ TEST(Sound, EffectsPlayByNameOverWhatTheSourcePlays) {
     EXPECT_EQ(race.voices("star1"), 1u);
     EXPECT_EQ(race.voices("star2"), 1u);
     EXPECT_EQ(race.voices("star3"), 1u);
+}
+
+// The phone buzzes with a word's sound: once for a word taken, twice for one refused, and not at
+// all while the game is muted, like the sound itself.
+TEST(Sound, WordsBuzzThePhoneWithTheirSoundUnlessMuted) {
+    using platform::Buzz;
+    RaceScene race;
+    Sounds sounds(race);
+    testing_support::RecordingDevice::Log phone;
+    testing_support::RecordingDevice::installInto(race.engine(), phone);
+    race.harness.seconds(1.1);
+    sounds.audio().playCorrect();
+    sounds.audio().playIncorrect();
+    sounds.audio().playClick();
+    EXPECT_EQ(phone.buzzes, (std::vector<Buzz>{Buzz::accepted, Buzz::refused}));
+    sounds.audio().toggleMute();
+    sounds.audio().playCorrect();
+    sounds.audio().playIncorrect();
+    EXPECT_EQ(phone.buzzes.size(), 2u);
+    race.harness.seconds(0.3);  // past the mute button's fade
+    sounds.audio().toggleMute();
+    sounds.audio().playIncorrect();
+    EXPECT_EQ(phone.buzzes, (std::vector<Buzz>{Buzz::accepted, Buzz::refused, Buzz::refused}));
 }
 
 TEST(Sound, ClickVariesItsPitch) {

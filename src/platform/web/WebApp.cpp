@@ -14,6 +14,7 @@
 #include "platform/gles/Screenshot.hpp"
 #include "platform/io/DataFolder.hpp"
 #include "platform/io/Log.hpp"
+#include "platform/web/BrowserDevice.hpp"
 #include "platform/web/CanvasInput.hpp"
 #include "platform/web/SyncSchedule.hpp"
 
@@ -120,6 +121,7 @@ App::App(Engine& engine, WindowOptions options) {
     engine.data().onWritten([parts = parts_.get()] { parts->sync.written(); });
     if (auto sound = openSoundDevice(engine.log()))
         engine.audio().setBackend(std::move(sound));
+    engine.setDevice(std::make_unique<BrowserDevice>());
     running = parts_.get();
 }
 
