@@ -67,6 +67,20 @@ async function checkHeaders(url) {
   console.log(`headers of ${cases.length} kinds of request checked`);
 }
 
+// The phone's buzzes, screen locks and storage requests written into `phoneLog` instead.
+function recordThePhone() {
+  window.phoneLog = [];
+  const note = (what) => window.phoneLog.push(what);
+  Object.defineProperty(navigator, 'vibrate', { value: (pattern) => note(`buzz ${pattern}`) || true });
+  Object.defineProperty(navigator, 'wakeLock', { value: { request: async (type) => {
+    note(`lock ${type}`);
+    const lock = new EventTarget();
+    lock.release = async () => { note('release'); lock.dispatchEvent(new Event('release')); };
+    return lock;
+  } } });
+  Object.defineProperty(navigator.storage, 'persist', { value: async () => note('persist') || true });
+}
+
 const cacheNames = (cdp) => ask(cdp, "caches.keys().then((k) => k.filter((n) => n.startsWith('plumtrel-')))");
 
 const profile = mkdtempSync(join(tmpdir(), 'plumtrel-profile-'));
@@ -78,6 +92,7 @@ try {
   page.on('pageerror', (error) => console.error('page error:', error.message));
   page.on('console', (m) => { if (m.type() === 'error') console.error('page console:', m.text()); });
   const cdp = await context.newCDPSession(page);
+  await context.addInitScript(recordThePhone);
 
   // The first visit: the service worker installs, takes the page and keeps its files.
   await page.goto(`${server.url}?seed=2&level=1`);
@@ -99,6 +114,17 @@ try {
   console.log(`offline: the level runs, hand ${start.hand.join('')}`);
   const { state, scores } = await spellToTheGoal(cdp, start);
   console.log(`offline: past the goal with a score of ${state.score}`);
+  // The result comes up a moment after the goal, and the screen is let go with it.
+  const phone = await until(cdp, 'the result', async () => {
+    const heard = await ask(cdp, 'window.phoneLog');
+    return heard.includes('release') && heard;
+  }, 15).catch(async (error) => { throw new Error(`${error.message}: ${await ask(cdp, 'window.phoneLog')}`); });
+  console.log(`the phone heard: ${[...new Set(phone)].join(', ')}`);
+  assert.equal(phone[0], 'persist', 'the page did not ask to keep its storage');
+  assert.ok(phone.includes('buzz 30'), 'no buzz for a word taken');
+  const locked = phone.indexOf('lock screen');
+  assert.ok(locked > 0 && phone.indexOf('release', locked) > locked,
+            'the screen was not kept on through the level and let go at its end');
   await until(cdp, 'the saves to reach the storage', () => ask(cdp, 'Module.plumtrelSavesStored > 0'), 10);
   await page.reload();
   await firstFrame(cdp);
