@@ -60,6 +60,11 @@ class Audio {
     void remove(AudioSource& source);
     const std::vector<AudioSource*>& sources() const { return sources_; }
 
+    // How often each clip has started at a volume above 0 since the game began, by name:
+    // what a player would have heard, for the scripted mode and the tests of the start paths.
+    void countPlay(const AudioClip& clip, float volume);
+    const std::map<std::string, int, std::less<>>& plays() const { return plays_; }
+
     // Puts the clips the worker has finished in place, lets the backend pump the frame of engine
     // time from the voices' current positions, then advances every voice by it (sound goes on while
     // game time stands). Mixing before the advance hears every sample once, a sound started this
@@ -86,11 +91,12 @@ class Audio {
     };
     // How the clips without a worker are made.
     enum class Making { AtOnce, OverFrames, WhenNeeded };
-    std::deque<LaterClip> waiting_;          // recipes to make on this thread, oldest first
-    Making making_ = Making::AtOnce;         // AtOnce: addClipLater makes them itself
-    int updates_ = 0;                        // updates while clips were made over frames
-    std::vector<AudioSource*> sources_;      // registered sources
-    std::unique_ptr<AudioBackend> backend_;  // makes the mix heard
+    std::deque<LaterClip> waiting_;                  // recipes to make here, oldest first
+    Making making_ = Making::AtOnce;                 // AtOnce: addClipLater makes them itself
+    int updates_ = 0;                                // updates while clips were made over frames
+    std::vector<AudioSource*> sources_;              // registered sources
+    std::map<std::string, int, std::less<>> plays_;  // audible starts by clip name
+    std::unique_ptr<AudioBackend> backend_;          // makes the mix heard
 };
 
 }  // namespace platform
