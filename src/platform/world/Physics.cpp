@@ -1,6 +1,7 @@
 #include "platform/world/Physics.hpp"
 
 #include <algorithm>  // Required for: std::erase_if, std::lower_bound, std::max, std::sort
+#include <cmath>      // Required for: std::isnan
 
 #include "platform/core/Engine.hpp"
 #include "platform/core/Object.hpp"
@@ -67,8 +68,12 @@ void Physics::reportContacts() {
     // Each box is measured once, where it stands when the check begins, and kept sorted by its
     // near end along the course, so a trigger only looks at the boxes within its own depth.
     std::vector<Placed> placed;
-    for (Collider* collider : activeColliders())
-        placed.push_back({collider, collider->worldBounds(), placed.size()});
+    for (Collider* collider : activeColliders()) {
+        const Bounds bounds = collider->worldBounds();
+        // A box that is nowhere along z meets nothing, and it must not upset the sort.
+        if (!std::isnan(bounds.min.z) && !std::isnan(bounds.max.z))
+            placed.push_back({collider, bounds, placed.size()});
+    }
     std::vector<Placed> byDepth = placed;
     std::sort(byDepth.begin(), byDepth.end(),
               [](const Placed& a, const Placed& b) { return a.bounds.min.z < b.bounds.min.z; });
