@@ -22,7 +22,7 @@ using namespace plumtrel;
 
 constexpr int kFlightFrames = 60 * 8;    // each run flies this long before it ends
 constexpr int kMeasuredFrames = 60 * 5;  // the frames measured, early in the last run
-constexpr int kWaitLimit = 60 * 120;     // no step of a run waits longer than this
+constexpr int kWaitLimit = 60 * 120;     // no wait within a run lasts longer than this
 
 class Player {
   public:
