@@ -115,6 +115,7 @@ class LevelManagerScript : public platform::Behaviour<LevelManagerScript> {
     float bodySpeed() const;                // length of the body's velocity; 0 without one
     oneWorld* currentRecord();              // allWorlds[currentWorld], or null outside it
     void moveCourseBack(float seconds);     // the camera back to z 0 and a fresh standing
+    void clearScenery();                    // the scenery of the run that ended goes with it
     void paintWorld(const oneWorld& world, bool withGround);  // the world-colour tweens
     void showLevelLabel();                                    // "LEVEL " + levelID on levelText
     void speedLoopPass();                                     // one pass of the speed loop
