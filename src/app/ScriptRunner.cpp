@@ -95,6 +95,13 @@ std::string screenShown() {
     return endcard != nullptr && endcard->levelEnded ? "result" : "level";
 }
 
+// Where the game is, as the screens' phase has it; "tutorial" in the tutorial's own scene.
+std::string phaseShown() {
+    if (const UIManagerScript* screens = UIManagerScript::instance)
+        return GamePhase::nameOf(screens->phase.current());
+    return TutorialManagerScript::instance != nullptr ? GamePhase::nameOf(Phase::Tutorial) : "";
+}
+
 // The buttons a press would work: on, interactable, catching presses and not shrunk away.
 nlohmann::json pressableButtons(platform::Engine& engine) {
     nlohmann::json names = nlohmann::json::array();
@@ -414,6 +421,8 @@ void ScriptRunner::dump() {
     const UIManagerScript* screens = UIManagerScript::instance;
     const PlayerScript* player = PlayerScript::instance;
     state["screen"] = screenShown();
+    state["phase"] = phaseShown();
+    state["phaseAtRest"] = screens == nullptr || screens->phase.atRest();
     state["countdown"] = screens != nullptr ? textOf(screens->timer) : "";
     state["completeText"] = screens != nullptr ? textOf(screens->completeText) : "";
     state["buttons"] = pressableButtons(engine_);

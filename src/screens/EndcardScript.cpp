@@ -40,7 +40,7 @@ void EndcardScript::showEndcard() {
         AnimationManagerScript::instance->fadeOut();
     UIManagerScript* screens = UIManagerScript::instance;
     if (screens != nullptr)
-        screens->startSequence(screens->finishLevel());
+        screens->startFinishLevel();
     Master* board = Master::master;
     if (board != nullptr)
         board->turnOffLetters();
