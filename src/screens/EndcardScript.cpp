@@ -104,6 +104,19 @@ void EndcardScript::nextLevel() {
     }
 }
 
+void EndcardScript::stopStars() {
+    stopAllSequences();
+    if (starsParent == nullptr)
+        return;
+    for (std::size_t i = 0; i < starsParent->childCount(); ++i) {
+        platform::Object& star = starsParent->child(i);
+        for (platform::Image* image : {starImage(star), unearnedImage(star)}) {
+            if (image != nullptr)
+                engine().tweens().stopTarget(image);
+        }
+    }
+}
+
 void EndcardScript::created() {
     platform::claimInstance(instance, *this);
 }

@@ -232,7 +232,7 @@ void UIManagerScript::stopLevelEnd() {
         stopSequence(run);
     levelEnd_.clear();
     if (EndcardScript* endcard = EndcardScript::instance)
-        endcard->stopAllSequences();  // the star burst
+        endcard->stopStars();
 }
 
 platform::Sequence UIManagerScript::finishLevel() {
