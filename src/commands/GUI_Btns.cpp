@@ -154,14 +154,17 @@ void GUI_Btns::skip() {
 }
 
 void GUI_Btns::startSelected() {
-    // Only the menu at rest starts a level, and only an open one.
+    // Only the menu at rest starts a level, and only an open one; a press refused leaves
+    // START as it was.
     UIManagerScript* screens = UIManagerScript::instance;
-    if (!phaseAllows(Way::Start) || screens->transitionRunning())
+    const PlayerScript* player = PlayerScript::instance;
+    if (!phaseAllows(Way::Start) || screens->transitionRunning() ||
+        (player != nullptr && !player->levelOpen(player->selectedLevel))) {
         return;
+    }
     if (AudioManagerScript::instance != nullptr)
         AudioManagerScript::instance->showingSettings = true;  // hides START
-    const PlayerScript* player = PlayerScript::instance;
-    if (!selected || (player != nullptr && !player->levelOpen(player->selectedLevel)))
+    if (!selected)
         return;
     scaleUp();
     gameStarted = true;

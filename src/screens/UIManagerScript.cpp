@@ -470,9 +470,7 @@ void UIManagerScript::showLevelEndText(int level) {
     setText(levelEndText, "LEVEL " + std::to_string(level));
 }
 
-// ---- Engine hooks --------------------------------------------------------------------------
-
-// ---- The phase ---------------------------------------------------------------------------
+// ---- The phase -----------------------------------------------------------------------------
 
 void UIManagerScript::phaseChanged(Phase left, Phase entered) {
     if (left == Phase::Covered) {
@@ -507,6 +505,8 @@ void UIManagerScript::update() {
     if (menuShield != nullptr)
         menuShield->raycastTarget = !phase.allows(Way::Select);
 }
+
+// ---- Engine hooks --------------------------------------------------------------------------
 
 void UIManagerScript::created() {
     platform::claimInstance(instance, *this);
