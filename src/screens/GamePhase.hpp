@@ -38,7 +38,7 @@ enum class BackKey { Nothing, Quit, CloseScreen, ToMenu };
 // The small state machine of the screens. A phase is entered either at rest or arriving, while
 // the transition into it still runs; a press or key whose way does not belong to the phase, or
 // comes while it is arriving, does nothing. Every change is reported once through onChange, so
-// that its owner stops what the phase left behind had started.
+// that its owner stops what the phase just left had started.
 class GamePhase {
   public:
     Phase current() const { return phase_; }

@@ -32,7 +32,8 @@ class LevelManagerScript;
 class UIManagerScript : public platform::Behaviour<UIManagerScript> {
   public:
     static UIManagerScript* instance;  // the one live screen manager
-    GamePhase phase;                   // where the game is; written by the transitions only
+    GamePhase
+        phase;  // where the game is; moved on by the transitions and the presses that start them
 
     // The menu.
     platform::Object* menuUIParent = nullptr;       // root of the menu's interface
