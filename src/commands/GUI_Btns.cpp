@@ -2,6 +2,7 @@
 
 #include "ads/AdScript.hpp"
 #include "board/Master.hpp"
+#include "commands/TutorialManagerScript.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/Object.hpp"
 #include "platform/io/Log.hpp"
@@ -96,9 +97,29 @@ void GUI_Btns::birdPower() {
 // ---- Presses -------------------------------------------------------------------------------
 
 void GUI_Btns::scaleUp() {
+    click();
+    engine().tweens().punchScale(object(), {0.5f, 0.5f, 0.0f}, kPunchSeconds);
+}
+
+void GUI_Btns::click() {
     if (AudioManagerScript::instance != nullptr)
         AudioManagerScript::instance->playClick();
-    engine().tweens().punchScale(object(), {0.5f, 0.5f, 0.0f}, kPunchSeconds);
+}
+
+void GUI_Btns::check() {
+    scaleUp();
+    if (Master::master != nullptr)
+        Master::master->GUIstuff("check");
+}
+
+void GUI_Btns::reshuffle() {
+    scaleUp();
+    Master* board = Master::master;
+    // A shuffle refused while a tutorial step runs leaves the finger's letters in place.
+    if (board == nullptr || !board->newLettersButton())
+        return;
+    if (board->tutorialOn && TutorialManagerScript::instance != nullptr)
+        TutorialManagerScript::instance->stopMovingFinger();
 }
 
 void GUI_Btns::scaleDown() {
@@ -180,6 +201,7 @@ void GUI_Btns::showMenu() {
     if (!phaseAllows(Way::Confirmation))
         return;
     screens->coverWithConfirmation([this] { showMenuNo(); });
+    click();
     fadeOwnButton(object(), 0.0f);
     if (object().childCount() > 0)
         scaleTo(object().child(0), 1.0f);
@@ -190,6 +212,7 @@ void GUI_Btns::showMenuNo() {
     if (!phaseAllows(Way::Answer))
         return;
     UIManagerScript::instance->uncover();
+    click();
     fadeBackground(0.0f);
     fadeOwnButton(object(), 1.0f);
     if (object().childCount() > 0)
@@ -245,6 +268,7 @@ void GUI_Btns::doubleCoins() {
 }
 
 void GUI_Btns::yesVideo() {
+    click();
     if (AdScript* ads = AdScript::Instance) {
         ads->coinDouble = false;
         ads->showReward();
@@ -252,6 +276,7 @@ void GUI_Btns::yesVideo() {
 }
 
 void GUI_Btns::noVideo() {
+    click();
     if (StatsManagerScript* stats = StatsManagerScript::instance)
         stats->hideVideo();
     if (Master* board = Master::master)
