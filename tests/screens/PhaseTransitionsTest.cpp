@@ -418,23 +418,33 @@ TEST(BackToMenu, HoldsTheClockTheFlightAndTheLettersUntilItsAnswer) {
 }
 
 TEST(BackToMenu, TheRunsRecordsAreKeptOnTheWayOutAsAtItsEnd) {
-    Game game;
-    game.play();
-    // A word of the run has raised the records in memory.
-    PlayerInfo::bestScore = 42;
-    PlayerInfo::longestWordLength = 5;
-    PlayerInfo::longestWord = "zebra";
-    game.tap("MenuButton");
-    game.harness.seconds(0.3);
-    game.tap("MenuYesButton");
-    game.harness.seconds(4.5);
-    ASSERT_EQ(game.phase(), Phase::Menu);
-    game.harness.key(platform::Key::Escape);
-    ASSERT_TRUE(game.engine().quitRequested());
-    const platform::Settings& settings = game.engine().settings();
-    EXPECT_EQ(settings.getInt("BestScore", 0), 42);
-    EXPECT_EQ(settings.getInt("LongestWordLength", 0), 5);
-    EXPECT_EQ(settings.getString("LongestWord"), "zebra");
+    // YES and then the back key that quits on the menu; or the app paused (a phone's system
+    // may end it then, and a closing window pauses it first).
+    const std::function<void(Game&)> ways[] = {
+        [](Game& game) {
+            game.tap("MenuButton");
+            game.harness.seconds(0.3);
+            game.tap("MenuYesButton");
+            game.harness.seconds(4.5);
+            ASSERT_EQ(game.phase(), Phase::Menu);
+            game.harness.key(platform::Key::Escape);
+            ASSERT_TRUE(game.engine().quitRequested());
+        },
+        [](Game& game) { game.engine().setApplicationPaused(true); },
+    };
+    for (const auto& leave : ways) {
+        Game game;
+        game.play();
+        // A word of the run has raised the records in memory.
+        PlayerInfo::bestScore = 42;
+        PlayerInfo::longestWordLength = 5;
+        PlayerInfo::longestWord = "zebra";
+        leave(game);
+        const platform::Settings& settings = game.engine().settings();
+        EXPECT_EQ(settings.getInt("BestScore", 0), 42);
+        EXPECT_EQ(settings.getInt("LongestWordLength", 0), 5);
+        EXPECT_EQ(settings.getString("LongestWord"), "zebra");
+    }
 }
 
 TEST(LevelEntry, ANewPlayerCannotReachALevelThatIsNotOpen) {
