@@ -321,7 +321,7 @@ void LevelManagerScript::speedLoopPass() {
             // turn a won run into a lost one.
             board->startedLevel = false;
             board->saveRecords();  // a won level keeps its best-ever records like a lost one
-            startSequence(fadeOutSequence());
+            startFinish();
         }
         winning = true;
     }
@@ -356,6 +356,13 @@ void LevelManagerScript::stopMoving() {
     stopAllSequences();
     if (platform::Rigidbody* rb = body())
         rb->velocity = {};
+}
+
+void LevelManagerScript::startFinish() {
+    if (UIManagerScript* screens = UIManagerScript::instance)
+        screens->startFinish(*this);
+    else
+        startSequence(fadeOutSequence());
 }
 
 platform::Sequence LevelManagerScript::fadeOutSequence() {

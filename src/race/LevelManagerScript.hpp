@@ -102,6 +102,9 @@ class LevelManagerScript : public platform::Behaviour<LevelManagerScript> {
     platform::Sequence speedBoost(int length);
     void stopMoving();
     platform::Sequence fadeOutSequence();
+    // The end of a run, at the goal or at game over: the fade-out, run by the screens where
+    // there are any, so that leaving the level's end stops it.
+    void startFinish();
     // The world camera is at or past the goal: the bird has won this run.
     bool reachedGoal() const;
 

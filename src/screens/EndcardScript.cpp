@@ -40,7 +40,7 @@ void EndcardScript::showEndcard() {
         AnimationManagerScript::instance->fadeOut();
     UIManagerScript* screens = UIManagerScript::instance;
     if (screens != nullptr)
-        screens->startSequence(screens->finishLevel());
+        screens->startFinishLevel();
     Master* board = Master::master;
     if (board != nullptr)
         board->turnOffLetters();
@@ -100,6 +100,19 @@ void EndcardScript::nextLevel() {
         for (platform::Image* image : {starImage(star), unearnedImage(star)}) {
             if (image != nullptr)
                 tweens.alpha(*image, 0.0f, 0.25f);
+        }
+    }
+}
+
+void EndcardScript::stopStars() {
+    stopAllSequences();
+    if (starsParent == nullptr)
+        return;
+    for (std::size_t i = 0; i < starsParent->childCount(); ++i) {
+        platform::Object& star = starsParent->child(i);
+        for (platform::Image* image : {starImage(star), unearnedImage(star)}) {
+            if (image != nullptr)
+                engine().tweens().stopTarget(image);
         }
     }
 }

@@ -96,6 +96,11 @@ int App::run() {
     Clock::time_point last = Clock::now();
     Clock::time_point nextFrame = last;
     int result = 0;
+    // Closing the window ends the app as a phone's system does: the game hears of the pause.
+    struct PauseAtTheEnd {
+        Engine& engine;
+        ~PauseAtTheEnd() { engine.setApplicationPaused(true); }
+    } pauseAtTheEnd{p.engine};
     while (!p.window.shouldClose() && !p.engine.quitRequested()) {
         p.window.pollEvents();
         p.window.describe(p.engine.screen());
