@@ -28,6 +28,20 @@ platform::Image* unearnedImage(platform::Object& star) {
     return star.childCount() > 0 ? star.child(0).get<platform::Image>() : nullptr;
 }
 
+// Both images of every star under `starsParent`: the earned one and the one shown unearned.
+template <class Act>
+void forEachStarImage(platform::Object* starsParent, Act act) {
+    if (starsParent == nullptr)
+        return;
+    for (std::size_t i = 0; i < starsParent->childCount(); ++i) {
+        platform::Object& star = starsParent->child(i);
+        for (platform::Image* image : {starImage(star), unearnedImage(star)}) {
+            if (image != nullptr)
+                act(*image);
+        }
+    }
+}
+
 }  // namespace
 
 void EndcardScript::showEndcard() {
@@ -93,28 +107,14 @@ void EndcardScript::nextLevel() {
         tweens.alpha(*background, 0.0f, 0.25f);
         background->raycastTarget = false;
     }
-    if (starsParent == nullptr)
-        return;
-    for (std::size_t i = 0; i < starsParent->childCount(); ++i) {
-        platform::Object& star = starsParent->child(i);
-        for (platform::Image* image : {starImage(star), unearnedImage(star)}) {
-            if (image != nullptr)
-                tweens.alpha(*image, 0.0f, 0.25f);
-        }
-    }
+    forEachStarImage(starsParent,
+                     [&tweens](platform::Image& image) { tweens.alpha(image, 0.0f, 0.25f); });
 }
 
 void EndcardScript::stopStars() {
     stopAllSequences();
-    if (starsParent == nullptr)
-        return;
-    for (std::size_t i = 0; i < starsParent->childCount(); ++i) {
-        platform::Object& star = starsParent->child(i);
-        for (platform::Image* image : {starImage(star), unearnedImage(star)}) {
-            if (image != nullptr)
-                engine().tweens().stopTarget(image);
-        }
-    }
+    platform::Tweens& tweens = engine().tweens();
+    forEachStarImage(starsParent, [&tweens](platform::Image& image) { tweens.stopTarget(&image); });
 }
 
 void EndcardScript::created() {
