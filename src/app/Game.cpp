@@ -153,8 +153,11 @@ int runGame(const Options& options) {
     if (options.headless)
         engine.links().recordInsteadOfOpening();  // nobody is there to see a browser
     startup.lap("engine");
-    if (!options.headless)
+    if (options.headless) {
+        engine.audio().makeClipsWhenNeeded();  // nothing is heard: no music is made
+    } else {
         engine.audio().makeClipsInBackground();  // the window's first frame does not wait
+    }
     addSounds(engine);
     startup.lap("sounds");
     addGameScenes(engine, options.level, options.tutorial);

@@ -96,6 +96,13 @@ std::string screenShown() {
     return endcard != nullptr && endcard->levelEnded ? "result" : "level";
 }
 
+// Where the game is, as the screens' phase has it; "tutorial" in the tutorial's own scene.
+std::string phaseShown() {
+    if (const UIManagerScript* screens = UIManagerScript::instance)
+        return GamePhase::nameOf(screens->phase.current());
+    return TutorialManagerScript::instance != nullptr ? GamePhase::nameOf(Phase::Tutorial) : "";
+}
+
 // The buttons a press would work: on, interactable, catching presses, not shrunk away, and
 // the first thing a press on their centre reaches, so that nothing laid over them (a cover,
 // a panel's backdrop) takes the press instead.
@@ -413,6 +420,8 @@ void ScriptRunner::dump() {
     const UIManagerScript* screens = UIManagerScript::instance;
     const PlayerScript* player = PlayerScript::instance;
     state["screen"] = screenShown();
+    state["phase"] = phaseShown();
+    state["phaseAtRest"] = screens == nullptr || screens->phase.atRest();
     state["countdown"] = screens != nullptr ? textOf(screens->timer) : "";
     state["completeText"] = screens != nullptr ? textOf(screens->completeText) : "";
     state["buttons"] = pressableButtons(engine_);

@@ -164,6 +164,8 @@ class Master : public platform::Behaviour<Master> {
     void start() override;
     void update() override;
     void onDestroy() override;
+    // A phone may end a paused app without a word: a run under way keeps its records first.
+    void onApplicationPause(bool paused) override;
     bool receive(std::string_view message) override;
     bool handlesPointer() const override { return true; }
     void onPointerUp(const platform::PointerEvent& event) override;

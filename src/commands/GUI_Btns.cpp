@@ -9,6 +9,7 @@
 #include "platform/tween/Tweens.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Image.hpp"
+#include "progress/PlayerScript.hpp"
 #include "race/AudioManagerScript.hpp"
 #include "race/BirdPowerButton.hpp"
 #include "race/StatsManagerScript.hpp"
@@ -30,15 +31,26 @@ platform::Image* glowImage(platform::Object& button) {
     return button.childCount() > 2 ? button.child(2).get<platform::Image>() : nullptr;
 }
 
+// The confirmation opens over a game whose time stands still: its own tweens run on the
+// engine's time.
 void scaleTo(platform::Object& panel, float scale) {
-    panel.engine().tweens().scale(panel, {scale, scale, scale}, kPanelSeconds);
+    panel.engine()
+        .tweens()
+        .scale(panel, {scale, scale, scale}, kPanelSeconds)
+        .setIgnoreTimeScale(true);
 }
 
 void fadeOwnButton(platform::Object& object, float alpha) {
     if (auto* image = object.get<platform::Image>())
-        object.engine().tweens().alpha(*image, alpha, kPanelSeconds);
+        object.engine().tweens().alpha(*image, alpha, kPanelSeconds).setIgnoreTimeScale(true);
     if (auto* button = object.get<platform::Button>())
         button->interactable = alpha == 1.0f;
+}
+
+// Whether the game is where a press of this way belongs.
+bool phaseAllows(Way way) {
+    const UIManagerScript* screens = UIManagerScript::instance;
+    return screens != nullptr && screens->phase.allows(way);
 }
 }  // namespace
 
@@ -116,8 +128,9 @@ void GUI_Btns::scaleDown() {
 }
 
 void GUI_Btns::showEndCard() {
-    if (pressUnderWay())
+    if (pressUnderWay() || !phaseAllows(Way::ToEndCard))
         return;
+    UIManagerScript::instance->phase.enter(Phase::EndCard, true);
     pressed_ = startSequence(punchThen(&UIManagerScript::showEndCardAnimation));
 }
 
@@ -135,16 +148,18 @@ platform::Sequence GUI_Btns::punchThen(platform::Sequence (UIManagerScript::*tra
 }
 
 void GUI_Btns::nextLevel() {
-    if (pressUnderWay())
+    if (pressUnderWay() || !phaseAllows(Way::Next))
         return;
+    UIManagerScript::instance->phase.enter(Phase::LevelEntry, true);
     if (AdScript::Instance != nullptr)
         AdScript::Instance->showInterstitial();
     pressed_ = startSequence(punchThen(&UIManagerScript::nextLevelTransition));
 }
 
 void GUI_Btns::restart() {
-    if (pressUnderWay())
+    if (pressUnderWay() || !phaseAllows(Way::Retry))
         return;
+    UIManagerScript::instance->phase.enter(Phase::LevelEntry, true);
     engine().log().write("restart");
     scaleUp();
     if (AdScript::Instance != nullptr)
@@ -160,10 +175,17 @@ void GUI_Btns::skip() {
 }
 
 void GUI_Btns::startSelected() {
+    // Only the menu at rest starts a level, and only an open one; a press refused leaves
+    // START as it was.
+    UIManagerScript* screens = UIManagerScript::instance;
+    const PlayerScript* player = PlayerScript::instance;
+    if (!phaseAllows(Way::Start) || screens->transitionRunning() ||
+        (player != nullptr && !player->levelOpen(player->selectedLevel))) {
+        return;
+    }
     if (AudioManagerScript::instance != nullptr)
         AudioManagerScript::instance->showingSettings = true;  // hides START
-    UIManagerScript* screens = UIManagerScript::instance;
-    if (!selected || screens == nullptr || screens->transitionRunning())
+    if (!selected)
         return;
     scaleUp();
     gameStarted = true;
@@ -175,6 +197,10 @@ void GUI_Btns::startSelected() {
 }
 
 void GUI_Btns::showMenu() {
+    UIManagerScript* screens = UIManagerScript::instance;
+    if (!phaseAllows(Way::Confirmation))
+        return;
+    screens->coverWithConfirmation([this] { showMenuNo(); });
     click();
     fadeOwnButton(object(), 0.0f);
     if (object().childCount() > 0)
@@ -183,6 +209,9 @@ void GUI_Btns::showMenu() {
 }
 
 void GUI_Btns::showMenuNo() {
+    if (!phaseAllows(Way::Answer))
+        return;
+    UIManagerScript::instance->uncover();
     click();
     fadeBackground(0.0f);
     fadeOwnButton(object(), 1.0f);
@@ -191,6 +220,8 @@ void GUI_Btns::showMenuNo() {
 }
 
 void GUI_Btns::showMenuYes() {
+    if (!phaseAllows(Way::Answer))
+        return;
     scaleUp();
     fadeBackground(0.0f);
     if (platform::Object* panel = object().parent())
@@ -199,14 +230,16 @@ void GUI_Btns::showMenuYes() {
 }
 
 void GUI_Btns::goBackMenu() {
+    if (!phaseAllows(Way::ToMenu))
+        return;
     scaleUp();
     toTheMenu();
 }
 
 void GUI_Btns::toTheMenu() {
+    if (!phaseAllows(Way::ToMenu))
+        return;  // on its way there already, or not in a level: the run's time is taken once
     BackButtonManagerScript* back = BackButtonManagerScript::instance;
-    if (back != nullptr && back->showingMenu)
-        return;  // on its way there already: the run's time is taken once
     if (StatsManagerScript::instance != nullptr)
         StatsManagerScript::instance->UpdateTime(false);
     if (Master::master != nullptr)
@@ -220,7 +253,7 @@ void GUI_Btns::toTheMenu() {
 void GUI_Btns::fadeBackground(float alpha) {
     if (background == nullptr)
         return;
-    engine().tweens().alpha(*background, alpha, kPanelSeconds);
+    engine().tweens().alpha(*background, alpha, kPanelSeconds).setIgnoreTimeScale(true);
     background->raycastTarget = alpha > 0.0f;
 }
 

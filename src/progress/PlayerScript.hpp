@@ -87,7 +87,9 @@ class PlayerScript : public platform::Behaviour<PlayerScript> {
     void saveData();    // writes saveLevelData to the file (one atomic write)
     std::string jsonText() const;               // the text saveData writes
     int numberOfStars(int levelToCheck) const;  // stars stored for that level, 0 to 3
-    int updateTotalStars() const;               // stars over saveLevelData, each 0 to 3
+    // The level may be played: at most one above the highest completed.
+    bool levelOpen(int level) const { return level >= 1 && level <= highestLevel + 1; }
+    int updateTotalStars() const;  // stars over saveLevelData, each 0 to 3
     // Stores a finished level and moves the selection on to the next level (at most the last).
     void levelComplete(int id, int stars);
 
@@ -133,6 +135,7 @@ class PlayerScript : public platform::Behaviour<PlayerScript> {
 
     void subscribeToSelection();  // the change event, the world labels and the level list
     void showStart(bool shown, float seconds);  // START and its labels faded in or out
+    void fadeStartLabels(float alpha, float seconds);
     bool startCatchesTouches() const;
     platform::Sequence changeStartLater();
 

@@ -22,6 +22,7 @@
 #include "race/AudioManagerScript.hpp"
 #include "race/EnemyManagerScript.hpp"
 #include "race/StatsManagerScript.hpp"
+#include "race/WorldManagerScript.hpp"
 #include "screens/EndcardScript.hpp"
 #include "screens/UIManagerScript.hpp"
 
@@ -132,6 +133,7 @@ void LevelManagerScript::resetPositionOfLevel() {
 }
 
 void LevelManagerScript::restart() {
+    clearScenery();
     resetWorld();
     showLevelLabel();
     if (EnemyManagerScript* race = EnemyManagerScript::instance)
@@ -139,6 +141,7 @@ void LevelManagerScript::restart() {
 }
 
 void LevelManagerScript::updateWorld() {
+    clearScenery();
     levelID += 1;
     currentLevel += 1;
     showLevelLabel();
@@ -318,7 +321,7 @@ void LevelManagerScript::speedLoopPass() {
             // turn a won run into a lost one.
             board->startedLevel = false;
             board->saveRecords();  // a won level keeps its best-ever records like a lost one
-            startSequence(fadeOutSequence());
+            startFinish();
         }
         winning = true;
     }
@@ -353,6 +356,13 @@ void LevelManagerScript::stopMoving() {
     stopAllSequences();
     if (platform::Rigidbody* rb = body())
         rb->velocity = {};
+}
+
+void LevelManagerScript::startFinish() {
+    if (UIManagerScript* screens = UIManagerScript::instance)
+        screens->startFinish(*this);
+    else
+        startSequence(fadeOutSequence());
 }
 
 platform::Sequence LevelManagerScript::fadeOutSequence() {
@@ -421,6 +431,11 @@ LevelManagerScript::oneWorld* LevelManagerScript::currentRecord() {
     if (currentWorld < 0 || currentWorld >= static_cast<int>(allWorlds.size()))
         return nullptr;
     return &allWorlds[static_cast<std::size_t>(currentWorld)];
+}
+
+void LevelManagerScript::clearScenery() {
+    if (WorldManagerScript* scenery = WorldManagerScript::instance)
+        scenery->clearRunScenery();
 }
 
 void LevelManagerScript::moveCourseBack(float seconds) {
