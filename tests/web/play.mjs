@@ -139,12 +139,13 @@ export async function spellToTheGoal(cdp, state) {
       return (now.distanceLeft <= 0 || (now.word === '' && now.tiles.every((t) => t.on && t.letter))) && now;
     });
     if (state.distanceLeft <= 0) break;
-    // New tiles pop in from nothing and can be pressed once grown: half a second of game time.
+    // New tiles pop in from nothing and can be pressed once grown: half a second of game time
+    // (a tenth more, for a frame that ends just short of it).
     // The clock stops at the goal, which the last boost may still reach meanwhile.
     const dealtAt = state.clock;
     state = await until(cdp, 'the new tiles to grow', async () => {
       const now = await dump(cdp);
-      return (now.clock <= dealtAt - 0.5 || now.distanceLeft <= 0) && now;
+      return (now.clock <= dealtAt - 0.6 || now.distanceLeft <= 0) && now;
     });
     if (state.distanceLeft <= 0) break;  // the hand fades out at the goal
     const next = wordFrom(state.tiles, words);
