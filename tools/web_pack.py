@@ -40,7 +40,7 @@ def replace(text, old, new, where, once=True):
 def hash_module(folder):
     """Writes the hashed copies of the module's files and returns their names."""
     for old in folder.iterdir():
-        if HASHED.match(old.name) or HASHED.match(old.name.removesuffix('.br').removesuffix('.gz')):
+        if HASHED.match(old.name.removesuffix('.br').removesuffix('.gz')):
             old.unlink()  # the names of earlier builds
     names = {}
     for ext in ['wasm', 'data']:
