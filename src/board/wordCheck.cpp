@@ -2,6 +2,7 @@
 
 #include <algorithm>  // Required for: std::transform, std::count_if, std::any_of
 #include <array>      // Required for: std::array (the stack copy of a query)
+#include <filesystem>
 #include <optional>
 
 #include "board/PackedWordList.hpp"
@@ -17,6 +18,23 @@ constexpr std::string_view listFolder = "Dictionary/";
 constexpr std::string_view blanks = " \t\v\f";  // trimmed from both ends; CR and LF end lines
 constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
 constexpr std::size_t stackQueryLength = 32;  // queries up to this long are lowered on the stack
+
+// What the last per-letter load read, so that the same load can be recognised and skipped.
+struct ListLoad {
+    std::vector<std::string> entries;                // the lists, as named
+    const platform::Resources* resources = nullptr;  // read through these
+    std::filesystem::path root;                      // from this assets folder
+    std::size_t words = 0;                           // the set's size when it ended
+};
+std::optional<ListLoad> lastListLoad;  // none after a single-file load or before any load
+
+bool holdsListLoad(const std::vector<std::string>& entries) {
+    const platform::Resources* resources = platform::services().resources;
+    return lastListLoad && lastListLoad->words > 0 &&
+           lastListLoad->words == wordCheck::wordList.size() &&
+           lastListLoad->resources == resources && lastListLoad->root == resources->root() &&
+           lastListLoad->entries == entries;
+}
 
 char lowered(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
@@ -116,6 +134,7 @@ bool readPacked(const std::vector<std::string>& entries) {
 
 void wordCheck::setLanguage(const std::string& res) {
     wordList = WordSet{};
+    lastListLoad.reset();
     const auto text = readList(res);
     if (!text) {
         return;
@@ -126,6 +145,7 @@ void wordCheck::setLanguage(const std::string& res) {
 
 void wordCheck::setLanguage(const std::vector<std::string>& res) {
     wordList = WordSet{};
+    lastListLoad.reset();
     // Read every list first so the set is sized once instead of rehashing as it grows.
     std::vector<std::optional<std::string>> texts;
     texts.reserve(res.size());
@@ -141,19 +161,26 @@ void wordCheck::setLanguage(const std::vector<std::string>& res) {
     // The web page ships only the packed form of the lists; it is read when none of them is.
     const bool anyList =
         std::any_of(texts.begin(), texts.end(), [](const auto& text) { return text.has_value(); });
-    if (!res.empty() && !anyList && readPacked(res)) {
-        return;
-    }
-    for (std::size_t i = 0; i < res.size(); ++i) {
-        if (!texts[i]) {
-            reportMissing(listPath(lowerCased(res[i])));
+    if (res.empty() || anyList || !readPacked(res)) {
+        for (std::size_t i = 0; i < res.size(); ++i) {
+            if (!texts[i]) {
+                reportMissing(listPath(lowerCased(res[i])));
+            }
+        }
+        wordList.reserve(expectedWords, characters);
+        for (std::size_t i = 0; i < res.size(); ++i) {
+            if (texts[i]) {
+                addList(res[i], *texts[i]);
+            }
         }
     }
-    wordList.reserve(expectedWords, characters);
-    for (std::size_t i = 0; i < res.size(); ++i) {
-        if (texts[i]) {
-            addList(res[i], *texts[i]);
-        }
+    const platform::Resources* resources = platform::services().resources;
+    lastListLoad = ListLoad{res, resources, resources->root(), wordList.size()};
+}
+
+void wordCheck::setLanguageUnlessHeld(const std::vector<std::string>& res) {
+    if (!holdsListLoad(res)) {
+        setLanguage(res);
     }
 }
 

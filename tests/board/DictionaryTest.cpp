@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -153,6 +154,57 @@ TEST_F(Dictionary, EachLoadStartsFromAnEmptySet) {
     wordCheck::setLanguage("fr");
     EXPECT_TRUE(wordCheck::wordList.empty());
     EXPECT_EQ(log.lines(), std::deque<std::string>{"missing dictionary resource Dictionary/fr"});
+}
+
+// A load of the same lists that the set already holds is skipped; anything that may have made
+// the set differ from what those lists hold loads them again. The lists change on disk after
+// the first load, so the words show which load the set holds.
+TEST_F(Dictionary, LoadUnlessHeldReadsTheListsAgainOnlyWhenTheSetMayDiffer) {
+    platform::Resources sameFolder{assets.path()};
+    struct Case {
+        const char* between;                  // what happens after the first load
+        std::function<void()> act;            // that, done
+        std::vector<std::string> askedAgain;  // the entries of the second load
+        Words expected;                       // the words the set then holds
+    };
+    const Words first{"ant", "bee"};
+    const Words fresh{"axe", "bat"};
+    const std::vector<Case> cases{
+        {"nothing", [] {}, {"a", "b"}, first},
+        {"other entries", [] {}, {"a"}, {"axe"}},
+        {"a single-file load", [] { wordCheck::setLanguage("en"); }, {"a", "b"}, fresh},
+        {"the set replaced", [] { wordCheck::wordList = {}; }, {"a", "b"}, fresh},
+        {"a word added", [] { wordCheck::wordList.insert("cow"); }, {"a", "b"}, fresh},
+        {"other resources on the same folder",
+         [&] { platform::services().resources = &sameFolder; },
+         {"a", "b"},
+         fresh},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.between);
+        platform::services().resources = &resources;
+        writeList("a", "ant\n");
+        writeList("b", "bee\n");
+        writeList("en", "cat\n");
+        wordCheck::setLanguageUnlessHeld({"a", "b"});
+        ASSERT_EQ(storedWords(), first);
+
+        writeList("a", "axe\n");
+        writeList("b", "bat\n");
+        c.act();
+        wordCheck::setLanguageUnlessHeld(c.askedAgain);
+        EXPECT_EQ(storedWords(), c.expected);
+        wordCheck::wordList = {};
+    }
+    EXPECT_TRUE(log.lines().empty());
+}
+
+TEST_F(Dictionary, LoadUnlessHeldTriesAgainAfterALoadThatFoundNoWords) {
+    wordCheck::setLanguageUnlessHeld({"a"});
+    writeList("a", "ant\n");
+    wordCheck::setLanguageUnlessHeld({"a"});
+    EXPECT_EQ(storedWords(), (Words{"ant"}));
+    EXPECT_EQ(log.lines(), std::deque<std::string>{"missing dictionary resource Dictionary/a"});
 }
 
 TEST_F(Dictionary, PackedFormIsReadOnlyWhenNoLetterListIsPackaged) {
