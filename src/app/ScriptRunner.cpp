@@ -95,11 +95,12 @@ std::string screenShown() {
     return endcard != nullptr && endcard->levelEnded ? "result" : "level";
 }
 
-// The buttons a press would work: on, interactable, catching presses and not shrunk away.
-nlohmann::json pressableButtons(platform::Engine& engine) {
-    nlohmann::json names = nlohmann::json::array();
+// Calls `visit` with each button a press would work: on, interactable, catching presses and
+// not shrunk away.
+template <class Visit>
+void forEachPressableButton(platform::Engine& engine, Visit visit) {
     for (platform::Object* root : engine.roots()) {
-        root->visit([&names](platform::Object& object) {
+        root->visit([&visit](platform::Object& object) {
             const auto* button = object.get<platform::Button>();
             if (button == nullptr || !button->interactable || !object.activeInHierarchy())
                 return;
@@ -109,13 +110,32 @@ nlohmann::json pressableButtons(platform::Engine& engine) {
             for (const auto& component : object.components()) {
                 const auto* graphic = dynamic_cast<const platform::Graphic*>(component.get());
                 if (graphic != nullptr && graphic->raycastTarget) {
-                    names.push_back(object.name());
+                    visit(object);
                     return;
                 }
             }
         });
     }
+}
+
+nlohmann::json pressableButtons(platform::Engine& engine) {
+    nlohmann::json names = nlohmann::json::array();
+    forEachPressableButton(engine,
+                           [&names](platform::Object& object) { names.push_back(object.name()); });
     return names;
+}
+
+// Where each pressable button is on the screen (pixels, origin lower-left), by name, for drivers
+// that press a real pointer there, such as the browser test; the first of a name counts.
+nlohmann::json buttonPlaces(platform::Engine& engine) {
+    nlohmann::json places = nlohmann::json::object();
+    forEachPressableButton(engine, [&](platform::Object& object) {
+        if (places.contains(object.name()))
+            return;
+        const platform::Vec2 at = platform::layout::screenCenter(object, engine.screen());
+        places[object.name()] = {{"x", hundredths(at.x)}, {"y", hundredths(at.y)}};
+    });
+    return places;
 }
 
 nlohmann::json boxValues() {
@@ -417,6 +437,7 @@ void ScriptRunner::dump() {
     state["countdown"] = screens != nullptr ? textOf(screens->timer) : "";
     state["completeText"] = screens != nullptr ? textOf(screens->completeText) : "";
     state["buttons"] = pressableButtons(engine_);
+    state["buttonPlaces"] = buttonPlaces(engine_);
     state["stats"] = boxValues();
     state["selectedLevel"] = player != nullptr ? player->selectedLevel : 0;
     state["selectedWorld"] = player != nullptr ? player->selectedWorld : 0;

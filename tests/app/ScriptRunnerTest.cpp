@@ -2,6 +2,7 @@
 // mistake in a script is reported with its line.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -99,6 +100,24 @@ TEST_F(Script, DumpedTilePositionsAreWhereAPressPicksTheTile) {
     harness.frames(1);
     ASSERT_EQ(plumtrel::Master::master->wordPartLetters.size(), 1u);
     EXPECT_EQ(plumtrel::Master::master->wordPartLetters[0], tile["letter"]);
+}
+
+TEST_F(Script, DumpedButtonPlacesAreWhereATapPressesTheButton) {
+    ScriptRunner runner(harness.engine(), {"wait 3", "dump"}, out);
+    run(runner);
+    const nlohmann::json state = dumps().at(0);
+    for (const auto& name : state["buttons"])
+        EXPECT_TRUE(state["buttonPlaces"].contains(name)) << name;
+    const nlohmann::json place = state["buttonPlaces"]["MenuButton"];
+    platform::Vec2 at{place["x"].get<float>(), place["y"].get<float>()};
+    harness.engine().input().queuePointer({platform::PointerEvent::Kind::Down, at});
+    harness.frames(1);
+    harness.engine().input().queuePointer({platform::PointerEvent::Kind::Up, at});
+    harness.seconds(1);
+    ScriptRunner after(harness.engine(), {"dump"}, out);
+    run(after);
+    const nlohmann::json asked = dumps().back()["buttons"];
+    EXPECT_NE(std::find(asked.begin(), asked.end(), "MenuYesButton"), asked.end()) << asked;
 }
 
 TEST_F(Script, AWordIsOneGestureAcrossItsTiles) {
