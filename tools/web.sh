@@ -20,7 +20,7 @@ tools/install-deps.sh emscripten node-acorn nlohmann-json3-dev libstb-dev python
 export NODE_PATH=/usr/share/nodejs  # emcc's JavaScript optimiser needs acorn from there
 emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release \
     -DPLUMTREL_TESTS=OFF -DPLUMTREL_BENCH=OFF > /dev/null
-cmake --build build-web -j"$(nproc)"
+cmake --build build-web -j"${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
 
 if [ "$serve" = 1 ]; then
     echo "Plumtrel is at http://127.0.0.1:$port/ (Ctrl-C stops it)"
