@@ -126,7 +126,11 @@ int runInWindow(platform::Engine& engine, const Options& options) {
             return reportScriptError(*runner);
         return status;
     } catch (const std::runtime_error& error) {
-        std::cerr << "plumtrel: no window (" << error.what() << ")\n";
+        std::cerr << "plumtrel: no window (" << error.what() << ")\n"
+                  << "plumtrel: without a display, --headless plays without a window "
+                     "(--script FILE drives it),\n"
+                  << "plumtrel: and xvfb-run -a plumtrel ... gives the window a virtual display "
+                     "(--screenshot FILE --after SECONDS takes a picture)\n";
         return 1;
     }
 }

@@ -11,6 +11,7 @@
 #include "board/Master.hpp"
 #include "commands/GUI_Btns.hpp"
 #include "commands/TutorialManagerScript.hpp"
+#include "platform/audio/Audio.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/Object.hpp"
 #include "platform/core/Scene.hpp"
@@ -23,8 +24,8 @@
 #include "platform/sdk/Sdks.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/DragGesture.hpp"
-#include "platform/ui/Graphic.hpp"
 #include "platform/ui/Layout.hpp"
+#include "platform/ui/PointerRouter.hpp"
 #include "platform/ui/Text.hpp"
 #include "platform/world/Rigidbody.hpp"
 #include "progress/PlayerScript.hpp"
@@ -95,25 +96,22 @@ std::string screenShown() {
     return endcard != nullptr && endcard->levelEnded ? "result" : "level";
 }
 
-// Calls `visit` with each button a press would work: on, interactable, catching presses and
-// not shrunk away.
+// Calls `visit` with each button a press would work: on, interactable, catching presses, not
+// shrunk away, and the first thing a press on its centre reaches, so that nothing laid over it
+// (a cover, a panel's backdrop) takes the press instead.
 template <class Visit>
 void forEachPressableButton(platform::Engine& engine, Visit visit) {
     for (platform::Object* root : engine.roots()) {
-        root->visit([&visit](platform::Object& object) {
+        root->visit([&visit, &engine](platform::Object& object) {
             const auto* button = object.get<platform::Button>();
             if (button == nullptr || !button->interactable || !object.activeInHierarchy())
                 return;
             const platform::Vec3 scale = object.lossyScale();
             if (scale.x == 0.0f || scale.y == 0.0f)
                 return;
-            for (const auto& component : object.components()) {
-                const auto* graphic = dynamic_cast<const platform::Graphic*>(component.get());
-                if (graphic != nullptr && graphic->raycastTarget) {
-                    visit(object);
-                    return;
-                }
-            }
+            const platform::Vec2 centre = platform::layout::screenCenter(object, engine.screen());
+            if (engine.pointerRouter().pressableAt(centre) == &object)
+                visit(object);
         });
     }
 }
@@ -473,6 +471,7 @@ void ScriptRunner::dump() {
             ? textOf(skins->buyButton->child(1).get<platform::Text>())
             : "";
     state["muted"] = AudioManagerScript::instance != nullptr && AudioManagerScript::instance->muted;
+    state["sounds"] = engine_.audio().plays();
     // The tutorial: the text on show, the words made, whether the finger runs and the block
     // holds play; null outside the tutorial scene.
     const TutorialManagerScript* tutorial = TutorialManagerScript::instance;

@@ -24,7 +24,6 @@
 #include "platform/world/Rigidbody.hpp"
 #include "race/AnimationManagerScript.hpp"
 #include "race/AudioManagerScript.hpp"
-#include "race/SoundSources.hpp"
 #include "screens/BackButtonManagerScript.hpp"
 #include "screens/CanvasScalerScript.hpp"
 #include "screens/ScreenParts.hpp"
@@ -84,9 +83,7 @@ void buildSurvivors(platform::Engine& engine) {
     Object& back = engine.create("BackButton");
     back.add<GUI_Btns>();
     back.add<BackButtonManagerScript>();
-    auto& audio = engine.create("AudioManager").add<AudioManagerScript>();
-    if (AudioManagerScript::instance == &audio)
-        addSoundSources(engine, audio);
+    engine.create("AudioManager").add<AudioManagerScript>();
     engine.create("Ads").add<AdScript>();
 }
 

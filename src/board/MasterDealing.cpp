@@ -15,6 +15,7 @@
 #include "platform/ui/Text.hpp"
 #include "progress/PlayerScript.hpp"
 #include "race/AnimationManagerScript.hpp"
+#include "race/AudioManagerScript.hpp"
 #include "race/LevelManagerScript.hpp"
 
 namespace plumtrel {
@@ -239,6 +240,8 @@ void Master::newLettersButton() {
         return;
     if (AnimationManagerScript* fades = AnimationManagerScript::instance)
         fades->fadeOut();
+    if (AudioManagerScript* audio = AudioManagerScript::instance)
+        audio->playShuffle();
     clearAllLetterTilesNext();
     if (tutorialOn)
         startTileFadeIn();

@@ -2,6 +2,7 @@
 
 #include "ads/AdScript.hpp"
 #include "board/Master.hpp"
+#include "commands/TutorialManagerScript.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/Object.hpp"
 #include "platform/io/Log.hpp"
@@ -84,9 +85,29 @@ void GUI_Btns::birdPower() {
 // ---- Presses -------------------------------------------------------------------------------
 
 void GUI_Btns::scaleUp() {
+    click();
+    engine().tweens().punchScale(object(), {0.5f, 0.5f, 0.0f}, kPunchSeconds);
+}
+
+void GUI_Btns::click() {
     if (AudioManagerScript::instance != nullptr)
         AudioManagerScript::instance->playClick();
-    engine().tweens().punchScale(object(), {0.5f, 0.5f, 0.0f}, kPunchSeconds);
+}
+
+void GUI_Btns::check() {
+    scaleUp();
+    if (Master::master != nullptr)
+        Master::master->GUIstuff("check");
+}
+
+void GUI_Btns::reshuffle() {
+    scaleUp();
+    Master* board = Master::master;
+    if (board == nullptr)
+        return;
+    board->newLettersButton();
+    if (board->tutorialOn && TutorialManagerScript::instance != nullptr)
+        TutorialManagerScript::instance->stopMovingFinger();
 }
 
 void GUI_Btns::scaleDown() {
@@ -154,6 +175,7 @@ void GUI_Btns::startSelected() {
 }
 
 void GUI_Btns::showMenu() {
+    click();
     fadeOwnButton(object(), 0.0f);
     if (object().childCount() > 0)
         scaleTo(object().child(0), 1.0f);
@@ -161,6 +183,7 @@ void GUI_Btns::showMenu() {
 }
 
 void GUI_Btns::showMenuNo() {
+    click();
     fadeBackground(0.0f);
     fadeOwnButton(object(), 1.0f);
     if (object().childCount() > 0)
@@ -212,6 +235,7 @@ void GUI_Btns::doubleCoins() {
 }
 
 void GUI_Btns::yesVideo() {
+    click();
     if (AdScript* ads = AdScript::Instance) {
         ads->coinDouble = false;
         ads->showReward();
@@ -219,6 +243,7 @@ void GUI_Btns::yesVideo() {
 }
 
 void GUI_Btns::noVideo() {
+    click();
     if (StatsManagerScript* stats = StatsManagerScript::instance)
         stats->hideVideo();
     if (Master* board = Master::master)

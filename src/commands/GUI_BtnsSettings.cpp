@@ -159,6 +159,7 @@ void GUI_Btns::dictionary() {
 }
 
 void GUI_Btns::debug() {
+    click();
     if (platform::Object* panel = childObject(&object(), 0))
         engine().tweens().scale(*panel, platform::Vec3::one(), kPanelSeconds);
 }
@@ -178,6 +179,7 @@ void GUI_Btns::debugYes() {
 }
 
 void GUI_Btns::deleteProgress() {
+    click();
     DeletePanel panel(childObject(&object(), 1));
     panel.fade(engine().tweens(), 1.0f, kDeleteOpenSeconds, kDeleteOpenSeconds);
     panel.answer(true);

@@ -353,6 +353,8 @@ platform::Sequence TutorialManagerScript::feedback(std::string shown) {
         co_return;
     engine().tweens().alpha(*tutorialText, 0.0f, 0.5f).setEase(Ease::InOutQuad);
     co_await platform::wait(0.5);
+    if (tutorialText == nullptr)
+        co_return;  // handed over in the meantime: the label has gone with the board
     tutorialText->text = shown;
     engine().tweens().alpha(*tutorialText, 1.0f, 0.5f).setEase(Ease::InOutQuad);
 }
@@ -368,7 +370,8 @@ platform::Sequence TutorialManagerScript::showButtons() {
     if (!showButtonsYet && tutorialText != nullptr) {
         engine().tweens().alpha(*tutorialText, 0.0f, 0.5f).setEase(Ease::InOutQuad);
         co_await platform::wait(0.5);
-        tutorialText->text.clear();
+        if (tutorialText != nullptr)
+            tutorialText->text.clear();
     } else {
         co_await platform::wait(0.5);
     }
@@ -408,6 +411,23 @@ void TutorialManagerScript::zoom() {
     startSequence(SceneSwitch());
 }
 
+void TutorialManagerScript::takeDownInterface() {
+    if (ownInterface == nullptr)
+        return;
+    engine().destroy(*ownInterface);
+    ownInterface = nullptr;
+    // Everything below lived on that interface; the manager stays a frame longer, until its
+    // scene is unloaded, and must not be read through these in the meantime.
+    tutorialText = currentWord = undoButtonText = racePosition = distanceText = nullptr;
+    youText = endText = nullptr;
+    finger = triangle = nullptr;
+    tutProgress = timerProgress = nullptr;
+    letters.clear();
+    arrows.clear();
+    gameElements.clear();
+    gameTexts.clear();
+}
+
 platform::Sequence TutorialManagerScript::SceneSwitch() {
     co_await platform::wait(1.0);
     platform::Settings& settings = engine().settings();
@@ -415,8 +435,7 @@ platform::Sequence TutorialManagerScript::SceneSwitch() {
     // The tutorial's board leaves first: the game scene's board, word bar and shuffle button
     // take their places.
     running_ = false;  // the labels and bars go with the board
-    if (ownInterface != nullptr)
-        engine().destroy(*ownInterface);
+    takeDownInterface();
     if (justPlayed && startFirstLevel)
         startFirstLevel();
     auto loading = engine().scenes().load("gameScene1", platform::LoadMode::Additive);

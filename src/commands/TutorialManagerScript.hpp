@@ -102,6 +102,7 @@ class TutorialManagerScript : public platform::Behaviour<TutorialManagerScript> 
     platform::Sequence showButtons();
     platform::Sequence feedback(std::string shown);
     platform::Sequence SceneSwitch();
+    void takeDownInterface();  // destroys ownInterface and forgets every part of it
     void advance();
     void setBlock(bool on);
     void fadeText(float alpha);

@@ -39,6 +39,7 @@ constexpr float kFlightDrag = 0.25f;   // drag of the body between boosts
 constexpr float kBoostDrag = 0.1f;     // drag while a boost carries the bird
 constexpr float kDustAtRest = 0.35f;   // ground-dust speed at the slowest read-out
 constexpr float kRampSeconds = 2.0f;   // length of the ramp-up to cruising speed
+constexpr float kButtonsFade = 0.25f;  // seconds in which the in-level buttons fade at the end
 const char* const kSpeedUnit = "<size=75>MPH</size>";
 
 }  // namespace
@@ -352,6 +353,10 @@ platform::Sequence LevelManagerScript::fadeOutSequence() {
         tiles->fadeOut();
     if (Master* board = Master::master)
         board->clearGreen();
+    // The run is over: CHECK, SHUFFLE and BOOST fade and take no more presses from now on,
+    // not only once the result comes up.
+    if (UIManagerScript* screens = UIManagerScript::instance)
+        screens->fadeEndcard(screens->gamebuttons, {}, 0.0f, kButtonsFade);
     co_await platform::wait(0.5);
 
     tiles = AnimationManagerScript::instance;

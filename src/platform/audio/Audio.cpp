@@ -154,6 +154,11 @@ void Audio::remove(AudioSource& source) {
     std::erase(sources_, &source);
 }
 
+void Audio::countPlay(const AudioClip& clip, float volume) {
+    if (volume > 0.0f)
+        ++plays_[clip.name];
+}
+
 void Audio::update(double unscaledDeltaSeconds) {
     if (worker_ != nullptr && !pending_.empty()) {
         for (AudioClip& made : worker_->takeFinished()) {

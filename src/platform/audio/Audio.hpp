@@ -56,6 +56,11 @@ class Audio {
     void remove(AudioSource& source);
     const std::vector<AudioSource*>& sources() const { return sources_; }
 
+    // How often each clip has started at a volume above 0 since the game began, by name:
+    // what a player would have heard, for the scripted mode and the tests of the start paths.
+    void countPlay(const AudioClip& clip, float volume);
+    const std::map<std::string, int, std::less<>>& plays() const { return plays_; }
+
     // Puts the clips the worker has finished in place, lets the backend pump the frame of engine
     // time from the voices' current positions, then advances every voice by it (sound goes on while
     // game time stands). Mixing before the advance hears every sample once, a sound started this
@@ -80,11 +85,12 @@ class Audio {
         std::string name;                 // the clip it makes
         std::function<AudioClip()> make;  // how
     };
-    std::deque<LaterClip> overFrames_;       // one made per update, oldest first
-    bool makesOverFrames_ = false;           // addClipLater queues into overFrames_
-    int updates_ = 0;                        // updates while clips were queued there
-    std::vector<AudioSource*> sources_;      // registered sources
-    std::unique_ptr<AudioBackend> backend_;  // makes the mix heard
+    std::deque<LaterClip> overFrames_;               // one made per update, oldest first
+    bool makesOverFrames_ = false;                   // addClipLater queues into overFrames_
+    int updates_ = 0;                                // updates while clips were queued there
+    std::vector<AudioSource*> sources_;              // registered sources
+    std::map<std::string, int, std::less<>> plays_;  // audible starts by clip name
+    std::unique_ptr<AudioBackend> backend_;          // makes the mix heard
 };
 
 }  // namespace platform
