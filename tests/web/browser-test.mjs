@@ -173,10 +173,15 @@ async function tapButton(cdp, name) {
   await tap(cdp, await toPage(cdp, state.buttonPlaces[name]));
 }
 
-const screenShown = (cdp, screen) => until(cdp, `the ${screen} screen`, async () => {
-  const state = await dump(cdp);
-  return state.screen === screen && state;
-});
+async function screenShown(cdp, screen) {
+  let last;
+  return until(cdp, `the ${screen} screen`, async () => {
+    last = await dump(cdp);
+    return last.screen === screen && last;
+  }).catch((error) => {
+    throw new Error(`${error.message}; the ${last.screen} screen shows, buttons ${last.buttons.join(' ')}`);
+  });
+}
 
 // Colour statistics of a PNG, decoded by the browser itself.
 async function pictureFacts(page, png, tiles, scale) {
@@ -300,6 +305,7 @@ async function firstStart({ cdp, problems }) {
   assert.ok(played(opening, before, 'correct') >= 5 && played(opening, before, 'click') >= 5,
             `the tutorial's words were not heard: ${JSON.stringify(before.sounds)}`);
   const scores = await playLevel(cdp, await playing(cdp));
+  await screenShown(cdp, 'result');
   await tapButton(cdp, 'MenuButton');
   await tapButton(cdp, 'MenuYesButton');
   await screenShown(cdp, 'menu');
