@@ -264,8 +264,13 @@ async function downloadsThatFail(context) {
   await context.close();
 }
 
-// New tiles pop in from nothing and can be pressed once grown: half a second of game time.
-const grown = (cdp) => frames(cdp, 45);
+// New tiles pop in from nothing and can be pressed once grown: half a second of game time, which
+// the tutorial's dump does not tell. A frame advances the game by its real time, but by at most
+// a fifteenth of a second, so ten frames and 0.6 s cover it at any frame rate.
+const grown = (cdp) => ask(cdp, `new Promise((done) => {
+  const start = performance.now(); let n = 0;
+  const step = () => (++n >= 10 && performance.now() - start >= 600 ? done(true) : requestAnimationFrame(step));
+  step(); })`);
 
 // A new phone user: empty storage, so the tutorial, spelt with the finger; level 1 then starts
 // by itself and is played past its goal; then the menu. The scores seen in the level.
