@@ -16,7 +16,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 declare -A groups=(
-    [build]="build-essential cmake pkg-config nlohmann-json3-dev libstb-dev"
+    [build]="build-essential cmake pkg-config nlohmann-json3-dev libstb-dev zlib1g-dev"
     [window]="libglfw3-dev libgles-dev libgl1-mesa-dri libopenal-dev"
     [tests]="googletest libgtest-dev libbenchmark-dev python3"
     [format]="clang-format"

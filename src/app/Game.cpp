@@ -90,6 +90,8 @@ int runHeadless(platform::Engine& engine, const Options& options) {
 
 int runInWindow(platform::Engine& engine, const Options& options) {
     platform::WindowOptions window;
+    window.width = options.windowWidth;
+    window.height = options.windowHeight;
     ScriptRunner::LineSource lines;
     if (!options.script.empty()) {
         auto opened = openScript(options.script);

@@ -235,9 +235,9 @@ void Master::removeLetter(const std::string& toRemove) {
         wCount = 0;
 }
 
-void Master::newLettersButton() {
+bool Master::newLettersButton() {
     if (!playOpen())
-        return;
+        return false;
     if (AnimationManagerScript* fades = AnimationManagerScript::instance)
         fades->fadeOut();
     if (AudioManagerScript* audio = AudioManagerScript::instance)
@@ -245,6 +245,7 @@ void Master::newLettersButton() {
     clearAllLetterTilesNext();
     if (tutorialOn)
         startTileFadeIn();
+    return true;
 }
 
 void Master::clearAllLetterTilesNext() {

@@ -103,9 +103,9 @@ void GUI_Btns::check() {
 void GUI_Btns::reshuffle() {
     scaleUp();
     Master* board = Master::master;
-    if (board == nullptr)
+    // A shuffle refused while a tutorial step runs leaves the finger's letters in place.
+    if (board == nullptr || !board->newLettersButton())
         return;
-    board->newLettersButton();
     if (board->tutorialOn && TutorialManagerScript::instance != nullptr)
         TutorialManagerScript::instance->stopMovingFinger();
 }

@@ -1,6 +1,6 @@
 #include "race/LevelManagerScript.hpp"
 
-#include <algorithm>  // Required for: std::fill
+#include <algorithm>  // Required for: std::fill, std::max
 #include <cmath>      // Required for: std::floor
 #include <string>
 
@@ -227,6 +227,12 @@ platform::Sequence LevelManagerScript::moveSlowly() {
     engine().tweens().value(&rampValue, 0.0f, velocity, kRampSeconds,
                             [this](float v) { rampValue = v; });
     const double rampEnd = engine().time().time() + kRampSeconds;
+    // Between two steps drag only slows the body below the speed the ramp set; a faster body
+    // has been pushed by a word's boost, and from then on the ramp only lifts it to the ramp
+    // value, never takes the push away. The speed at the start is the previous run's, no push.
+    platform::Rigidbody* start = body();
+    float lastSet = start != nullptr ? start->velocity.length() : 0.0f;
+    bool boosted = false;
     while (rampValue < velocity) {
         co_await platform::wait(0.1);
         // A stopped tween (every tween is stopped on the way back to the menu) never lands:
@@ -234,8 +240,12 @@ platform::Sequence LevelManagerScript::moveSlowly() {
         // landed, so that the ramp ends and the speed loop takes over.
         if (!engine().tweens().isTweening(&rampValue) && engine().time().time() >= rampEnd)
             rampValue = velocity;
-        if (platform::Rigidbody* rb = body())
-            rb->velocity = Vec3::forward() * rampValue;
+        if (platform::Rigidbody* rb = body()) {
+            const float speed = rb->velocity.length();
+            boosted = boosted || speed > lastSet;
+            lastSet = boosted ? std::max(rampValue, speed) : rampValue;
+            rb->velocity = Vec3::forward() * lastSet;
+        }
     }
     if (groundParticle != nullptr)
         groundParticle->simulationSpeed = kDustAtRest;

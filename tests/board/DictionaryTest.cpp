@@ -208,7 +208,7 @@ TEST_F(Dictionary, LoadUnlessHeldTriesAgainAfterALoadThatFoundNoWords) {
 }
 
 TEST_F(Dictionary, PackedFormIsReadOnlyWhenNoLetterListIsPackaged) {
-    writeList("packed", "0ant\n0bee\n0cat\n2r\n");
+    writeList("packed", "!ant$bee$cat\"r");
     wordCheck::setLanguage(std::vector<std::string>{"a", "C"});
     EXPECT_EQ(storedWords(), (Words{"ant", "car", "cat"}));
     EXPECT_EQ(log.lines(),

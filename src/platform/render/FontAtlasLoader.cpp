@@ -36,9 +36,10 @@ std::span<const unsigned char> bytesOf(const std::string& text) {
     return {reinterpret_cast<const unsigned char*>(text.data()), text.size()};
 }
 
-// The packaged atlas, or nothing with the reason in `why`.
+// The packaged atlas, or nothing with the reason in `why`; with no `fingerprint` it is not
+// checked against the font.
 std::optional<FontAtlas> packagedAtlas(const std::filesystem::path& ttfFile,
-                                       std::uint64_t fingerprint, std::string& why) {
+                                       std::optional<std::uint64_t> fingerprint, std::string& why) {
     const std::filesystem::path pictureFile = fontAtlasPictureFile(ttfFile);
     const std::filesystem::path metricsFile = fontAtlasMetricsFile(ttfFile);
     const std::optional<std::string> picture = readWhole(pictureFile);
@@ -52,7 +53,7 @@ std::optional<FontAtlas> packagedAtlas(const std::filesystem::path& ttfFile,
         why = "damaged " + metricsFile.stem().string() + ": " + why;
         return std::nullopt;
     }
-    if (packaged->fontFingerprint != fingerprint) {
+    if (fingerprint && packaged->fontFingerprint != *fingerprint) {
         why = metricsFile.stem().string() + " was made from another font file";
         return std::nullopt;
     }
@@ -63,9 +64,14 @@ std::optional<FontAtlas> packagedAtlas(const std::filesystem::path& ttfFile,
 
 FontAtlas loadFontAtlas(const std::filesystem::path& ttfFile, Log& log) {
     const std::optional<std::string> ttf = readWhole(ttfFile);
-    if (!ttf)
-        throw std::runtime_error("cannot read font " + ttfFile.string());
     std::string why;
+    if (!ttf) {
+        // The web page ships the atlas without its font, which is then neither checked nor baked.
+        if (std::optional<FontAtlas> atlas = packagedAtlas(ttfFile, std::nullopt, why))
+            return std::move(*atlas);
+        throw std::runtime_error("cannot read font " + ttfFile.string() + " to bake its atlas (" +
+                                 why + ")");
+    }
     if (std::optional<FontAtlas> atlas =
             packagedAtlas(ttfFile, fontFingerprint(bytesOf(*ttf)), why))
         return std::move(*atlas);
