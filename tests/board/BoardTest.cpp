@@ -175,7 +175,7 @@ TEST_F(Board, BackLoadsSceneNumberZeroAfresh) {
 TEST_F(Board, ALaterSceneStartKeepsTheDictionaryTheFirstRead) {
     testing_support::TempFolder assets;
     std::filesystem::create_directory(assets.path() / "Dictionary");
-    testing_support::writeBytes(assets.path() / "Dictionary" / "packed.txt", "0ant\n0bee\n0cat\n");
+    testing_support::writeBytes(assets.path() / "Dictionary" / "packed.txt", "!ant$bee$cat");
     platform::Resources packed{assets.path()};
     platform::Resources* shipped = std::exchange(platform::services().resources, &packed);
 
