@@ -164,13 +164,17 @@ async function tap(cdp, point) {
   await frames(cdp, 2);
 }
 
-// A tap on the named button once it takes presses, where the dump says it is.
+// A tap on the named button where the dump says it is, once it takes presses and has come to
+// rest: a dialog grows out of a point, its buttons moving while it does.
 async function tapButton(cdp, name) {
-  const state = await until(cdp, `${name} to take presses`, async () => {
-    const now = await dump(cdp);
-    return now.buttons.includes(name) && now;
+  let seen = null;
+  const place = await until(cdp, `${name} to take presses and rest`, async () => {
+    const now = (await dump(cdp)).buttonPlaces[name];
+    const resting = now && seen && now.x === seen.x && now.y === seen.y;
+    seen = now;
+    return resting && now;
   });
-  await tap(cdp, await toPage(cdp, state.buttonPlaces[name]));
+  await tap(cdp, await toPage(cdp, place));
 }
 
 async function screenShown(cdp, screen) {
