@@ -2,7 +2,7 @@
 # Builds the web page into build-web/ with Debian's emscripten, packs it (content-hashed
 # module files, the service worker's file list, brotli and gzip copies: tools/web_pack.py) and
 # serves it on loopback with the headers a host should send (tools/web_server.py), printing
-# the address. With --build-only it builds, packs and stops. PLUMTREL_WEB_JOBS sets the build's
+# the address. With --build-only it builds, packs and stops. CMAKE_BUILD_PARALLEL_LEVEL sets the build's
 # job count (default: every core).
 #   tools/web.sh [--build-only] [--port N]
 set -euo pipefail
@@ -23,7 +23,7 @@ tools/install-deps.sh build web
 export NODE_PATH=/usr/share/nodejs  # emcc's JavaScript optimiser needs acorn from there
 emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release \
     -DPLUMTREL_TESTS=OFF -DPLUMTREL_BENCH=OFF > /dev/null
-cmake --build build-web -j"${PLUMTREL_WEB_JOBS:-$(nproc)}"
+cmake --build build-web -j"${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
 tools/web_pack.py build-web
 
 if [ "$serve" = 1 ]; then

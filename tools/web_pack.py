@@ -52,10 +52,12 @@ def hash_module(folder):
         script = replace(script, f'"{MODULE}.{ext}"', f'"{names[ext]}"', f'{MODULE}.js', once=False)
     names['js'] = f'{MODULE}.{short_hash(script.encode())}.js'
     (folder / names['js']).write_text(script)
+    # The page fetches the data and the wasm itself, and adds the script.
     page = (folder / 'index.html').read_text()
-    page = re.sub(r"'" + MODULE + r"(\.[0-9a-f]{12})?\.js'", f"'{names['js']}'", page)
-    if names['js'] not in page:
-        sys.exit(f'web_pack: index.html does not load {MODULE}.js')
+    for ext in ['js', 'wasm', 'data']:
+        page = re.sub(r"'" + MODULE + r"(\.[0-9a-f]{12})?\." + ext + "'", f"'{names[ext]}'", page)
+        if f"'{names[ext]}'" not in page:
+            sys.exit(f'web_pack: index.html does not load {MODULE}.{ext}')
     (folder / 'index.html').write_text(page)
     return list(names.values())
 

@@ -103,13 +103,13 @@ std::string phaseShown() {
     return TutorialManagerScript::instance != nullptr ? GamePhase::nameOf(Phase::Tutorial) : "";
 }
 
-// The buttons a press would work: on, interactable, catching presses, not shrunk away, and
-// the first thing a press on their centre reaches, so that nothing laid over them (a cover,
-// a panel's backdrop) takes the press instead.
-nlohmann::json pressableButtons(platform::Engine& engine) {
-    nlohmann::json names = nlohmann::json::array();
+// Calls `visit` with each button a press would work: on, interactable, catching presses, not
+// shrunk away, and the first thing a press on its centre reaches, so that nothing laid over it
+// (a cover, a panel's backdrop) takes the press instead.
+template <class Visit>
+void forEachPressableButton(platform::Engine& engine, Visit visit) {
     for (platform::Object* root : engine.roots()) {
-        root->visit([&names, &engine](platform::Object& object) {
+        root->visit([&visit, &engine](platform::Object& object) {
             const auto* button = object.get<platform::Button>();
             if (button == nullptr || !button->interactable || !object.activeInHierarchy())
                 return;
@@ -118,10 +118,29 @@ nlohmann::json pressableButtons(platform::Engine& engine) {
                 return;
             const platform::Vec2 centre = platform::layout::screenCenter(object, engine.screen());
             if (engine.pointerRouter().pressableAt(centre) == &object)
-                names.push_back(object.name());
+                visit(object);
         });
     }
+}
+
+nlohmann::json pressableButtons(platform::Engine& engine) {
+    nlohmann::json names = nlohmann::json::array();
+    forEachPressableButton(engine,
+                           [&names](platform::Object& object) { names.push_back(object.name()); });
     return names;
+}
+
+// Where each pressable button is on the screen (pixels, origin lower-left), by name, for drivers
+// that press a real pointer there, such as the browser test; the first of a name counts.
+nlohmann::json buttonPlaces(platform::Engine& engine) {
+    nlohmann::json places = nlohmann::json::object();
+    forEachPressableButton(engine, [&](platform::Object& object) {
+        if (places.contains(object.name()))
+            return;
+        const platform::Vec2 at = platform::layout::screenCenter(object, engine.screen());
+        places[object.name()] = {{"x", hundredths(at.x)}, {"y", hundredths(at.y)}};
+    });
+    return places;
 }
 
 nlohmann::json boxValues() {
@@ -425,6 +444,7 @@ void ScriptRunner::dump() {
     state["countdown"] = screens != nullptr ? textOf(screens->timer) : "";
     state["completeText"] = screens != nullptr ? textOf(screens->completeText) : "";
     state["buttons"] = pressableButtons(engine_);
+    state["buttonPlaces"] = buttonPlaces(engine_);
     state["stats"] = boxValues();
     state["selectedLevel"] = player != nullptr ? player->selectedLevel : 0;
     state["selectedWorld"] = player != nullptr ? player->selectedWorld : 0;

@@ -40,7 +40,7 @@ void Master::start() {
     std::vector<std::string> alphabet;
     for (char c = 'a'; c <= 'z'; ++c)
         alphabet.emplace_back(1, c);
-    wordCheck::setLanguage(alphabet);
+    wordCheck::setLanguageUnlessHeld(alphabet);
     SaveManager::Load();
     tutorialOn = false;
     engine().links().allow(discordInvite);

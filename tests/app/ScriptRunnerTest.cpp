@@ -103,6 +103,24 @@ TEST_F(Script, DumpedTilePositionsAreWhereAPressPicksTheTile) {
     EXPECT_EQ(plumtrel::Master::master->wordPartLetters[0], tile["letter"]);
 }
 
+TEST_F(Script, DumpedButtonPlacesAreWhereATapPressesTheButton) {
+    ScriptRunner runner(harness.engine(), {"wait 3", "dump"}, out);
+    run(runner);
+    const nlohmann::json state = dumps().at(0);
+    for (const auto& name : state["buttons"])
+        EXPECT_TRUE(state["buttonPlaces"].contains(name)) << name;
+    const nlohmann::json place = state["buttonPlaces"]["MenuButton"];
+    platform::Vec2 at{place["x"].get<float>(), place["y"].get<float>()};
+    harness.engine().input().queuePointer({platform::PointerEvent::Kind::Down, at});
+    harness.frames(1);
+    harness.engine().input().queuePointer({platform::PointerEvent::Kind::Up, at});
+    harness.seconds(1);
+    ScriptRunner after(harness.engine(), {"dump"}, out);
+    run(after);
+    const nlohmann::json asked = dumps().back()["buttons"];
+    EXPECT_NE(std::find(asked.begin(), asked.end(), "MenuYesButton"), asked.end()) << asked;
+}
+
 TEST_F(Script, AWordIsOneGestureAcrossItsTiles) {
     ScriptRunner warmUp(harness.engine(), {"wait 3"}, out);
     run(warmUp);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -155,28 +156,55 @@ TEST_F(Dictionary, EachLoadStartsFromAnEmptySet) {
     EXPECT_EQ(log.lines(), std::deque<std::string>{"missing dictionary resource Dictionary/fr"});
 }
 
-// Every scene's board asks for the lists when it starts: the same lists of the same text are
-// not read in again (the duplicate in "a" is logged once), while a changed list, a set changed
-// since or an emptied one is.
-TEST_F(Dictionary, ASecondLoadOfTheSameListsKeepsTheWordsItHolds) {
-    writeList("a", "ant\nant\n");
-    writeList("b", "bee\n");
-    const std::vector<std::string> lists{"a", "b"};
-    wordCheck::setLanguage(lists);
-    wordCheck::setLanguage(lists);
-    EXPECT_EQ(log.lines(), std::deque<std::string>{"a, ant"});
+// A load of the same lists that the set already holds is skipped; anything that may have made
+// the set differ from what those lists hold loads them again. The lists change on disk after
+// the first load, so the words show which load the set holds.
+TEST_F(Dictionary, LoadUnlessHeldReadsTheListsAgainOnlyWhenTheSetMayDiffer) {
+    platform::Resources sameFolder{assets.path()};
+    struct Case {
+        const char* between;                  // what happens after the first load
+        std::function<void()> act;            // that, done
+        std::vector<std::string> askedAgain;  // the entries of the second load
+        Words expected;                       // the words the set then holds
+    };
+    const Words first{"ant", "bee"};
+    const Words fresh{"axe", "bat"};
+    const std::vector<Case> cases{
+        {"nothing", [] {}, {"a", "b"}, first},
+        {"other entries", [] {}, {"a"}, {"axe"}},
+        {"a single-file load", [] { wordCheck::setLanguage("en"); }, {"a", "b"}, fresh},
+        {"the set replaced", [] { wordCheck::wordList = {}; }, {"a", "b"}, fresh},
+        {"a word added", [] { wordCheck::wordList.insert("cow"); }, {"a", "b"}, fresh},
+        {"other resources on the same folder",
+         [&] { platform::services().resources = &sameFolder; },
+         {"a", "b"},
+         fresh},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.between);
+        platform::services().resources = &resources;
+        writeList("a", "ant\n");
+        writeList("b", "bee\n");
+        writeList("en", "cat\n");
+        wordCheck::setLanguageUnlessHeld({"a", "b"});
+        ASSERT_EQ(storedWords(), first);
 
-    writeList("b", "bee\nbat\n");
-    wordCheck::setLanguage(lists);
-    EXPECT_EQ(storedWords(), (Words{"ant", "bat", "bee"}));
-    EXPECT_EQ(log.count("a, ant"), 2u);
-    wordCheck::addList("c", "cow\n");
-    wordCheck::setLanguage(lists);
-    EXPECT_EQ(storedWords(), (Words{"ant", "bat", "bee"}));
-    wordCheck::wordList = {};
-    wordCheck::setLanguage(lists);
-    EXPECT_EQ(storedWords(), (Words{"ant", "bat", "bee"}));
-    EXPECT_EQ(log.count("a, ant"), 4u);
+        writeList("a", "axe\n");
+        writeList("b", "bat\n");
+        c.act();
+        wordCheck::setLanguageUnlessHeld(c.askedAgain);
+        EXPECT_EQ(storedWords(), c.expected);
+        wordCheck::wordList = {};
+    }
+    EXPECT_TRUE(log.lines().empty());
+}
+
+TEST_F(Dictionary, LoadUnlessHeldTriesAgainAfterALoadThatFoundNoWords) {
+    wordCheck::setLanguageUnlessHeld({"a"});
+    writeList("a", "ant\n");
+    wordCheck::setLanguageUnlessHeld({"a"});
+    EXPECT_EQ(storedWords(), (Words{"ant"}));
+    EXPECT_EQ(log.lines(), std::deque<std::string>{"missing dictionary resource Dictionary/a"});
 }
 
 TEST_F(Dictionary, PackedFormIsReadOnlyWhenNoLetterListIsPackaged) {
@@ -185,10 +213,6 @@ TEST_F(Dictionary, PackedFormIsReadOnlyWhenNoLetterListIsPackaged) {
     EXPECT_EQ(storedWords(), (Words{"ant", "car", "cat"}));
     EXPECT_EQ(log.lines(),
               std::deque<std::string>{"dictionary read from Dictionary/packed: 3 words"});
-    log.clear();
-    wordCheck::setLanguage(std::vector<std::string>{"a", "C"});  // held already: not read again
-    EXPECT_EQ(storedWords(), (Words{"ant", "car", "cat"}));
-    EXPECT_TRUE(log.lines().empty());
 
     // One list is enough for the packed form to stay unread; the other is missing as before.
     log.clear();

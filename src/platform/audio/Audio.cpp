@@ -15,6 +15,14 @@
 namespace platform {
 namespace {
 
+// Whether this build can start a thread at all: the page is built without emscripten's
+// threads, where trying to start one can only fail.
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+constexpr bool kBuildHasThreads = false;
+#else
+constexpr bool kBuildHasThreads = true;
+#endif
+
 // The clip's sample at a fractional index, linearly between its neighbours; a looping voice
 // reads across its end into its beginning, any other voice into silence.
 float sampleAt(const AudioClip& clip, double index, bool wraps) {
@@ -74,6 +82,10 @@ const AudioClip& Audio::addClipLater(std::string name, std::function<AudioClip()
 void Audio::makeClipsInBackground() {
     if (worker_ != nullptr)
         return;
+    if (!kBuildHasThreads) {
+        makeClipsOverFrames();
+        return;
+    }
     try {
         worker_ = std::make_unique<ClipWorker>();
     } catch (const std::system_error& error) {

@@ -35,9 +35,9 @@ class Audio {
     // a frame's update.
     const AudioClip& addClipLater(std::string name, std::function<AudioClip()> make);
     // From now on addClipLater makes clips on a worker thread, so that synthesising them
-    // does not hold the first frame (the desktop game); where no thread can be started (the
-    // page) they are made over the frames instead. Tests never call it: their clips are made
-    // at once.
+    // does not hold the first frame (the desktop game); in a build without threads (the page)
+    // they are made over the frames instead, without trying one, as where a thread cannot be
+    // started. Tests never call it: their clips are made at once.
     void makeClipsInBackground();
     // From now on addClipLater queues the clips, and each frame's update from the second on
     // makes the oldest one on the calling thread, in the order they were added.
