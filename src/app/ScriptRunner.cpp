@@ -29,6 +29,7 @@
 #include "platform/ui/Layout.hpp"
 #include "platform/ui/Text.hpp"
 #include "platform/world/Rigidbody.hpp"
+#include "progress/Coins.hpp"
 #include "progress/PlayerScript.hpp"
 #include "progress/SkinManagerScript.hpp"
 #include "race/AudioManagerScript.hpp"
@@ -428,7 +429,7 @@ void ScriptRunner::dump() {
     state["distanceLeft"] = hundredths(distanceLeft);
     state["stars"] = EndcardScript::instance != nullptr ? EndcardScript::instance->stars : 0;
     state["coinsLevel"] = board != nullptr ? board->currentCoins : 0;
-    state["coinsTotal"] = engine_.settings().getInt("Coins", 0);
+    state["coinsTotal"] = storedCoins(engine_.settings());
     const UIManagerScript* screens = UIManagerScript::instance;
     const PlayerScript* player = PlayerScript::instance;
     state["screen"] = screenShown();

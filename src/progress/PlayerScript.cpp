@@ -9,6 +9,7 @@
 #include "platform/io/Log.hpp"
 #include "platform/io/Settings.hpp"
 #include "platform/ui/Text.hpp"
+#include "progress/Coins.hpp"
 #include "progress/LevelNumbering.hpp"
 #include "race/LevelManagerScript.hpp"
 
@@ -133,10 +134,14 @@ void PlayerScript::resetData() {
 
 // ---- Coins ---------------------------------------------------------------------------------
 
+int storedCoins(const platform::Settings& settings) {
+    return purseOf(settings.getInt("Coins", 0));
+}
+
 void PlayerScript::updateCoins(int coinNumber) {
     platform::Settings& settings = engine().settings();
-    settings.setInt("Coins", settings.getInt("Coins", 0) + coinNumber);
-    totalCoins = settings.getInt("Coins", 0);
+    settings.setInt("Coins", purseOf(static_cast<long long>(storedCoins(settings)) + coinNumber));
+    totalCoins = storedCoins(settings);
     for (platform::Text* label : playerCoins)
         label->text = std::to_string(totalCoins);
 }

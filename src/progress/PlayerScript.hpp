@@ -94,7 +94,8 @@ class PlayerScript : public platform::Behaviour<PlayerScript> {
     // Deletes all progress: every setting, and the stars file emptied; owned skins stay.
     void resetData();
 
-    // Coins: adds to "Coins" and refreshes the coin displays.
+    // Coins: adds to "Coins", keeping the purse from 0 to kMostCoins, and refreshes the coin
+    // displays.
     void updateCoins(int coinNumber);
 
     // Skins. updateSkins loads the equipped skin (a stored "Skin" outside allSkins falls back

@@ -95,8 +95,7 @@ void SkinManagerScript::buySkin() {
     } else {
         const int price = player->allSkins[static_cast<std::size_t>(index)].coinsToUnlock;
         if (player->totalCoins >= price && saveSkins(index)) {
-            settings.setInt("Coins", settings.getInt("Coins", 0) - price);
-            player->updateCoins(0);
+            player->updateCoins(-price);
             equip(index);
         }
     }

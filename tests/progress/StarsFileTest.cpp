@@ -182,6 +182,33 @@ TEST_F(Progress, CoinsAreAddedToTheStoredPurse) {
     EXPECT_EQ(start().totalCoins, 50);
 }
 
+TEST_F(Progress, ThePurseStaysFromZeroToItsCeiling) {
+    struct Case {
+        long long stored;  // "Coins" in the settings file
+        int added;         // a level's coins, or a price taken
+        int shownAtStart;
+        int afterwards;
+    };
+    const Case cases[] = {
+        {2147483647, 18, 999'999'999, 999'999'999},  // an int at its end would wrap around
+        {999'999'990, 100, 999'999'990, 999'999'999},
+        {-50, 0, 0, 0},  // a debt is never shown
+        {-50, 10, 0, 10},
+        {5, -10, 5, 0},
+        {-2147483648LL, -1, 0, 0},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        std::ofstream(folder / "settings.json") << "{\"Coins\": " << c.stored << "}";
+        PlayerScript& player = start();
+        EXPECT_EQ(player.totalCoins, c.shownAtStart) << c.stored;
+        player.updateCoins(c.added);
+        EXPECT_EQ(player.totalCoins, c.afterwards) << c.stored << " + " << c.added;
+        EXPECT_EQ(harness->engine().settings().getInt("Coins"), c.afterwards) << c.stored;
+    }
+}
+
 TEST_F(Progress, ASecondProgressComponentStopsAtOnce) {
     PlayerScript& first = start();
     first.levelComplete(1, 3);
