@@ -1,6 +1,8 @@
 #include "progress/PlayerScript.hpp"
 
 #include <algorithm>  // Required for: std::clamp, std::max
+#include <array>
+#include <numeric>  // Required for: std::accumulate
 
 #include "platform/core/Engine.hpp"
 #include "platform/core/Object.hpp"
@@ -18,7 +20,14 @@ namespace plumtrel {
 PlayerScript* PlayerScript::instance = nullptr;
 
 namespace {
+
 constexpr int kMostStars = 3;
+
+// Records of other levels stay in the file but open nothing.
+bool isLevelOfTheGame(int levelID) {
+    return levelID >= 1 && levelID <= kLastLevel;
+}
+
 }  // namespace
 
 // ---- Stars ---------------------------------------------------------------------------------
@@ -87,10 +96,16 @@ int PlayerScript::numberOfStars(int levelToCheck) const {
 }
 
 int PlayerScript::updateTotalStars() const {
-    int total = 0;
-    for (const oneLevel& record : saveLevelData)
-        total += std::clamp(record.numberOfStars, 0, kMostStars);
-    return total;
+    // Each level of the game counts once, with its best record: an edited file with repeated
+    // records or levels that do not exist adds nothing.
+    std::array<int, kLastLevel + 1> best{};
+    for (const oneLevel& record : saveLevelData) {
+        if (isLevelOfTheGame(record.levelID)) {
+            int& stars = best[static_cast<std::size_t>(record.levelID)];
+            stars = std::max(stars, std::clamp(record.numberOfStars, 0, kMostStars));
+        }
+    }
+    return std::accumulate(best.begin(), best.end(), 0);
 }
 
 void PlayerScript::levelComplete(int id, int stars) {
@@ -116,7 +131,8 @@ bool PlayerScript::setAsideDamagedFile(const std::string& why) {
 }
 
 void PlayerScript::raiseHighestLevel(int levelID) {
-    highestLevel = std::max(highestLevel, std::clamp(levelID, 0, kLastLevel));
+    if (isLevelOfTheGame(levelID))
+        highestLevel = std::max(highestLevel, levelID);
 }
 
 void PlayerScript::showTotalStars() {

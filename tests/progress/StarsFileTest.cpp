@@ -116,10 +116,33 @@ TEST_F(Progress, OutOfRangeValuesAreClampedWhereUsedAndKeptInTheFile) {
     const std::string edited = JsonHelper::ToJson({{5, 9}, {120, 2}, {3, -4}, {5, 1}});
     writeFile(edited);
     PlayerScript& player = start();
-    EXPECT_EQ(player.highestLevel, 80);     // every record counts, the last level at most
+    EXPECT_EQ(player.highestLevel, 5);      // level 120 is not a level of the game
     EXPECT_EQ(player.numberOfStars(5), 1);  // the later record of a level wins
-    EXPECT_EQ(player.totalStars, 3 + 2 + 0 + 1);
+    EXPECT_EQ(player.totalStars, 3 + 0);    // level 5 counts once, with its best record
     EXPECT_EQ(fileText(), edited);
+}
+
+TEST_F(Progress, OnlyTheLevelsOfTheGameCountAndEachOnce) {
+    struct Case {
+        Records records;
+        int highestLevel;
+        int totalStars;
+    };
+    const Case cases[] = {
+        {{{2147483647, 3}}, 0, 0},  // would open every level
+        {{{-2147483648, 3}, {0, 3}, {81, 3}}, 0, 0},
+        {{{1, 3}, {1, 3}, {2, 3}, {2, 2}, {-1, 3}, {3, 1}, {-3, 3}}, 3, 3 + 3 + 1},
+        {{{80, 3}, {80, 2147483647}, {79, -2147483648}}, 80, 3},
+        {{{4, 1}, {4, 2}, {4, 0}}, 4, 2},
+    };
+    for (const Case& c : cases) {
+        const std::string edited = JsonHelper::ToJson(c.records);
+        writeFile(edited);
+        PlayerScript& player = start();
+        EXPECT_EQ(player.highestLevel, c.highestLevel) << edited;
+        EXPECT_EQ(player.totalStars, c.totalStars) << edited;
+        EXPECT_EQ(fileText(), edited);  // the records are the player's: kept as they are
+    }
 }
 
 TEST_F(Progress, TheSelectionStaysAtTheLastLevel) {
