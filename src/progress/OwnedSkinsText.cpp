@@ -6,12 +6,18 @@
 namespace plumtrel {
 namespace {
 
+// The lines of the text, split at every line feed; a carriage return before a line feed (a
+// file saved with Windows line ends) is part of the line end, not of the line.
 std::vector<std::string_view> piecesOf(std::string_view text) {
     std::vector<std::string_view> pieces;
     std::size_t begin = 0;
     while (true) {
         const std::size_t end = text.find('\n', begin);
-        pieces.push_back(text.substr(begin, end == std::string_view::npos ? end : end - begin));
+        std::string_view piece =
+            text.substr(begin, end == std::string_view::npos ? end : end - begin);
+        if (end != std::string_view::npos && piece.ends_with('\r'))
+            piece.remove_suffix(1);
+        pieces.push_back(piece);
         if (end == std::string_view::npos)
             return pieces;
         begin = end + 1;
@@ -71,9 +77,10 @@ std::string OwnedSkinsText::withIndex(std::string_view text, int index) {
             return std::string(text);
     }
     std::string result(text);
-    // A trailing line feed already ends the last line; another would leave an empty piece.
+    // A trailing line end already ends the last line; another would leave an empty piece. A
+    // file with Windows line ends keeps them.
     if (!result.empty() && result.back() != '\n')
-        result += '\n';
+        result += text.find("\r\n") != std::string_view::npos ? "\r\n" : "\n";
     return result + added;
 }
 

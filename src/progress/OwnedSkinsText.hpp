@@ -15,13 +15,14 @@ struct OwnedSkinsText {
         std::vector<std::string> skipped;
     };
 
-    // Splits at every line feed. Carriage returns, blanks, empty pieces and pieces that are
-    // not integers are skipped; so are indexes outside 0 .. skinCount - 1 (kept in the text,
+    // Splits at every line feed, taking a carriage return just before one as part of the line
+    // end. Blanks, other carriage returns, empty pieces and pieces that are not integers are
+    // skipped; so are indexes outside 0 .. skinCount - 1 (kept in the text,
     // they are never lost), and repeats.
     static Read parse(std::string_view text, int skinCount);
     // The text with `index` added as a last line, or the text unchanged when a piece already
     // lists it. The text's own pieces are kept as they are, so an edited or damaged file
-    // never loses a skin it lists.
+    // never loses a skin it lists; a text with Windows line ends gets one before the index.
     static std::string withIndex(std::string_view text, int index);
 };
 

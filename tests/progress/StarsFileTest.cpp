@@ -45,7 +45,13 @@ TEST(JsonHelper, ReadsAnyObjectWithAnItemsArrayAndRefusesTheRest) {
         {R"({"items": []})", std::nullopt},
         {R"({"Items": {"levelID": 1}})", std::nullopt},
         {R"({"Items": [3]})", std::nullopt},
-        {R"({"Items": [{"levelID": "1"}]})", std::nullopt},
+        // Numbers of other kinds read as the settings read them: without loss or not at all.
+        {R"({"Items": [{"levelID": "1", "numberOfStars": 3.0}]})", Records{{1, 3}}},
+        {R"({"Items": [{"levelID": 2.0, "numberOfStars": "-1"}]})", Records{{2, -1}}},
+        {R"({"Items": [{"levelID": "1.5"}]})", std::nullopt},
+        {R"({"Items": [{"levelID": " 1"}]})", std::nullopt},
+        {R"({"Items": [{"levelID": true}]})", std::nullopt},
+        {R"({"Items": [{"levelID": 1e10}]})", std::nullopt},
         {R"({"Items": [{"levelID": 1.5}]})", std::nullopt},
         {R"({"Items": [{"numberOfStars": 99999999999}]})", std::nullopt},
     };
@@ -143,6 +149,15 @@ TEST_F(Progress, OnlyTheLevelsOfTheGameCountAndEachOnce) {
         EXPECT_EQ(player.totalStars, c.totalStars) << edited;
         EXPECT_EQ(fileText(), edited);  // the records are the player's: kept as they are
     }
+}
+
+TEST_F(Progress, RecordsWithNumbersOfOtherKindsAreReadNotSetAside) {
+    writeFile(
+        R"({"Items": [{"levelID": 1, "numberOfStars": 3.0}, {"levelID": "2", "numberOfStars": "1"}]})");
+    PlayerScript& player = start();
+    EXPECT_EQ(player.highestLevel, 2);
+    EXPECT_EQ(player.totalStars, 4);
+    EXPECT_FALSE(std::filesystem::exists(folder / "levelData.json.damaged"));
 }
 
 TEST_F(Progress, TheSelectionStaysAtTheLastLevel) {

@@ -124,7 +124,8 @@ TEST(Skins, OwnedSkinsFilesWithDamagedLinesLoseNoSkinTheyList) {
     };
     const Case cases[] = {
         {"0\n1\n", {0, 1}, "0\n1\n2"},
-        {"0\r\n1", {1, 0}, "0\r\n1\n2"},  // the template's skin 0 is always owned
+        {"0\r\n1", {0, 1}, "0\r\n1\r\n2"},     // Windows line ends are line ends
+        {"5\r\n1", {5, 1, 0}, "5\r\n1\r\n2"},  // the template's skin 0 is always owned
         {"x", {0}, "x\n2"},
         {"0\n42\n3", {0, 3}, "0\n42\n3\n2"},
     };
