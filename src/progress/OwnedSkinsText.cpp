@@ -3,6 +3,8 @@
 #include <algorithm>  // Required for: std::find
 #include <charconv>   // Required for: std::from_chars
 
+#include "platform/io/Log.hpp"
+
 namespace plumtrel {
 namespace {
 
@@ -34,16 +36,7 @@ bool integerOf(std::string_view piece, long long& value) {
 }
 
 std::string quoted(std::string_view piece) {
-    std::string shown;
-    for (char c : piece) {
-        if (c == '\r')
-            shown += "\\r";
-        else if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
-            shown += '?';
-        else
-            shown += c;
-    }
-    return "\"" + shown + "\"";
+    return "\"" + platform::excerpt(piece) + "\"";
 }
 
 }  // namespace
@@ -54,17 +47,20 @@ OwnedSkinsText::Read OwnedSkinsText::parse(std::string_view text, int skinCount)
     for (std::string_view piece : piecesOf(text)) {
         ++line;
         long long value = 0;
-        const std::string where = "line " + std::to_string(line) + " " + quoted(piece);
+        const char* fault = nullptr;
         if (!integerOf(piece, value)) {
-            read.skipped.push_back(where + " is not a skin index");
+            fault = " is not a skin index";
         } else if (value < 0 || value >= skinCount) {
-            read.skipped.push_back(where + " is not a skin of the game");
+            fault = " is not a skin of the game";
         } else if (std::find(read.indexes.begin(), read.indexes.end(), value) !=
                    read.indexes.end()) {
-            read.skipped.push_back(where + " lists a skin again");
+            fault = " lists a skin again";
         } else {
             read.indexes.push_back(static_cast<int>(value));
+            continue;
         }
+        if (++read.skippedCount <= platform::kReportsShown)
+            read.skipped.push_back("line " + std::to_string(line) + " " + quoted(piece) + fault);
     }
     return read;
 }

@@ -8,11 +8,13 @@ namespace plumtrel {
 // The owned-skins file's text: skin indexes as decimal integers, one a line, separated by a
 // single line feed, with no line feed after the last.
 struct OwnedSkinsText {
-    // What a text lists: the indexes of the skins table, in file order and each once, and a
-    // line for every piece that was left out and why.
+    // What a text lists: the indexes of the skins table, in file order and each once, and the
+    // pieces that were left out: a line saying why for each of the first kReportsShown (the
+    // piece quoted as an excerpt), and how many there were in all.
     struct Read {
         std::vector<int> indexes;
         std::vector<std::string> skipped;
+        std::size_t skippedCount = 0;
     };
 
     // Splits at every line feed, taking a carriage return just before one as part of the line

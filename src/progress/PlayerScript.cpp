@@ -53,8 +53,9 @@ void PlayerScript::loadData() {
     const std::string name = fileName();
     std::optional<std::string> text;
     if (folder.exists(name)) {
-        text = folder.read(name);
-        if (!text && !setAsideDamagedFile("cannot be read"))
+        std::string why;
+        text = folder.read(name, &why);
+        if (!text && !setAsideDamagedFile(why))
             text = jsonTemplate;
     }
     if (!text) {

@@ -183,6 +183,25 @@ TEST_F(Progress, ADamagedFileIsSetAsideReportedAndNeverWrittenOver) {
     }
 }
 
+TEST_F(Progress, AStarsFileThatIsALinkIsSetAsideNeverFollowed) {
+    const auto outside = folder.parent_path() / "plumtrel-stars-outside.json";
+    const std::string elsewhere = JsonHelper::ToJson({{80, 3}});
+    std::ofstream(outside) << elsewhere;
+    std::filesystem::create_directories(folder);
+    std::filesystem::create_symlink(outside, file());
+    PlayerScript& player = start();
+    EXPECT_EQ(player.highestLevel, 0);
+    EXPECT_TRUE(
+        harness->logged("the stars file levelData.json is not a regular file; set aside "
+                        "as levelData.json.damaged"));
+    player.levelComplete(1, 2);
+    EXPECT_FALSE(std::filesystem::is_symlink(file()));
+    EXPECT_EQ(fileText(), JsonHelper::ToJson({{1, 2}}));
+    std::ifstream kept(outside);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), elsewhere);
+    std::filesystem::remove(outside);
+}
+
 TEST_F(Progress, AFileThatCannotBeMovedAsideIsLeftAlone) {
     writeFile("not json");
     // Every name the set-aside could take is a folder that is not empty, so the move fails.

@@ -112,7 +112,7 @@ void Settings::load() {
     values_ = std::move(*values);
     loadedText_ = *text;
     for (const auto& key : skipped) {
-        log_.write("settings entry skipped, unsupported value: " + key);
+        log_.write("settings entry skipped, unsupported value: " + excerpt(key));
     }
     // The next save drops the skipped entries, so their text is kept beside the file first.
     if (!skipped.empty()) {
