@@ -1,10 +1,9 @@
 #include "platform/io/Resources.hpp"
 
 #include <cstdlib>  // Required for: std::getenv
-#include <fstream>
-#include <system_error>
 
 #include "platform/Services.hpp"
+#include "platform/io/FileRead.hpp"
 #include "platform/io/Log.hpp"
 
 namespace platform {
@@ -55,25 +54,15 @@ std::optional<std::string> Resources::read(std::string_view path,
     if (!staysInsideAssets(path)) {
         return std::nullopt;
     }
-    const auto file = fileFor(path, extension);
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(file, error)) {
-        return std::nullopt;
-    }
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        return std::nullopt;
-    }
     // One read of the whole file: the dictionary's lists are read at every scene start.
-    const auto size = std::filesystem::file_size(file, error);
-    if (error) {
-        return std::nullopt;
-    }
-    std::string content(static_cast<std::size_t>(size), '\0');
-    in.read(content.data(), static_cast<std::streamsize>(content.size()));
-    content.resize(static_cast<std::size_t>(in.gcount()));
-    if (in.bad()) {
-        return std::nullopt;
+    std::string why;
+    auto content = readWholeFile(fileFor(path, extension), {kLargestResource}, &why);
+    // A missing resource is for the caller to report; anything else is damage to say here.
+    if (!content && why != "is missing") {
+        if (Log* log = services().log) {
+            log->write("cannot use resource " + std::string(path) + std::string(extension) +
+                       ": it " + why);
+        }
     }
     return content;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>  // Required for: std::size_t
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -14,7 +15,12 @@ class Resources {
   public:
     explicit Resources(std::filesystem::path assetsRoot);
 
-    // The whole text of the resource, or nothing when it is missing or unreadable.
+    // The largest resource read: the biggest packaged file is a few hundred kilobytes.
+    static constexpr std::size_t kLargestResource = 16 * 1024 * 1024;
+
+    // The whole text of the resource, or nothing when it is missing or unreadable. A resource
+    // that is there but is not a regular file, is larger than kLargestResource or cannot be
+    // read is reported in the log.
     std::optional<std::string> text(std::string_view path) const;
     // The parsed JSON of "<path>.json", or nothing when it is missing, unreadable or not valid
     // JSON; a file that exists but does not parse is reported in the log.
