@@ -36,11 +36,27 @@ std::string_view decode(std::string_view line, const std::string& previous, std:
     return {};
 }
 
-void reportFault(std::size_t lineNumber, std::string_view fault) {
-    std::string line = "packed dictionary line " + std::to_string(lineNumber) + ": ";
-    line += fault;
-    platform::services().log->write(line);
-}
+// The first damaged lines are logged one by one, the rest summed up at the end.
+class FaultReport {
+  public:
+    void add(std::size_t lineNumber, std::string_view fault) {
+        if (++count_ > platform::kReportsShown)
+            return;
+        std::string line = "packed dictionary line " + std::to_string(lineNumber) + ": ";
+        line += fault;
+        platform::services().log->write(line);
+    }
+    ~FaultReport() {
+        if (count_ > platform::kReportsShown) {
+            platform::services().log->write("packed dictionary: ... and " +
+                                            std::to_string(count_ - platform::kReportsShown) +
+                                            " more damaged lines");
+        }
+    }
+
+  private:
+    std::size_t count_ = 0;  // damaged lines met so far
+};
 
 }  // namespace
 
@@ -53,6 +69,7 @@ std::size_t PackedWordList::addTo(WordSet& words, std::string_view text, Letters
     std::string word;
     std::size_t added = 0;
     std::size_t lineNumber = 0;
+    FaultReport faults;
     for (std::size_t lineStart = 0; lineStart < text.size();) {
         auto lineEnd = text.find('\n', lineStart);
         if (lineEnd == std::string_view::npos) {
@@ -66,7 +83,7 @@ std::size_t PackedWordList::addTo(WordSet& words, std::string_view text, Letters
             line.remove_suffix(1);
         }
         if (const auto fault = decode(line, previous, word); !fault.empty()) {
-            reportFault(lineNumber, fault);
+            faults.add(lineNumber, fault);
             continue;
         }
         previous.swap(word);
@@ -74,7 +91,7 @@ std::size_t PackedWordList::addTo(WordSet& words, std::string_view text, Letters
             continue;
         }
         if (!words.insert(previous)) {
-            reportFault(lineNumber, "word already held");
+            faults.add(lineNumber, "word already held");
             continue;
         }
         ++added;

@@ -77,6 +77,13 @@ TEST_F(PackedWords, DamagedLinesAreSkippedAndTheRestDecodes) {
          {"cat"},
          {"packed dictionary line 2: word already held",
           "packed dictionary line 3: word already held"}},
+        // However damaged the file, the log gets a few lines: the rest are summed up.
+        {"0cat\n\n\n\n\n\n\n\n\n2r",
+         {"car", "cat"},
+         {"packed dictionary line 2: blank line", "packed dictionary line 3: blank line",
+          "packed dictionary line 4: blank line", "packed dictionary line 5: blank line",
+          "packed dictionary line 6: blank line",
+          "packed dictionary: ... and 3 more damaged lines"}},
     };
     for (const auto& [text, words, lines] : cases) {
         SCOPED_TRACE(testing::PrintToString(std::string(text)));

@@ -30,12 +30,12 @@ bool staysInsideAssets(std::string_view path) {
 
 Resources::Resources(std::filesystem::path assetsRoot) : root_(std::move(assetsRoot)) {}
 
-std::optional<std::string> Resources::text(std::string_view path) const {
-    return read(path, ".txt");
+std::optional<std::string> Resources::text(std::string_view path, std::size_t largest) const {
+    return read(path, ".txt", largest);
 }
 
 std::optional<nlohmann::json> Resources::json(std::string_view path) const {
-    const auto content = read(path, ".json");
+    const auto content = read(path, ".json", kLargestResource);
     if (!content) {
         return std::nullopt;
     }
@@ -49,14 +49,14 @@ std::optional<nlohmann::json> Resources::json(std::string_view path) const {
     return parsed;
 }
 
-std::optional<std::string> Resources::read(std::string_view path,
-                                           std::string_view extension) const {
+std::optional<std::string> Resources::read(std::string_view path, std::string_view extension,
+                                           std::size_t largest) const {
     if (!staysInsideAssets(path)) {
         return std::nullopt;
     }
     // One read of the whole file: the dictionary's lists are read at every scene start.
     std::string why;
-    auto content = readWholeFile(fileFor(path, extension), {kLargestResource}, &why);
+    auto content = readWholeFile(fileFor(path, extension), {largest}, &why);
     // A missing resource is for the caller to report; anything else is damage to say here.
     if (!content && why != "is missing") {
         if (Log* log = services().log) {
