@@ -118,7 +118,7 @@ std::optional<World> worldOf(const json& entry, std::size_t worldNumber, platfor
     world.fog = *fog;
     world.sky = *sky;
     world.ground = *ground;
-    const World& builtIn = WorldTuning::builtIn().worlds.front();
+    const World builtIn = WorldTuning::builtIn().worlds.front();
     world.worldDistance = lengthOf(*distance, "worldDistance", kShortestCourse, kLongestCourse,
                                    builtIn.worldDistance, worldNumber, log);
     world.worldInterval = lengthOf(*interval, "worldInterval", 0.0f, kLongestCourseStep,

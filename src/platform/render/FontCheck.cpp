@@ -273,10 +273,12 @@ class FontChecker {
         if (p > length)
             return bad("is cut short in its contours");
         std::uint64_t points = 0;
+        std::uint64_t lastStart = 0;  // the first point of the last contour
         for (std::uint64_t c = 0; c < contours; ++c) {
             const std::uint64_t end = read_.u16(at + 10 + 2 * c) + std::uint64_t{1};
             if (end <= points)
                 return bad("has contours out of order");
+            lastStart = points;
             points = end;
         }
         if (points > kMostPoints)
@@ -295,6 +297,9 @@ class FontChecker {
             }
             flags.insert(flags.end(), std::min<std::uint64_t>(repeat, points - flags.size()), flag);
         }
+        // stb_truetype looks one point ahead of a contour that starts off the curve.
+        if (lastStart + 1 == points && (flags.back() & 1) == 0)
+            return bad("ends with a contour of one point off the curve");
         Outline outline{static_cast<std::size_t>(points), 0};
         // The x coordinates, then the y coordinates, each as deltas from the point before.
         for (const std::uint8_t shortBit : {std::uint8_t{2}, std::uint8_t{4}}) {
