@@ -111,8 +111,12 @@ void Settings::load() {
     }
     values_ = std::move(*values);
     loadedText_ = *text;
-    for (const auto& key : skipped) {
-        log_.write("settings entry skipped, unsupported value: " + excerpt(key));
+    for (std::size_t i = 0; i < skipped.size() && i < kReportsShown; ++i) {
+        log_.write("settings entry skipped, unsupported value: " + excerpt(skipped[i]));
+    }
+    if (skipped.size() > kReportsShown) {
+        log_.write("settings entries skipped, unsupported values: ... and " +
+                   std::to_string(skipped.size() - kReportsShown) + " more");
     }
     // The next save drops the skipped entries, so their text is kept beside the file first.
     if (!skipped.empty()) {
