@@ -131,12 +131,26 @@ void BM_LoadPackagedDictionary(benchmark::State& state) {
     installPackagedServices();
     const auto letters = alphabet();
     for (auto _ : state) {
+        wordCheck::wordList = {};  // a set that holds these lists already keeps them
         wordCheck::setLanguage(letters);
         benchmark::DoNotOptimize(wordCheck::wordList.size());
     }
     state.counters["words"] = static_cast<double>(wordCheck::wordList.size());
 }
 BENCHMARK(BM_LoadPackagedDictionary)->Unit(benchmark::kMillisecond);
+
+// The next scene's board asking for the same lists: read and recognised, the words kept.
+void BM_LoadPackagedDictionaryAgain(benchmark::State& state) {
+    installPackagedServices();
+    const auto letters = alphabet();
+    wordCheck::setLanguage(letters);
+    for (auto _ : state) {
+        wordCheck::setLanguage(letters);
+        benchmark::DoNotOptimize(wordCheck::wordList.size());
+    }
+    state.counters["words"] = static_cast<double>(wordCheck::wordList.size());
+}
+BENCHMARK(BM_LoadPackagedDictionaryAgain)->Unit(benchmark::kMillisecond);
 
 // The web page's load: the packed form, read and decoded into a fresh set.
 void BM_LoadPackedDictionary(benchmark::State& state) {

@@ -16,7 +16,7 @@ while [ $# -gt 0 ]; do
     shift
 done
 
-tools/install-deps.sh emscripten node-acorn nlohmann-json3-dev libstb-dev python3
+tools/install-deps.sh build web
 export NODE_PATH=/usr/share/nodejs  # emcc's JavaScript optimiser needs acorn from there
 emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release \
     -DPLUMTREL_TESTS=OFF -DPLUMTREL_BENCH=OFF > /dev/null

@@ -13,6 +13,7 @@
 #include "board/Master.hpp"
 #include "commands/GUI_Btns.hpp"
 #include "commands/TutorialManagerScript.hpp"
+#include "platform/audio/Audio.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/Object.hpp"
 #include "platform/core/Scene.hpp"
@@ -25,8 +26,8 @@
 #include "platform/sdk/Sdks.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/DragGesture.hpp"
-#include "platform/ui/Graphic.hpp"
 #include "platform/ui/Layout.hpp"
+#include "platform/ui/PointerRouter.hpp"
 #include "platform/ui/Text.hpp"
 #include "platform/world/Rigidbody.hpp"
 #include "progress/Coins.hpp"
@@ -107,24 +108,29 @@ std::string screenShown() {
     return endcard != nullptr && endcard->levelEnded ? "result" : "level";
 }
 
-// The buttons a press would work: on, interactable, catching presses and not shrunk away.
+// Where the game is, as the screens' phase has it; "tutorial" in the tutorial's own scene.
+std::string phaseShown() {
+    if (const UIManagerScript* screens = UIManagerScript::instance)
+        return GamePhase::nameOf(screens->phase.current());
+    return TutorialManagerScript::instance != nullptr ? GamePhase::nameOf(Phase::Tutorial) : "";
+}
+
+// The buttons a press would work: on, interactable, catching presses, not shrunk away, and
+// the first thing a press on their centre reaches, so that nothing laid over them (a cover,
+// a panel's backdrop) takes the press instead.
 nlohmann::json pressableButtons(platform::Engine& engine) {
     nlohmann::json names = nlohmann::json::array();
     for (platform::Object* root : engine.roots()) {
-        root->visit([&names](platform::Object& object) {
+        root->visit([&names, &engine](platform::Object& object) {
             const auto* button = object.get<platform::Button>();
             if (button == nullptr || !button->interactable || !object.activeInHierarchy())
                 return;
             const platform::Vec3 scale = object.lossyScale();
             if (scale.x == 0.0f || scale.y == 0.0f)
                 return;
-            for (const auto& component : object.components()) {
-                const auto* graphic = dynamic_cast<const platform::Graphic*>(component.get());
-                if (graphic != nullptr && graphic->raycastTarget) {
-                    names.push_back(object.name());
-                    return;
-                }
-            }
+            const platform::Vec2 centre = platform::layout::screenCenter(object, engine.screen());
+            if (engine.pointerRouter().pressableAt(centre) == &object)
+                names.push_back(object.name());
         });
     }
     return names;
@@ -433,6 +439,8 @@ void ScriptRunner::dump() {
     const UIManagerScript* screens = UIManagerScript::instance;
     const PlayerScript* player = PlayerScript::instance;
     state["screen"] = screenShown();
+    state["phase"] = phaseShown();
+    state["phaseAtRest"] = screens == nullptr || screens->phase.atRest();
     state["countdown"] = screens != nullptr ? textOf(screens->timer) : "";
     state["completeText"] = screens != nullptr ? textOf(screens->completeText) : "";
     state["buttons"] = pressableButtons(engine_);
@@ -471,6 +479,7 @@ void ScriptRunner::dump() {
             ? textOf(skins->buyButton->child(1).get<platform::Text>())
             : "";
     state["muted"] = AudioManagerScript::instance != nullptr && AudioManagerScript::instance->muted;
+    state["sounds"] = engine_.audio().plays();
     // The tutorial: the text on show, the words made, whether the finger runs and the block
     // holds play; null outside the tutorial scene.
     const TutorialManagerScript* tutorial = TutorialManagerScript::instance;

@@ -76,6 +76,11 @@ void Master::onPointerUp(const platform::PointerEvent&) {
     GUIstuff("check");
 }
 
+void Master::onApplicationPause(bool paused) {
+    if (paused && levelStarted)
+        saveRecords();
+}
+
 void Master::onDestroy() {
     if (master == this)
         master = nullptr;
@@ -171,7 +176,7 @@ void Master::GameOver() {
     engine().log().write("GAME OVER");
     saveRecords();
     if (course != nullptr)
-        startSequence(course->fadeOutSequence(), *course);
+        course->startFinish();
 }
 
 void Master::saveRecords() {

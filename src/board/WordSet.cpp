@@ -17,6 +17,7 @@ void WordSet::reserve(std::size_t words, std::size_t characters) {
 }
 
 bool WordSet::insert(std::string_view word) {
+    source_ = 0;
     if (word.empty()) {
         return false;
     }

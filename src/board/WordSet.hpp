@@ -20,6 +20,11 @@ class WordSet {
     // Every word held, in no particular order.
     std::vector<std::string_view> words() const;
 
+    // A fingerprint of what the set was filled from, left by the code that filled it so that
+    // it can tell a second fill from the same text apart; 0 in a new set and after any insert.
+    std::size_t source() const { return source_; }
+    void setSource(std::size_t source) { source_ = source; }
+
   private:
     struct Slot {
         std::size_t offset = 0;  // where the word starts in characters_
@@ -35,4 +40,5 @@ class WordSet {
     std::string characters_;   // every word held, back to back
     std::vector<Slot> slots_;  // the table, a power of two long and at most half full
     std::size_t size_ = 0;     // words held
+    std::size_t source_ = 0;   // what filled it, see source()
 };

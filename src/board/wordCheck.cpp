@@ -1,7 +1,8 @@
 #include "board/wordCheck.hpp"
 
-#include <algorithm>  // Required for: std::transform, std::count_if, std::any_of
-#include <array>      // Required for: std::array (the stack copy of a query)
+#include <algorithm>   // Required for: std::transform, std::count_if, std::any_of
+#include <array>       // Required for: std::array (the stack copy of a query)
+#include <functional>  // Required for: std::hash
 #include <optional>
 
 #include "board/PackedWordList.hpp"
@@ -141,13 +142,44 @@ PackedWordList::Letters lettersNamed(const std::vector<std::string>& entries) {
     return letters;
 }
 
+// A fingerprint of a load: which lists were asked for and the text each gave (0 for a list not
+// packaged). Never 0, the mark of a set that no load filled.
+class LoadPrint {
+  public:
+    void add(std::string_view part) { mix(std::hash<std::string_view>{}(part)); }
+    void addMissing() { mix(0); }
+    void add(std::size_t number) { mix(number); }
+    std::size_t value() const { return value_ != 0 ? value_ : 1; }
+
+  private:
+    void mix(std::size_t part) {
+        value_ ^= part + 0x9e3779b97f4a7c15 + (value_ << 6) + (value_ >> 2);
+    }
+    std::size_t value_ = 0;
+};
+
+// Every scene's board asks for the same lists when it starts: a set that already holds the
+// words of exactly this load keeps them, rather than reading them in again on that frame.
+bool holdsAlready(std::size_t source) {
+    return wordCheck::wordList.source() == source;
+}
+
 // Fills the set from the packed form of the lists `entries` when it is packaged; false when not.
 bool readPacked(const std::vector<std::string>& entries) {
     const auto text = platform::services().resources->text(PackedWordList::resource);
     if (!text) {
         return false;
     }
-    const auto added = PackedWordList::addTo(wordCheck::wordList, *text, lettersNamed(entries));
+    const PackedWordList::Letters letters = lettersNamed(entries);
+    LoadPrint print;
+    print.add(*text);
+    print.add(letters.to_ullong());
+    if (holdsAlready(print.value())) {
+        return true;
+    }
+    wordCheck::wordList = WordSet{};
+    const auto added = PackedWordList::addTo(wordCheck::wordList, *text, letters);
+    wordCheck::wordList.setSource(print.value());
     platform::services().log->write("dictionary read from " +
                                     std::string{PackedWordList::resource} + ": " +
                                     std::to_string(added) + " words");
@@ -168,17 +200,21 @@ void wordCheck::setLanguage(const std::string& res) {
 }
 
 void wordCheck::setLanguage(const std::vector<std::string>& res) {
-    wordList = WordSet{};
     // Read every list first so the set is sized once instead of rehashing as it grows.
     std::vector<std::optional<std::string>> texts;
     texts.reserve(res.size());
     std::size_t expectedWords = 0;
     std::size_t characters = 0;
+    LoadPrint print;
     for (const auto& entry : res) {
         texts.push_back(listText(listPath(lowerCased(entry))));
+        print.add(entry);
         if (texts.back()) {
             expectedWords += lineBreaks(*texts.back());
             characters += texts.back()->size();
+            print.add(*texts.back());
+        } else {
+            print.addMissing();
         }
     }
     // The web page ships only the packed form of the lists; it is read when none of them is.
@@ -192,12 +228,17 @@ void wordCheck::setLanguage(const std::vector<std::string>& res) {
             reportMissing(listPath(lowerCased(res[i])));
         }
     }
+    if (holdsAlready(print.value())) {
+        return;
+    }
+    wordList = WordSet{};
     wordList.reserve(expectedWords, characters);
     for (std::size_t i = 0; i < res.size(); ++i) {
         if (texts[i]) {
             addList(res[i], *texts[i]);
         }
     }
+    wordList.setSource(print.value());
 }
 
 void wordCheck::addList(std::string_view entry, std::string_view text) {

@@ -87,6 +87,8 @@ class PlayerScript : public platform::Behaviour<PlayerScript> {
     void saveData();    // writes saveLevelData to the file (one atomic write)
     std::string jsonText() const;               // the text saveData writes
     int numberOfStars(int levelToCheck) const;  // stars stored for that level, 0 to 3
+    // The level may be played: at most one above the highest completed.
+    bool levelOpen(int level) const { return level >= 1 && level <= highestLevel + 1; }
     int updateTotalStars() const;  // the best record of each level of 1 to 80, each 0 to 3
     // Stores a finished level and moves the selection on to the next level (at most the last).
     void levelComplete(int id, int stars);
@@ -134,6 +136,7 @@ class PlayerScript : public platform::Behaviour<PlayerScript> {
 
     void subscribeToSelection();  // the change event, the world labels and the level list
     void showStart(bool shown, float seconds);  // START and its labels faded in or out
+    void fadeStartLabels(float alpha, float seconds);
     bool startCatchesTouches() const;
     platform::Sequence changeStartLater();
 

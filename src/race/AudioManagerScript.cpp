@@ -11,6 +11,7 @@
 #include "platform/io/Random.hpp"
 #include "platform/io/Settings.hpp"
 #include "platform/tween/Tweens.hpp"
+#include "race/SoundSources.hpp"
 
 namespace plumtrel {
 
@@ -100,6 +101,10 @@ void AudioManagerScript::playWin() {
     playEffect("win", false);
 }
 
+void AudioManagerScript::playShuffle() {
+    playEffect("shuffle", false);
+}
+
 void AudioManagerScript::playStar(int starNumber) {
     static constexpr std::array<const char*, 3> kStars{"star1", "star2", "star3"};
     if (starNumber < 0 || starNumber >= static_cast<int>(kStars.size()))
@@ -113,8 +118,14 @@ void AudioManagerScript::created() {
     engine().time().setTargetFrameRate(60);
     engine().input().setMultiTouch(false);
     platform::claimInstance(instance, *this);
-    if (instance == this && object().parent() == nullptr)
+    if (instance != this)
+        return;
+    if (object().parent() == nullptr)
         engine().keepAcrossScenes(object());
+    // Every scene builds a sound manager, and the first one stays for the whole game: it
+    // makes the sound table itself, once, so that the scenes after it play through it too.
+    if (allSounds.empty())
+        addSoundSources(engine(), *this);
 }
 
 void AudioManagerScript::start() {

@@ -200,12 +200,40 @@ TEST_F(Dictionary, EachLoadStartsFromAnEmptySet) {
     EXPECT_EQ(log.lines(), std::deque<std::string>{"missing dictionary resource Dictionary/fr"});
 }
 
+// Every scene's board asks for the lists when it starts: the same lists of the same text are
+// not read in again (the duplicate in "a" is logged once), while a changed list, a set changed
+// since or an emptied one is.
+TEST_F(Dictionary, ASecondLoadOfTheSameListsKeepsTheWordsItHolds) {
+    writeList("a", "ant\nant\n");
+    writeList("b", "bee\n");
+    const std::vector<std::string> lists{"a", "b"};
+    wordCheck::setLanguage(lists);
+    wordCheck::setLanguage(lists);
+    EXPECT_EQ(log.lines(), std::deque<std::string>{"a, ant"});
+
+    writeList("b", "bee\nbat\n");
+    wordCheck::setLanguage(lists);
+    EXPECT_EQ(storedWords(), (Words{"ant", "bat", "bee"}));
+    EXPECT_EQ(log.count("a, ant"), 2u);
+    wordCheck::addList("c", "cow\n");
+    wordCheck::setLanguage(lists);
+    EXPECT_EQ(storedWords(), (Words{"ant", "bat", "bee"}));
+    wordCheck::wordList = {};
+    wordCheck::setLanguage(lists);
+    EXPECT_EQ(storedWords(), (Words{"ant", "bat", "bee"}));
+    EXPECT_EQ(log.count("a, ant"), 4u);
+}
+
 TEST_F(Dictionary, PackedFormIsReadOnlyWhenNoLetterListIsPackaged) {
-    writeList("packed", "0ant\n0bee\n0cat\n2r\n");
+    writeList("packed", "!ant$bee$cat\"r");
     wordCheck::setLanguage(std::vector<std::string>{"a", "C"});
     EXPECT_EQ(storedWords(), (Words{"ant", "car", "cat"}));
     EXPECT_EQ(log.lines(),
               std::deque<std::string>{"dictionary read from Dictionary/packed: 3 words"});
+    log.clear();
+    wordCheck::setLanguage(std::vector<std::string>{"a", "C"});  // held already: not read again
+    EXPECT_EQ(storedWords(), (Words{"ant", "car", "cat"}));
+    EXPECT_TRUE(log.lines().empty());
 
     // One list is enough for the packed form to stay unread; the other is missing as before.
     log.clear();

@@ -220,6 +220,33 @@ TEST_F(Settings, ABatchWritesItsChangesOnceWhenTheOutermostBatchEnds) {
     EXPECT_EQ(writes, 1);
 }
 
+// The game sets some values again at every start ("Coins" plus nothing): a value that the file
+// holds already is not written again, one of another kind or a changed one is, and so is any
+// value after a write that failed, since the file may lack it.
+TEST_F(Settings, SettingTheValueTheFileHoldsWritesNothing) {
+    platform::Settings settings(folder, log);
+    settings.setInt("Coins", 7);
+    settings.setString("Skin", "owl");
+    int writes = 0;
+    folder.onWritten([&] { ++writes; });
+    settings.setInt("Coins", 7);
+    settings.setString("Skin", "owl");
+    EXPECT_EQ(writes, 0);
+    settings.setFloat("Coins", 7.0f);
+    EXPECT_EQ(writes, 1);
+    settings.setString("Skin", "jay");
+    EXPECT_EQ(writes, 2);
+    EXPECT_EQ(fileContent(), nlohmann::json({{"Coins", 7.0f}, {"Skin", "jay"}}));
+
+    writeBytes(temp.path() / "blocker", "");
+    DataFolder blocked{temp.path() / "blocker" / "data"};
+    platform::Settings unwritten(blocked, log);
+    unwritten.setInt("Coins", 4);
+    log.clear();
+    unwritten.setInt("Coins", 4);
+    EXPECT_TRUE(log.contains("settings file could not be written: settings.json"));
+}
+
 TEST_F(Settings, DeletedKeysStayDeletedAfterARestart) {
     platform::Settings settings(folder, log);
     settings.setInt("Coins", 10);

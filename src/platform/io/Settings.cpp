@@ -147,9 +147,14 @@ const Settings::Value* Settings::find(std::string_view key) const {
 }
 
 void Settings::set(std::string_view key, Value value) {
+    const Value* stored = find(key);
+    // Setting what the file already holds writes nothing: the game sets some values again at
+    // every start, and each write waits for the disk twice.
+    if (stored != nullptr && *stored == value && !writeFailed_)
+        return;
     // A stored value that the game cannot read is still the player's: the file's text is kept
     // beside it before the first write replaces it.
-    if (const Value* stored = find(key); stored != nullptr && !readsAs(*stored, value)) {
+    if (stored != nullptr && !readsAs(*stored, value)) {
         keepCopyOfFile("entry " + std::string(key) + " of another kind replaced");
     }
     values_.insert_or_assign(std::string(key), std::move(value));
@@ -169,7 +174,8 @@ void Settings::save() {
     for (const auto& [key, value] : values_) {
         object[key] = std::visit([](const auto& stored) { return Json(stored); }, value);
     }
-    if (!folder_.write(fileName_, jsonText(object, 2) + "\n")) {
+    writeFailed_ = !folder_.write(fileName_, jsonText(object, 2) + "\n");
+    if (writeFailed_) {
         log_.write("settings file could not be written: " + fileName_);
     }
 }

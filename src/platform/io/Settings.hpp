@@ -13,7 +13,8 @@ class DataFolder;
 class Log;
 
 // The key-value settings store (ints, floats and strings), kept as a JSON file in the data
-// folder and written through on every change, or once for a whole Batch of changes. A file
+// folder and written through on every change, or once for a whole Batch of changes; setting
+// the value a key holds already is no change. A file
 // that cannot be parsed is set aside, reported in the log, and the store starts empty;
 // entries of other kinds (arrays, booleans, null) are skipped and the file's text is kept
 // beside it as "<fileName>.damaged". A file that could be neither set aside nor copied is
@@ -77,6 +78,7 @@ class Settings {
     bool fileLocked_ = false;      // the file could not be set aside: it is never written
     int openBatches_ = 0;          // batches alive; writes wait until none is
     bool unsaved_ = false;         // a change waits for the end of the batches
+    bool writeFailed_ = false;     // the last write failed: the file may hold less
 };
 
 }  // namespace platform

@@ -13,8 +13,8 @@
 namespace platform {
 namespace {
 
-constexpr std::size_t kLargestFontFile =
-    32 * 1024 * 1024;  // fonts and their atlases are far smaller
+// Bytes of a font or of its atlas's files: the packaged ones are far smaller.
+constexpr std::size_t kLargestFontFile = 32 * 1024 * 1024;
 
 // One read of the whole file: character by character the font and its atlas took 80 ms in the
 // page.
@@ -49,25 +49,30 @@ FontAtlas loadFontAtlas(const std::filesystem::path& ttfFile, Log& log) {
     const std::optional<std::string> ttf = readWhole(ttfFile);
     std::string why;
     std::optional<PackagedFontAtlas> packaged = packagedAtlas(ttfFile, why);
-    if (ttf && packaged && packaged->fontFingerprint == fontFingerprint(bytesOf(*ttf)))
+    if (!ttf) {
+        // The web page ships the atlas without its font, which is then neither checked nor baked.
+        if (packaged)
+            return std::move(packaged->atlas);
+        throw std::runtime_error("cannot read font " + ttfFile.string() + " to bake its atlas (" +
+                                 why + ")");
+    }
+    if (packaged && packaged->fontFingerprint == fontFingerprint(bytesOf(*ttf)))
         return std::move(packaged->atlas);
-    if (ttf && packaged)
+    if (packaged)
         why = fontAtlasMetricsFile(ttfFile).stem().string() + " was made from another font file";
-    std::string fontFault = "cannot read font " + ttfFile.string();
-    if (ttf) {
-        log.write("font atlas: " + why + "; baking it at start");
-        try {
-            return bakeFontAtlas(bytesOf(*ttf));
-        } catch (const std::runtime_error& error) {
-            fontFault = std::string(error.what()) + ": " + ttfFile.string();
-        }
-    }
-    // A damaged font still leaves the atlas that was packaged with it: the labels need no more.
-    if (packaged) {
-        log.write("font atlas: " + fontFault + "; using the packaged atlas");
+    log.write("font atlas: " + why + "; baking it at start");
+    try {
+        return bakeFontAtlas(bytesOf(*ttf));
+    } catch (const std::runtime_error& error) {
+        const std::string fault = std::string(error.what()) + ": " + ttfFile.string();
+        if (!packaged)
+            throw std::runtime_error(fault + ", and no packaged atlas to fall back on (" + why +
+                                     ")");
+        // A damaged font still leaves the atlas that was packaged with it: the labels need no
+        // more.
+        log.write("font atlas: " + fault + "; using the packaged atlas");
         return std::move(packaged->atlas);
     }
-    throw std::runtime_error(fontFault + ", and no packaged atlas to fall back on (" + why + ")");
 }
 
 }  // namespace platform
