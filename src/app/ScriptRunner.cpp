@@ -1,9 +1,11 @@
 #include "app/ScriptRunner.hpp"
 
 #include <algorithm>  // Required for: std::find
-#include <cmath>      // Required for: std::lround, std::round
+#include <cmath>      // Required for: std::abs, std::lround, std::round
+#include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -28,6 +30,7 @@
 #include "platform/ui/PointerRouter.hpp"
 #include "platform/ui/Text.hpp"
 #include "platform/world/Rigidbody.hpp"
+#include "progress/Coins.hpp"
 #include "progress/PlayerScript.hpp"
 #include "progress/SkinManagerScript.hpp"
 #include "race/AudioManagerScript.hpp"
@@ -55,6 +58,15 @@ std::optional<platform::Key> keyNamed(const std::string& name) {
         return static_cast<platform::Key>(static_cast<int>(platform::Key::A) + (name[0] - 'a'));
     }
     return std::nullopt;
+}
+
+// A decimal number that the game's float coordinates can hold; larger ones would turn into
+// infinities on the way to the screen.
+std::optional<double> floatNumber(std::string_view text) {
+    auto number = platform::parseDecimal(text);
+    if (!number || std::abs(*number) > std::numeric_limits<float>::max())
+        return std::nullopt;
+    return number;
 }
 
 // Rounded to hundredths, as a double so that the JSON shows 366.91 rather than float noise.
@@ -165,6 +177,10 @@ ScriptRunner::ScriptRunner(platform::Engine& engine, LineSource lines, std::ostr
     : engine_(engine), lines_(std::move(lines)), out_(out), screenshot_(std::move(screenshot)) {}
 
 std::optional<std::vector<std::string>> ScriptRunner::readLines(const std::string& path) {
+    // A folder opens as a stream that reads nothing, which would pass for an empty script.
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error))
+        return std::nullopt;
     std::ifstream in(path);
     if (!in)
         return std::nullopt;
@@ -284,12 +300,14 @@ void ScriptRunner::startLine(const std::string& text) {
         parts >> seconds;
         if (parts >> extra)
             return fail("drag takes an object, DX, DY and seconds: " + argument);
-        auto x = platform::parseDecimal(dx), y = platform::parseDecimal(dy);
+        auto x = floatNumber(dx), y = floatNumber(dy);
         auto time = platform::parseDecimal(seconds);
         if (!x || !y)
             return fail("not a distance: " + (x ? dy : dx));
         if (!time || *time < 0)
             return fail("not a number of seconds: " + seconds);
+        if (*time * kFramesPerSecond > kLongestWait)
+            return fail("too long a drag, at most a day: " + seconds);
         platform::Object* target = engine_.find(name);
         if (target == nullptr)
             return fail("no active object named " + name);
@@ -317,7 +335,8 @@ void ScriptRunner::startLine(const std::string& text) {
             return;
         if (Master::master == nullptr)
             return fail("there is no board to take the command");
-        Master::master->GUIstuff(argument);
+        if (!Master::master->GUIstuff(argument))
+            return fail("unknown board command: " + argument);
     } else if (verb == "dump") {
         if (!argument.empty())
             return fail("dump takes no argument");
@@ -435,7 +454,7 @@ void ScriptRunner::dump() {
     state["distanceLeft"] = hundredths(distanceLeft);
     state["stars"] = EndcardScript::instance != nullptr ? EndcardScript::instance->stars : 0;
     state["coinsLevel"] = board != nullptr ? board->currentCoins : 0;
-    state["coinsTotal"] = engine_.settings().getInt("Coins", 0);
+    state["coinsTotal"] = storedCoins(engine_.settings());
     const UIManagerScript* screens = UIManagerScript::instance;
     const PlayerScript* player = PlayerScript::instance;
     state["screen"] = screenShown();

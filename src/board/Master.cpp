@@ -91,12 +91,12 @@ void Master::onDestroy() {
 
 // ---- Commands -------------------------------------------------------------------------------
 
-void Master::GUIstuff(std::string_view type) {
+bool Master::GUIstuff(std::string_view type) {
     if (type == "birdPower") {
         // The boost is part of play: it never pushes a bird whose run is over or waiting at
         // the out-of-time offer.
         if (!playOpen())
-            return;
+            return true;
         if (LevelManagerScript* course = LevelManagerScript::instance) {
             startSequence(course->speedBoost(5), *course);
         }
@@ -118,7 +118,7 @@ void Master::GUIstuff(std::string_view type) {
         // Like a typed backspace, it waits for the verdict: the word being checked is the
         // list of tiles that get new letters.
         if (boxes.empty() || didCheck)
-            return;
+            return true;
         undo();
         if (WordBox* bar = WordBox::wordBox)
             bar->shrink();
@@ -136,7 +136,10 @@ void Master::GUIstuff(std::string_view type) {
         startGame();
     } else if (type == "back") {
         engine().scenes().load(0, platform::LoadMode::Single);
+    } else {
+        return false;
     }
+    return true;
 }
 
 void Master::startGame() {

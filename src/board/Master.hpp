@@ -99,7 +99,9 @@ class Master : public platform::Behaviour<Master> {
 
     // Board controller.
     void startGame();
-    void GUIstuff(std::string_view type);
+    // Runs the button command `type` ("check", "backspace", "birdPower", "next", "menu",
+    // "discord", "restartButton", "play", "back"); false for a name it does not know.
+    bool GUIstuff(std::string_view type);
     void GameOver();
     void restart();
     void restartProcess();

@@ -49,11 +49,27 @@ std::string_view decode(std::string_view packed, const std::string& previous, st
     return {};
 }
 
-void reportFault(std::size_t wordNumber, std::string_view fault) {
-    std::string line = "packed dictionary word " + std::to_string(wordNumber) + ": ";
-    line += fault;
-    platform::services().log->write(line);
-}
+// The first damaged words are logged one by one, the rest summed up at the end.
+class FaultReport {
+  public:
+    void add(std::size_t wordNumber, std::string_view fault) {
+        if (++count_ > platform::kReportsShown)
+            return;
+        std::string line = "packed dictionary word " + std::to_string(wordNumber) + ": ";
+        line += fault;
+        platform::services().log->write(line);
+    }
+    ~FaultReport() {
+        if (count_ > platform::kReportsShown) {
+            platform::services().log->write("packed dictionary: ... and " +
+                                            std::to_string(count_ - platform::kReportsShown) +
+                                            " more damaged words");
+        }
+    }
+
+  private:
+    std::size_t count_ = 0;  // damaged words met so far
+};
 
 }  // namespace
 
@@ -72,6 +88,7 @@ std::size_t PackedWordList::addTo(WordSet& words, std::string_view text, Letters
     std::string word;
     std::size_t added = 0;
     std::size_t wordNumber = 0;
+    FaultReport faults;
     while (begin < text.size()) {
         auto end = begin + 1;
         while (end < text.size() && !isCount(text[end])) {
@@ -81,7 +98,7 @@ std::size_t PackedWordList::addTo(WordSet& words, std::string_view text, Letters
         begin = end;
         ++wordNumber;
         if (const auto fault = decode(packed, previous, word); !fault.empty()) {
-            reportFault(wordNumber, fault);
+            faults.add(wordNumber, fault);
             continue;
         }
         previous.swap(word);
@@ -89,7 +106,7 @@ std::size_t PackedWordList::addTo(WordSet& words, std::string_view text, Letters
             continue;
         }
         if (!words.insert(previous)) {
-            reportFault(wordNumber, "word already held");
+            faults.add(wordNumber, "word already held");
             continue;
         }
         ++added;

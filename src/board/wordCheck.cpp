@@ -18,6 +18,7 @@ constexpr std::string_view listFolder = "Dictionary/";
 constexpr std::string_view blanks = " \t\v\f";  // trimmed from both ends; CR and LF end lines
 constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
 constexpr std::size_t stackQueryLength = 32;  // queries up to this long are lowered on the stack
+constexpr std::size_t kLargestList = 4 * 1024 * 1024;  // bytes of one word list
 
 // What the last per-letter load read, so that the same load can be recognised and skipped.
 struct ListLoad {
@@ -63,14 +64,27 @@ std::size_t lineBreaks(const std::string& text) {
     return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), endsLine)) + 1;
 }
 
+bool isLetter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+// What a list held besides words: lines with characters other than letters (a damaged or
+// binary file) and words the set already held.
+struct ListFaults {
+    std::size_t notWords = 0;    // lines holding characters other than letters
+    std::string firstNotWord;    // the first of them, as read
+    std::size_t duplicates = 0;  // words the set already held
+};
+
 // Adds each word of `text` to `words`; `onDuplicate` gets the line (untrimmed) of every word
 // that was already there. A line of blanks only holds no word, so the empty word never gets in.
 template <class OnDuplicate>
-void addWords(WordSet& words, std::string_view text, OnDuplicate onDuplicate) {
+ListFaults addWords(WordSet& words, std::string_view text, OnDuplicate onDuplicate) {
     // A list saved by an editor that marks UTF-8 would otherwise lose its first word.
     if (text.starts_with(byteOrderMark)) {
         text.remove_prefix(byteOrderMark.size());
     }
+    ListFaults faults;
     std::size_t lineStart = 0;
     while (lineStart < text.size()) {
         auto lineEnd = lineStart;
@@ -78,10 +92,32 @@ void addWords(WordSet& words, std::string_view text, OnDuplicate onDuplicate) {
             ++lineEnd;
         }
         const auto line = text.substr(lineStart, lineEnd - lineStart);
-        if (const auto word = trimmed(line); !word.empty() && !words.insert(word)) {
-            onDuplicate(line);
+        const auto word = trimmed(line);
+        if (!std::all_of(word.begin(), word.end(), isLetter) && faults.notWords++ == 0) {
+            faults.firstNotWord = std::string(word);
+        }
+        if (!word.empty() && !words.insert(word)) {
+            ++faults.duplicates;
+            onDuplicate(line, faults.duplicates);
         }
         lineStart = lineEnd + 1;
+    }
+    return faults;
+}
+
+// A damaged list is played as far as it goes, and said so in a line or two, however large.
+void reportFaults(const std::string& path, const ListFaults& faults, bool duplicatesShown) {
+    platform::Log& log = *platform::services().log;
+    if (faults.notWords > 0) {
+        log.write(
+            "dictionary resource " + path +
+            ": lines holding characters other than letters: " + std::to_string(faults.notWords) +
+            ", the first \"" + platform::excerpt(faults.firstNotWord) + "\"");
+    }
+    if (duplicatesShown && faults.duplicates > platform::kReportsShown) {
+        log.write("dictionary resource " + path + ": ... and " +
+                  std::to_string(faults.duplicates - platform::kReportsShown) +
+                  " more words already held");
     }
 }
 
@@ -96,10 +132,16 @@ void reportMissing(const std::string& path) {
     platform::services().log->write("missing dictionary resource " + path);
 }
 
+// The text of the word list at `path`; a list larger than this is not a word list of the game
+// (the largest holds a few hundred kilobytes), and is refused with a log line.
+std::optional<std::string> listText(const std::string& path) {
+    return platform::services().resources->text(path, kLargestList);
+}
+
 // The text of the word list `name`, or nothing (and a log line) when it is not packaged.
 std::optional<std::string> readList(std::string_view name) {
     const auto path = listPath(name);
-    auto text = platform::services().resources->text(path);
+    auto text = listText(path);
     if (!text) {
         reportMissing(path);
     }
@@ -140,7 +182,8 @@ void wordCheck::setLanguage(const std::string& res) {
         return;
     }
     wordList.reserve(lineBreaks(*text), text->size());
-    addWords(wordList, *text, [](std::string_view) {});
+    reportFaults(listPath(res), addWords(wordList, *text, [](std::string_view, std::size_t) {}),
+                 false);
 }
 
 void wordCheck::setLanguage(const std::vector<std::string>& res) {
@@ -152,7 +195,7 @@ void wordCheck::setLanguage(const std::vector<std::string>& res) {
     std::size_t expectedWords = 0;
     std::size_t characters = 0;
     for (const auto& entry : res) {
-        texts.push_back(platform::services().resources->text(listPath(lowerCased(entry))));
+        texts.push_back(listText(listPath(lowerCased(entry))));
         if (texts.back()) {
             expectedWords += lineBreaks(*texts.back());
             characters += texts.back()->size();
@@ -185,12 +228,16 @@ void wordCheck::setLanguageUnlessHeld(const std::vector<std::string>& res) {
 }
 
 void wordCheck::addList(std::string_view entry, std::string_view text) {
-    addWords(wordList, text, [entry](std::string_view line) {
+    const auto faults = addWords(wordList, text, [entry](std::string_view line, std::size_t count) {
+        if (count > platform::kReportsShown) {
+            return;
+        }
         std::string duplicate{entry};
         duplicate += ", ";
-        duplicate += line;
+        duplicate += platform::excerpt(line);
         platform::services().log->write(duplicate);
     });
+    reportFaults(listPath(lowerCased(entry)), faults, true);
 }
 
 bool wordCheck::isWord(std::string_view word) {

@@ -160,6 +160,8 @@ TEST_F(Script, BadLinesStopTheScriptWithTheirLineAndReason) {
         {{"tap NoSuchThing"}, 1, "no active object named NoSuchThing"},
         {{"key f13"}, 1, "unknown key: f13"},
         {{"dump now"}, 1, "dump takes no argument"},
+        {{"command fly"}, 1, "unknown board command: fly"},
+        {{"wait 1", "command Check"}, 2, "unknown board command: Check"},
         // Counts that do not fit in the frame counter, or would keep the game busy for ever.
         {{"wait 1e9"}, 1, "too long a wait, at most a day (5184000 frames): 1e9"},
         {{"wait 1e300"}, 1, "too long a wait, at most a day (5184000 frames): 1e300"},

@@ -122,6 +122,51 @@ TEST_F(Dictionary, WordInTwoLetterListsIsStoredOnceAndLoggedWithTheSecondEntry) 
     EXPECT_EQ(log.lines(), std::deque<std::string>{"B,   cat "});
 }
 
+TEST_F(Dictionary, DamagedOrHugeListsAreLoggedInAFewShortLines) {
+    std::string repeated;
+    for (int i = 0; i < 10000; ++i)
+        repeated += "cat\n";
+    struct Case {
+        const char* what;
+        std::string text;
+        std::vector<std::string> logged;  // the log's last lines
+    };
+    const std::vector<Case> cases = {
+        {"binary",
+         std::string("cat\n\x00\x01\xFF\nant\n", 12),
+         {"dictionary resource Dictionary/a: lines holding characters other than letters: 1, "
+          "the first \"??\xFF\""}},
+        {"a word with a digit",
+         "cat\nc4t\nc 5\nant\n",
+         {"dictionary resource Dictionary/a: lines holding characters other than letters: 2, "
+          "the first \"c4t\""}},
+        {"a line of 200,000 characters",
+         "cat\n" + std::string(200000, '#'),
+         {"dictionary resource Dictionary/a: lines holding characters other than letters: 1, "
+          "the first \"" +
+          std::string(80, '#') + "... (200000 bytes)\""}},
+        {"a word repeated 10,000 times",
+         repeated,
+         {"a, cat", "dictionary resource Dictionary/a: ... and 9994 more words already held"}},
+        {"larger than a word list",
+         std::string(5 * 1024 * 1024, 'a'),
+         {"cannot use resource Dictionary/a.txt: it is larger than 4194304 bytes",
+          "missing dictionary resource Dictionary/a"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        log.clear();
+        writeList("a", c.text);
+        wordCheck::setLanguage(std::vector<std::string>{"a"});
+        ASSERT_GE(log.lines().size(), c.logged.size());
+        EXPECT_LE(log.lines().size(), platform::kReportsShown + 1);
+        const auto last = log.last(c.logged.size());
+        EXPECT_EQ(std::vector<std::string>(last.begin(), last.end()), c.logged);
+        for (const std::string& line : log.lines())
+            EXPECT_LT(line.size(), 200u);
+    }
+}
+
 TEST_F(Dictionary, EmptyWordIsNeverAWord) {
     writeList("a", "   \n\t\nant\n \r\n");
     writeList("b", "  \nbee\n");

@@ -77,6 +77,13 @@ TEST_F(PackedWords, DamagedWordsAreSkippedAndTheRestDecodes) {
          {"cat"},
          {"packed dictionary word 2: word already held",
           "packed dictionary word 3: word already held"}},
+        // However damaged the file, the log gets a few lines: the rest are summed up.
+        {"!cat!!!!!!!!\"r",
+         {"car", "cat"},
+         {"packed dictionary word 2: no letters", "packed dictionary word 3: no letters",
+          "packed dictionary word 4: no letters", "packed dictionary word 5: no letters",
+          "packed dictionary word 6: no letters",
+          "packed dictionary: ... and 3 more damaged words"}},
     };
     for (const auto& [text, words, lines] : cases) {
         SCOPED_TRACE(testing::PrintToString(text));

@@ -101,6 +101,22 @@ TEST_F(Settings, UnsupportedEntriesAreSkippedAndTheOriginalTextKept) {
     EXPECT_EQ(readBytes(damaged()), text);
 }
 
+TEST_F(Settings, ManyOrLongUnsupportedEntriesAreReportedInAFewShortLines) {
+    std::string text = "{\"Coins\": 7, \"a" + std::string(1000, 'k') + "\": true";
+    for (int i = 0; i < 10000; ++i)
+        text += ", \"entry" + std::to_string(i) + "\": null";
+    writeBytes(file(), text + "}");
+
+    platform::Settings settings(folder, log);
+    EXPECT_EQ(settings.getInt("Coins"), 7);
+    EXPECT_EQ(log.count("settings entries skipped, unsupported values: ... and 9996 more"), 1u);
+    EXPECT_TRUE(log.contains("settings entry skipped, unsupported value: a" + std::string(79, 'k') +
+                             "... (1001 bytes)"));
+    EXPECT_LE(log.lines().size(), platform::kReportsShown + 2);  // and the copy kept
+    for (const std::string& line : log.lines())
+        EXPECT_LT(line.size(), 200u) << line;
+}
+
 TEST_F(Settings, ValuesOfAnotherKindAreReadWhenTheyConvertWithoutLoss) {
     writeBytes(file(), R"({"BestScore": "100", "Whole": 100.0, "Mute": 0, "Half": 2.5,
                           "Word": "cat", "Huge": 3e9, "Padded": " 7", "Below": "-7"})");

@@ -8,10 +8,10 @@
 #include <cerrno>
 #include <cstdio>   // Required for: std::rename
 #include <cstdlib>  // Required for: std::getenv
-#include <fstream>
-#include <iterator>  // Required for: std::istreambuf_iterator
 #include <system_error>
 #include <vector>
+
+#include "platform/io/FileRead.hpp"
 
 namespace platform {
 namespace {
@@ -140,22 +140,19 @@ std::filesystem::path DataFolder::defaultFolder() {
 
 bool DataFolder::exists(std::string_view name) const {
     std::error_code error;
-    return isPlainName(name) && std::filesystem::is_regular_file(fileFor(name), error);
+    // symlink_status looks at the entry itself, never at what a link points to.
+    return isPlainName(name) &&
+           std::filesystem::exists(std::filesystem::symlink_status(fileFor(name), error));
 }
 
-std::optional<std::string> DataFolder::read(std::string_view name) const {
-    if (!exists(name)) {
+std::optional<std::string> DataFolder::read(std::string_view name, std::string* why) const {
+    if (!isPlainName(name)) {
+        if (why != nullptr) {
+            *why = "is not a name inside the data folder";
+        }
         return std::nullopt;
     }
-    std::ifstream in(fileFor(name), std::ios::binary);
-    if (!in) {
-        return std::nullopt;
-    }
-    std::string content{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) {
-        return std::nullopt;
-    }
-    return content;
+    return readWholeFile(fileFor(name), {kLargestFile, /*followLinks=*/false}, why);
 }
 
 bool DataFolder::write(std::string_view name, std::string_view text) {

@@ -3,8 +3,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <variant>
 #include <vector>
+
+#include "platform/io/SettingsValue.hpp"
 
 namespace platform {
 
@@ -20,7 +21,7 @@ class Log;
 // never written over: the store then keeps its changes in memory only.
 class Settings {
   public:
-    using Value = std::variant<int, float, std::string>;
+    using Value = SettingsValue;
 
     // Holds the store's writes back while it lives: the changes made meanwhile reach the file
     // in one write when the outermost batch ends, so a crash leaves all of them or none.
