@@ -478,7 +478,9 @@ try {
   } else {
     const phone = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 2, isMobile: true,
                     hasTouch: true };
-    await downloadsThatFail(await browser.newContext(phone));
+    // The page's own handling of a failed download, with no service worker to answer from its
+    // cache (the app test covers the page with its worker).
+    await downloadsThatFail(await browser.newContext({ ...phone, serviceWorkers: 'block' }));
     const context = await browser.newContext(phone);
     const game = await openGame(context, server, '?seed=3');
     report(`first frame ${game.shownAfter.toFixed(0)} ms after navigation`);
