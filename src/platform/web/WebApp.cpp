@@ -83,6 +83,13 @@ PageContext createContext(const WindowOptions& options, Log& log) {
     return {makeContext(false), true};
 }
 
+// Lets the browser compile the shader programs on threads of its own while the page goes on:
+// a program is waited for only where it is first used (see GlProgram).
+void compileShadersInParallel(EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context, Log& log) {
+    if (emscripten_webgl_enable_extension(context, "KHR_parallel_shader_compile"))
+        log.write("shaders compile in parallel (KHR_parallel_shader_compile)");
+}
+
 }  // namespace
 
 // The browser: the page's canvas with a WebGL 2 context; the page's animation frames drive
@@ -134,12 +141,14 @@ void App::Parts::frame() {
     double now = emscripten_get_now();
     step(lastFrameMs > 0.0 ? (now - lastFrameMs) / 1000.0 : Time::kFrame60);
     lastFrameMs = now;
+    if (!drewFirstFrame)
+        startupTimes().lap("first tick");
     renderer.draw(engine.screen().width, engine.screen().height);
     if (sync.startNow())
         EM_ASM({ Module.plumtrelSaveData(); });
     if (!drewFirstFrame) {
         drewFirstFrame = true;
-        startupTimes().lap("first tick and draw");  // the page's console shows where the time went
+        startupTimes().lap("first draw");  // the page's console shows where the time went
         engine.log().write(startupTimes().report());
         EM_ASM({
             if (Module.onFirstFrame)
@@ -152,6 +161,8 @@ void App::Parts::frame() {
 
 App::App(Engine& engine, WindowOptions options) {
     PageContext context = createContext(options, engine.log());
+    compileShadersInParallel(context.handle, engine.log());
+    startupTimes().lap("WebGL context");
     parts_.reset(new Parts{engine,
                            options,
                            context.handle,
