@@ -55,13 +55,14 @@ GLuint GlProgram::linked() const {
     GLint ok = GL_FALSE;
     glGetProgramiv(id_, GL_LINK_STATUS, &ok);
     if (ok != GL_TRUE) {
-        for (auto [shader, stage] : {std::pair{vertex_, " vertex"}, std::pair{fragment_, " fragment"}}) {
+        for (auto [shader, stage] :
+             {std::pair{vertex_, " vertex"}, std::pair{fragment_, " fragment"}}) {
             std::string failure = compileFailure(shader);
             if (!failure.empty())
                 throw std::runtime_error(name_ + stage + " shader does not compile: " + failure);
         }
-        throw std::runtime_error(name_ + " program does not link: " +
-                                 infoLog(id_, glGetProgramiv, glGetProgramInfoLog));
+        throw std::runtime_error(
+            name_ + " program does not link: " + infoLog(id_, glGetProgramiv, glGetProgramInfoLog));
     }
     glDeleteShader(vertex_);  // the program keeps what it needs of them
     glDeleteShader(fragment_);

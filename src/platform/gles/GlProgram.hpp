@@ -24,9 +24,9 @@ class GlProgram {
   private:
     GLuint linked() const;  // the program object, once its link is known to have worked
 
-    std::string name_;              // for the error messages
-    GLuint id_ = 0;                 // the program object
-    mutable GLuint vertex_ = 0;    // its shaders, kept for their logs until the link is checked
+    std::string name_;           // for the error messages
+    GLuint id_ = 0;              // the program object
+    mutable GLuint vertex_ = 0;  // its shaders, kept for their logs until the link is checked
     mutable GLuint fragment_ = 0;
     mutable bool checked_ = false;  // the link worked
 };
