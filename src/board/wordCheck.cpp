@@ -3,6 +3,7 @@
 #include <algorithm>  // Required for: std::transform, std::count_if, std::any_of
 #include <array>      // Required for: std::array (the stack copy of a query)
 #include <optional>
+#include <utility>  // Required for: std::move
 
 #include "board/PackedWordList.hpp"
 #include "platform/Services.hpp"
@@ -10,6 +11,7 @@
 #include "platform/io/Resources.hpp"
 
 WordSet wordCheck::wordList;
+std::optional<std::vector<std::string>> wordCheck::pending;
 
 namespace {
 
@@ -115,6 +117,7 @@ bool readPacked(const std::vector<std::string>& entries) {
 }  // namespace
 
 void wordCheck::setLanguage(const std::string& res) {
+    pending.reset();
     wordList = WordSet{};
     const auto text = readList(res);
     if (!text) {
@@ -125,6 +128,7 @@ void wordCheck::setLanguage(const std::string& res) {
 }
 
 void wordCheck::setLanguage(const std::vector<std::string>& res) {
+    pending.reset();
     wordList = WordSet{};
     // Read every list first so the set is sized once instead of rehashing as it grows.
     std::vector<std::optional<std::string>> texts;
@@ -157,6 +161,17 @@ void wordCheck::setLanguage(const std::vector<std::string>& res) {
     }
 }
 
+void wordCheck::setLanguageLater(std::vector<std::string> res) {
+    pending = std::move(res);
+}
+
+void wordCheck::loadPending() {
+    if (pending) {
+        const auto res = std::move(*pending);
+        setLanguage(res);
+    }
+}
+
 void wordCheck::addList(std::string_view entry, std::string_view text) {
     addWords(wordList, text, [entry](std::string_view line) {
         std::string duplicate{entry};
@@ -167,6 +182,7 @@ void wordCheck::addList(std::string_view entry, std::string_view text) {
 }
 
 bool wordCheck::isWord(std::string_view word) {
+    loadPending();
     if (word.size() <= stackQueryLength) {
         std::array<char, stackQueryLength> lowerCase;
         std::transform(word.begin(), word.end(), lowerCase.begin(), lowered);

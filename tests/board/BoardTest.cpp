@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "BoardFixture.hpp"
+#include "board/wordCheck.hpp"
 #include "platform/core/Input.hpp"
 #include "platform/io/LinkOpener.hpp"
 #include "platform/io/Log.hpp"
@@ -38,6 +39,16 @@ TEST_F(Board, OneGestureBuildsOneWordAndReleaseChecksIt) {
     harness.dragTo("Tile5");
     harness.release();
     EXPECT_EQ(master().wordPartLetters, (Letters{tile(4).myLetter, tile(5).myLetter}));
+}
+
+// The board's first frame goes on screen without waiting for the dictionary, which is read at
+// the frame after it (a word checked sooner waits for it: see the Dictionary tests).
+TEST_F(Board, DictionaryIsReadAtTheFrameAfterTheFirst) {
+    wordCheck::wordList = {};
+    build();
+    EXPECT_TRUE(wordCheck::wordList.empty());
+    harness.frames(1);
+    EXPECT_TRUE(wordCheck::wordList.contains("cat"));
 }
 
 TEST_F(Board, UsedTilesAreRefilledBeforeTheWordBarsVerdictResetsTheWord) {
