@@ -42,3 +42,16 @@ add_custom_target(plumtrel_page ALL
     COMMAND ${CMAKE_COMMAND} -E copy_if_different ${PLUMTREL_PAGE_FILES} ${CMAKE_CURRENT_BINARY_DIR}
     DEPENDS ${PLUMTREL_PAGE_FILES}
     COMMENT "Copying the page")
+
+# The empty page (bench/web-empty): a WebGL 2 context that clears every frame, built with the
+# page's flags into empty/, the baseline of tools/web-measure.mjs.
+add_executable(plumtrel_empty_page bench/web-empty/EmptyPage.cpp)
+set_target_properties(plumtrel_empty_page PROPERTIES OUTPUT_NAME empty SUFFIX ".js"
+                      RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/empty)
+target_link_options(plumtrel_empty_page PRIVATE
+    -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -sALLOW_MEMORY_GROWTH=1)
+add_custom_target(plumtrel_empty_page_html ALL
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different
+            ${CMAKE_CURRENT_SOURCE_DIR}/bench/web-empty/index.html ${CMAKE_CURRENT_BINARY_DIR}/empty/
+    DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/bench/web-empty/index.html
+    COMMENT "Copying the empty page")

@@ -1,6 +1,7 @@
 #include "board/Master.hpp"
 
-#include <cctype>  // Required for: std::isalpha, std::tolower
+#include <cctype>   // Required for: std::isalpha, std::tolower
+#include <utility>  // Required for: std::move
 
 #include "board/LetterBox.hpp"
 #include "board/PlayerInfo.hpp"
@@ -40,7 +41,7 @@ void Master::start() {
     std::vector<std::string> alphabet;
     for (char c = 'a'; c <= 'z'; ++c)
         alphabet.emplace_back(1, c);
-    wordCheck::setLanguageUnlessHeld(alphabet);
+    wordCheck::setLanguageLater(std::move(alphabet));  // read once the first frame is shown
     SaveManager::Load();
     tutorialOn = false;
     engine().links().allow(discordInvite);
@@ -48,6 +49,8 @@ void Master::start() {
 
 void Master::update() {
     engine().device().keepScreenAwake(levelStarted);  // the screen stays on through a level
+    if (++updatesRun == 2)
+        wordCheck::loadPending();  // the first frame, drawn after the first update, is on screen
     for (char typed : engine().input().typed()) {
         if (std::isalpha(static_cast<unsigned char>(typed))) {
             pickTypedLetter(static_cast<char>(std::tolower(static_cast<unsigned char>(typed))));

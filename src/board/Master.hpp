@@ -56,6 +56,7 @@ class Master : public platform::Behaviour<Master> {
     platform::Text* bonusPreview = nullptr;   // "+" and the length bonus, or empty
     platform::Object* checkButton = nullptr;  // the check button; made active on restart
     bool didCheck = false;                    // a check is under way
+    int updatesRun = 0;                       // frames since the board started
     bool gameReady = false;  // the game has been set up (gamePrep); cleared while a new game's
                              // set-up waits, so that nothing played before it counts
 

@@ -4,6 +4,7 @@
 #include <array>      // Required for: std::array (the stack copy of a query)
 #include <filesystem>
 #include <optional>
+#include <utility>  // Required for: std::move
 
 #include "board/PackedWordList.hpp"
 #include "platform/Services.hpp"
@@ -11,6 +12,7 @@
 #include "platform/io/Resources.hpp"
 
 WordSet wordCheck::wordList;
+std::optional<std::vector<std::string>> wordCheck::pending;
 
 namespace {
 
@@ -175,6 +177,7 @@ bool readPacked(const std::vector<std::string>& entries) {
 }  // namespace
 
 void wordCheck::setLanguage(const std::string& res) {
+    pending.reset();
     wordList = WordSet{};
     lastListLoad.reset();
     const auto text = readList(res);
@@ -187,6 +190,7 @@ void wordCheck::setLanguage(const std::string& res) {
 }
 
 void wordCheck::setLanguage(const std::vector<std::string>& res) {
+    pending.reset();
     wordList = WordSet{};
     lastListLoad.reset();
     // Read every list first so the set is sized once instead of rehashing as it grows.
@@ -227,6 +231,21 @@ void wordCheck::setLanguageUnlessHeld(const std::vector<std::string>& res) {
     }
 }
 
+void wordCheck::setLanguageLater(std::vector<std::string> res) {
+    if (holdsListLoad(res)) {
+        pending.reset();  // held already: nothing to read, now or later
+        return;
+    }
+    pending = std::move(res);
+}
+
+void wordCheck::loadPending() {
+    if (pending) {
+        const auto res = std::move(*pending);
+        setLanguage(res);
+    }
+}
+
 void wordCheck::addList(std::string_view entry, std::string_view text) {
     const auto faults = addWords(wordList, text, [entry](std::string_view line, std::size_t count) {
         if (count > platform::kReportsShown) {
@@ -241,6 +260,7 @@ void wordCheck::addList(std::string_view entry, std::string_view text) {
 }
 
 bool wordCheck::isWord(std::string_view word) {
+    loadPending();
     if (word.size() <= stackQueryLength) {
         std::array<char, stackQueryLength> lowerCase;
         std::transform(word.begin(), word.end(), lowerCase.begin(), lowered);

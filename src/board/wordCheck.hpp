@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,6 +36,12 @@ class wordCheck : public platform::Behaviour<wordCheck> {
     // found words, and the set has kept their number since. The board starts every scene with
     // it: the word set is process-wide, so a second scene reads the lists no more.
     static void setLanguageUnlessHeld(const std::vector<std::string>& res);
+    // The load of setLanguageUnlessHeld(res), put off so that it does not hold up a frame on screen: it
+    // runs at loadPending() or, if a word is checked first, inside that isWord, so a word is
+    // never judged against a set that is not loaded yet. A load in between cancels it.
+    static void setLanguageLater(std::vector<std::string> res);
+    // Runs the load put off by setLanguageLater, if one waits.
+    static void loadPending();
     // Adds the words of one list's text to the set as the per-letter load does, logging each
     // word already there as "<entry>, <line>" (the load's step for one list, from a buffer).
     static void addList(std::string_view entry, std::string_view text);
@@ -42,4 +49,7 @@ class wordCheck : public platform::Behaviour<wordCheck> {
     static bool isWord(std::string_view word);
 
     static WordSet wordList;  // the valid words of the last load, trimmed, in their listed case
+
+  private:
+    static std::optional<std::vector<std::string>> pending;  // the load put off, if any
 };

@@ -60,7 +60,8 @@ class BoardFixture : public ::testing::Test {
                 scene.create("Tutorial").add<plumtrel::TutorialManagerScript>();
         });
         harness.engine().scenes().loadNow("board");
-        harness.frames(1);  // scene start: the dictionary and the records are loaded
+        // Scene start: the records are loaded (the dictionary at the next frame).
+        harness.frames(1);
     }
 
     Master& master() { return parts->master; }

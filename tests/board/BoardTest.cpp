@@ -47,6 +47,16 @@ TEST_F(Board, OneGestureBuildsOneWordAndReleaseChecksIt) {
     EXPECT_EQ(master().wordPartLetters, (Letters{tile(4).myLetter, tile(5).myLetter}));
 }
 
+// The board's first frame goes on screen without waiting for the dictionary, which is read at
+// the frame after it (a word checked sooner waits for it: see the Dictionary tests).
+TEST_F(Board, DictionaryIsReadAtTheFrameAfterTheFirst) {
+    wordCheck::wordList = {};
+    build();
+    EXPECT_TRUE(wordCheck::wordList.empty());
+    harness.frames(1);
+    EXPECT_TRUE(wordCheck::wordList.contains("cat"));
+}
+
 TEST_F(Board, UsedTilesAreRefilledBeforeTheWordBarsVerdictResetsTheWord) {
     build();
     play();

@@ -252,6 +252,32 @@ TEST_F(Dictionary, LoadUnlessHeldTriesAgainAfterALoadThatFoundNoWords) {
     EXPECT_EQ(log.lines(), std::deque<std::string>{"missing dictionary resource Dictionary/a"});
 }
 
+// The load put off by setLanguageLater reads nothing until it runs, and a word checked before
+// then waits for it instead of being judged against an empty set.
+TEST_F(Dictionary, PutOffLoadRunsAtTheFirstCheckOrWhenAsked) {
+    writeList("a", "ant\n");
+    writeList("c", "cat\n");
+    wordCheck::setLanguageLater({"a", "c"});
+    EXPECT_TRUE(wordCheck::wordList.empty());
+    EXPECT_TRUE(wordCheck::isWord("CAT"));
+    EXPECT_EQ(storedWords(), (Words{"ant", "cat"}));
+
+    wordCheck::setLanguageLater({"a"});
+    EXPECT_EQ(storedWords(), (Words{"ant", "cat"}));  // the last load stands until it runs
+    wordCheck::loadPending();
+    EXPECT_EQ(storedWords(), (Words{"ant"}));
+    writeList("a", "axe\n");
+    wordCheck::loadPending();  // it ran once: nothing waits any more
+    EXPECT_EQ(storedWords(), (Words{"ant"}));
+
+    // A load in between replaces the one put off, which never runs afterwards.
+    wordCheck::setLanguageLater({"a"});
+    wordCheck::setLanguage(std::vector<std::string>{"c"});
+    EXPECT_FALSE(wordCheck::isWord("axe"));
+    EXPECT_EQ(storedWords(), (Words{"cat"}));
+    EXPECT_TRUE(log.lines().empty());
+}
+
 TEST_F(Dictionary, PackedFormIsReadOnlyWhenNoLetterListIsPackaged) {
     writeList("packed", "!ant$bee$cat\"r");
     wordCheck::setLanguage(std::vector<std::string>{"a", "C"});

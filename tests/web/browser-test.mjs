@@ -444,11 +444,14 @@ async function checkScreenshot(page, cdp, shown) {
   const png = await page.screenshot({ path: screenshotFile });
   const ratio = await ask(cdp, `(() => {
     const c = document.getElementById('canvas'), r = c.getBoundingClientRect();
-    return { scale: c.width / r.width, left: r.left, top: r.top, ph: c.height }; })()`);
-  // The screenshot is in device pixels; tile centres from engine pixels (lower-left origin).
-  const centres = shown.tiles.map((t) => ({ x: ratio.left * ratio.scale + t.x,
-                                            y: ratio.top * ratio.scale + (ratio.ph - t.y) }));
-  const facts = await pictureFacts(page, png, centres, ratio.scale);
+    return { scale: c.width / r.width, left: r.left, top: r.top, ph: c.height,
+             device: devicePixelRatio }; })()`);
+  // The screenshot is in device pixels; tile centres from engine pixels (lower-left origin),
+  // which are fewer than the device's where a software renderer draws at the CSS size.
+  const centres = shown.tiles.map((t) => ({
+    x: (ratio.left + t.x / ratio.scale) * ratio.device,
+    y: (ratio.top + (ratio.ph - t.y) / ratio.scale) * ratio.device }));
+  const facts = await pictureFacts(page, png, centres, ratio.device);
   report(`screenshot ${facts.width}x${facts.height}, ${facts.colours} colours, ` +
               `tile faces ${facts.tileFaces.map((f) => f.toFixed(2)).join(' ')}`);
   assert.ok(facts.height > facts.width, 'the screenshot is not portrait');

@@ -2,6 +2,7 @@
 
 #include <stdexcept>  // Required for: std::runtime_error
 #include <string>
+#include <utility>  // Required for: std::move, std::pair
 
 namespace platform {
 namespace {
@@ -16,50 +17,58 @@ std::string infoLog(GLuint id, GetParameter getParameter, GetLog getLog) {
     return log;
 }
 
-GLuint compile(const char* name, GLenum stage, const char* source) {
+GLuint compile(GLenum stage, const char* source) {
     GLuint shader = glCreateShader(stage);
     glShaderSource(shader, 1, &source, nullptr);
     glCompileShader(shader);
+    return shader;
+}
+
+// Why the shader did not compile, or nothing when it did.
+std::string compileFailure(GLuint shader) {
     GLint ok = GL_FALSE;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (ok != GL_TRUE) {
-        std::string log = infoLog(shader, glGetShaderiv, glGetShaderInfoLog);
-        glDeleteShader(shader);
-        throw std::runtime_error(std::string(name) +
-                                 (stage == GL_VERTEX_SHADER ? " vertex" : " fragment") +
-                                 " shader does not compile: " + log);
-    }
-    return shader;
+    return ok == GL_TRUE ? std::string() : infoLog(shader, glGetShaderiv, glGetShaderInfoLog);
 }
 
 }  // namespace
 
-GlProgram::GlProgram(const char* name, const char* vertexSource, const char* fragmentSource) {
-    GLuint vertex = compile(name, GL_VERTEX_SHADER, vertexSource);
-    GLuint fragment = 0;
-    try {
-        fragment = compile(name, GL_FRAGMENT_SHADER, fragmentSource);
-    } catch (...) {
-        glDeleteShader(vertex);
-        throw;
-    }
-    id_ = glCreateProgram();
-    glAttachShader(id_, vertex);
-    glAttachShader(id_, fragment);
+GlProgram::GlProgram(std::string name, const char* vertexSource, const char* fragmentSource)
+    : name_(std::move(name)),
+      id_(glCreateProgram()),
+      vertex_(compile(GL_VERTEX_SHADER, vertexSource)),
+      fragment_(compile(GL_FRAGMENT_SHADER, fragmentSource)) {
+    glAttachShader(id_, vertex_);
+    glAttachShader(id_, fragment_);
     glLinkProgram(id_);
-    glDeleteShader(vertex);
-    glDeleteShader(fragment);
-    GLint ok = GL_FALSE;
-    glGetProgramiv(id_, GL_LINK_STATUS, &ok);
-    if (ok != GL_TRUE) {
-        std::string log = infoLog(id_, glGetProgramiv, glGetProgramInfoLog);
-        glDeleteProgram(id_);
-        throw std::runtime_error(std::string(name) + " program does not link: " + log);
-    }
 }
 
 GlProgram::~GlProgram() {
+    glDeleteShader(vertex_);
+    glDeleteShader(fragment_);
     glDeleteProgram(id_);
+}
+
+GLuint GlProgram::linked() const {
+    if (checked_)
+        return id_;
+    GLint ok = GL_FALSE;
+    glGetProgramiv(id_, GL_LINK_STATUS, &ok);
+    if (ok != GL_TRUE) {
+        for (auto [shader, stage] :
+             {std::pair{vertex_, " vertex"}, std::pair{fragment_, " fragment"}}) {
+            std::string failure = compileFailure(shader);
+            if (!failure.empty())
+                throw std::runtime_error(name_ + stage + " shader does not compile: " + failure);
+        }
+        throw std::runtime_error(
+            name_ + " program does not link: " + infoLog(id_, glGetProgramiv, glGetProgramInfoLog));
+    }
+    glDeleteShader(vertex_);  // the program keeps what it needs of them
+    glDeleteShader(fragment_);
+    vertex_ = fragment_ = 0;
+    checked_ = true;
+    return id_;
 }
 
 }  // namespace platform

@@ -175,8 +175,7 @@ struct PuffVertex {
 
 WorldPass::WorldPass()
     : sky_("sky", kSkyVertex, kSkyFragment),
-      meshes_("meshes", kMeshVertex, withFog(kMeshFragmentBody).c_str()),
-      puffs_("puffs", kPuffVertex, withFog(kPuffFragmentBody).c_str()) {
+      meshes_("meshes", kMeshVertex, withFog(kMeshFragmentBody).c_str()) {
     glGenVertexArrays(1, &emptyVertexArray_);
     glGenVertexArrays(1, &puffVertexArray_);
     glBindVertexArray(puffVertexArray_);
@@ -214,7 +213,15 @@ const WorldPass::GpuMesh& WorldPass::meshNamed(const std::string& name) {
     return *cache_.emplace(name, std::move(gpu)).first->second;
 }
 
+const GlProgram& WorldPass::puffProgram() {
+    if (!puffs_)
+        puffs_.emplace("puffs", kPuffVertex, withFog(kPuffFragmentBody).c_str());
+    return *puffs_;
+}
+
 void WorldPass::draw(const WorldFrame& frame) {
+    if (++framesDrawn_ == 2)
+        puffProgram();
     Mat4 viewProjection = frame.projection * frame.view;
     drawSky(frame, viewProjection);
     if (!frame.hasCamera)
@@ -305,9 +312,10 @@ void WorldPass::drawPuffs(const WorldFrame& frame, const Mat4& viewProjection) {
                                 {puff.color.r, puff.color.g, puff.color.b, puff.color.a}});
         }
     }
-    puffs_.use();
-    glUniformMatrix4fv(puffs_.uniform("u_viewProjection"), 1, GL_FALSE, viewProjection.m.data());
-    setFog(puffs_, frame);
+    const GlProgram& program = puffProgram();
+    program.use();
+    glUniformMatrix4fv(program.uniform("u_viewProjection"), 1, GL_FALSE, viewProjection.m.data());
+    setFog(program, frame);
     glBindVertexArray(puffVertexArray_);
     puffVertices_.upload(vertices.data(), vertices.size() * sizeof(PuffVertex));
     glEnable(GL_BLEND);

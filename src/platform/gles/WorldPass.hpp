@@ -1,6 +1,7 @@
 #pragma once
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,7 +12,9 @@
 namespace platform {
 
 // Draws the course: the sky gradient, the flat-shaded meshes in the sun and the fog, and the
-// soft particle puffs. Meshes are built by name the first time they are drawn and kept.
+// soft particle puffs. Meshes are built by name the first time they are drawn and kept. The
+// puffs' program is made at the second frame (or at the first puff, if sooner), so that the
+// first frame waits only for the programs it draws with.
 class WorldPass {
   public:
     WorldPass();
@@ -32,9 +35,12 @@ class WorldPass {
     void drawMeshes(const WorldFrame& frame, const Mat4& viewProjection);
     void drawPuffs(const WorldFrame& frame, const Mat4& viewProjection);
 
+    const GlProgram& puffProgram();
+
     GlProgram sky_;
     GlProgram meshes_;
-    GlProgram puffs_;
+    std::optional<GlProgram> puffs_;  // made after the first frame, which has no puffs
+    int framesDrawn_ = 0;
     GLuint emptyVertexArray_ = 0;  // the sky's triangle is made in its vertex shader
     GLuint puffVertexArray_ = 0;
     GlBuffer puffVertices_{GL_ARRAY_BUFFER};

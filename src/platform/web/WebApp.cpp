@@ -3,6 +3,7 @@
 
 #include <cmath>      // Required for: std::lround
 #include <stdexcept>  // Required for: std::runtime_error
+#include <string>
 #include <utility>    // Required for: std::move
 
 #include "platform/App.hpp"
@@ -15,6 +16,7 @@
 #include "platform/gles/Screenshot.hpp"
 #include "platform/io/DataFolder.hpp"
 #include "platform/io/Log.hpp"
+#include "platform/render/SoftwareRenderer.hpp"
 #include "platform/web/BrowserDevice.hpp"
 #include "platform/web/CanvasInput.hpp"
 #include "platform/web/SyncSchedule.hpp"
@@ -25,20 +27,69 @@ namespace {
 constexpr const char* kCanvas = "#canvas";
 constexpr float kCssDotsPerInch = 96.0f;  // a CSS pixel is 1/96 inch, times the pixel ratio
 
-// The page's WebGL 2 context, made current; throws when the browser has none.
-EMSCRIPTEN_WEBGL_CONTEXT_HANDLE createContext(const WindowOptions& options) {
+// A WebGL 2 context on the canvas, made current; throws when the browser has none.
+EMSCRIPTEN_WEBGL_CONTEXT_HANDLE makeContext(bool antialias) {
     EmscriptenWebGLContextAttributes attributes;
     emscripten_webgl_init_context_attributes(&attributes);
     attributes.majorVersion = 2;
     attributes.minorVersion = 0;
     attributes.alpha = EM_FALSE;
     attributes.depth = EM_TRUE;
-    attributes.antialias = options.samples > 0 ? EM_TRUE : EM_FALSE;
+    attributes.antialias = antialias ? EM_TRUE : EM_FALSE;
     attributes.preserveDrawingBuffer = EM_FALSE;
     EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = emscripten_webgl_create_context(kCanvas, &attributes);
     if (context <= 0 || emscripten_webgl_make_context_current(context) != EMSCRIPTEN_RESULT_SUCCESS)
         throw std::runtime_error("no WebGL 2 context");
     return context;
+}
+
+// The current context's renderer, unmasked where the browser tells it.
+std::string rendererName() {
+    char name[256] = {};
+    EM_ASM(
+        {
+            var gl = GL.currentContext.GLctx;
+            var info = gl.getExtension('WEBGL_debug_renderer_info');
+            var name = gl.getParameter(info ? info.UNMASKED_RENDERER_WEBGL : gl.RENDERER);
+            stringToUTF8(String(name), $0, $1);
+        },
+        name, sizeof name);
+    return name;
+}
+
+struct PageContext {
+    EMSCRIPTEN_WEBGL_CONTEXT_HANDLE handle;
+    bool lowCost;  // a software renderer: no samples, CSS pixels
+};
+
+// The page's WebGL 2 context, made current; throws when the browser has none. A software
+// renderer gets a context without multisampling, drawn at the canvas's CSS size: a phone's
+// full resolution with four samples a pixel is more than it can draw at a playable rate. A
+// canvas keeps its first context's attributes, so that context goes with a fresh canvas.
+PageContext createContext(const WindowOptions& options, Log& log) {
+    EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = makeContext(options.samples > 0);
+    const std::string renderer = rendererName();
+    if (!isSoftwareRenderer(renderer))
+        return {context, false};
+    log.write("software renderer (" + renderer +
+              "): drawn without multisampling at the page's CSS resolution");
+    if (options.samples == 0)
+        return {context, true};
+    emscripten_webgl_destroy_context(context);
+    EM_ASM({
+        var old = document.getElementById('canvas');
+        var fresh = old.cloneNode(false);
+        old.parentNode.replaceChild(fresh, old);
+        Module.canvas = fresh;
+    });
+    return {makeContext(false), true};
+}
+
+// Lets the browser compile the shader programs on threads of its own while the page goes on:
+// a program is waited for only where it is first used (see GlProgram).
+void compileShadersInParallel(EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context, Log& log) {
+    if (emscripten_webgl_enable_extension(context, "KHR_parallel_shader_compile"))
+        log.write("shaders compile in parallel (KHR_parallel_shader_compile)");
 }
 
 }  // namespace
@@ -52,6 +103,7 @@ struct App::Parts {
     Engine& engine;                           // the game
     WindowOptions options;                    // how the loop runs
     EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context;  // the canvas's WebGL 2 context
+    bool lowCost;                             // a software renderer: no samples, CSS pixels
     Renderer renderer;                        // draws into it
     CanvasInput input;                        // touch, mouse and keys from the page
     FrameStep step;                           // one frame of the game
@@ -75,7 +127,7 @@ App::Parts* running = nullptr;  // the page's one game, for the exported hooks
 void App::Parts::fitCanvas() {
     double cssWidth = 0.0, cssHeight = 0.0;
     emscripten_get_element_css_size(kCanvas, &cssWidth, &cssHeight);
-    double ratio = emscripten_get_device_pixel_ratio();
+    double ratio = lowCost ? 1.0 : emscripten_get_device_pixel_ratio();
     int width = static_cast<int>(std::lround(cssWidth * ratio));
     int height = static_cast<int>(std::lround(cssHeight * ratio));
     if (width <= 0 || height <= 0)
@@ -113,12 +165,14 @@ void App::Parts::frame() {
     double now = emscripten_get_now();
     step(lastFrameMs > 0.0 ? (now - lastFrameMs) / 1000.0 : Time::kFrame60);
     lastFrameMs = now;
+    if (!drewFirstFrame)
+        startupTimes().lap("first tick");
     renderer.draw(engine.screen().width, engine.screen().height);
     if (sync.startNow())
         EM_ASM({ Module.plumtrelSaveData(); });
     if (!drewFirstFrame) {
         drewFirstFrame = true;
-        startupTimes().lap("first tick and draw");  // the page's console shows where the time went
+        startupTimes().lap("first draw");  // the page's console shows where the time went
         engine.log().write(startupTimes().report());
         EM_ASM({
             if (Module.onFirstFrame)
@@ -130,10 +184,13 @@ void App::Parts::frame() {
 }
 
 App::App(Engine& engine, WindowOptions options) {
-    EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = createContext(options);
+    PageContext context = createContext(options, engine.log());
+    compileShadersInParallel(context.handle, engine.log());
+    startupTimes().lap("WebGL context");
     parts_.reset(new Parts{engine,
                            options,
-                           context,
+                           context.handle,
+                           context.lowCost,
                            Renderer(engine),
                            CanvasInput(engine),
                            FrameStep(engine, options.deterministicClock),
