@@ -8,11 +8,14 @@
 //   node browser-test.mjs PAGE_FOLDER [--screenshot FILE]
 //   node browser-test.mjs PAGE_FOLDER --measure   (load time and frame rate at 540 x 960)
 import assert from 'node:assert/strict';
-import { readFileSync, readdirSync, writeFileSync } from 'node:fs';
+import { readFileSync } from 'node:fs';
 import { createServer } from 'node:http';
 import { dirname, extname, join, normalize, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
+
+import { ask, dragWord, dump, firstFrame, frames, loadWords, playing, spellToTheGoal, storedSettings,
+         toPage, until, wordFrom } from './play.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
 const args = process.argv.slice(2);
@@ -46,70 +49,6 @@ function serve(folder) {
   return new Promise((ready) => server.listen(0, '127.0.0.1', () => ready(server)));
 }
 
-// The dictionary as the game packages it, to find a word the hand can spell.
-function loadWords() {
-  const folder = join(here, '../../assets/Dictionary');
-  const words = [];
-  for (const name of readdirSync(folder).filter((n) => /^[a-z]\.txt$/.test(n)))
-    words.push(...readFileSync(join(folder, name), 'utf8').split('\n').filter(Boolean));
-  return words;
-}
-
-// The longest word (3 to 7 letters) that the hand's tiles spell, each tile used once.
-function wordFrom(tiles, words) {
-  let best = null;
-  for (const word of words) {
-    if (word.length < 3 || word.length > 7 || (best && word.length <= best.word.length)) continue;
-    const free = tiles.filter((t) => t.on);
-    const path = [];
-    for (const letter of word) {
-      const i = free.findIndex((t) => t.letter === letter);
-      if (i < 0) break;
-      path.push(free.splice(i, 1)[0]);
-    }
-    if (path.length === word.length) best = { word, path };
-  }
-  return best;
-}
-
-// Playwright's own evaluations count as a gesture of the player, which would let the sound
-// start; the page is asked through CDP instead, which does not.
-async function ask(cdp, expression) {
-  const { result, exceptionDetails } = await cdp.send('Runtime.evaluate',
-    { expression, awaitPromise: true, returnByValue: true });
-  if (exceptionDetails) throw new Error(`${expression}: ${exceptionDetails.exception?.description}`);
-  return result.value;
-}
-const dump = (cdp) => ask(cdp, "JSON.parse(Module.ccall('dump', 'string', [], []))");
-const frames = (cdp, n) => ask(cdp, `new Promise((done) => {
-  let n = ${n}; const step = () => (n-- > 0 ? requestAnimationFrame(step) : done(true)); step(); })`);
-
-async function until(cdp, what, test, seconds = 20) {
-  const end = Date.now() + seconds * 1000;
-  for (;;) {
-    const value = await test();
-    if (value) return value;
-    if (Date.now() > end) throw new Error(`timed out waiting for ${what}`);
-    await frames(cdp, 3);
-  }
-}
-
-// Waits for the first frame, or fails at once when the module stops.
-async function firstFrame(cdp) {
-  await until(cdp, 'the first frame',
-              () => ask(cdp, 'Boolean(window.Module && (Module.firstFrameMs || Module.aborted))'), 30);
-  assert.ok(!(await ask(cdp, 'Boolean(Module.aborted)')), 'the module stopped before its first frame');
-  return ask(cdp, 'Module.firstFrameMs');
-}
-
-// The level runs, its hand is dealt and the bird has reached its cruising speed, so that a
-// boost shows as a rise of the speed.
-const playing = (cdp) => until(cdp, 'the level to run', async () => {
-  const state = await dump(cdp);
-  return state.levelStarted && state.tiles.filter((t) => t.on && t.letter).length >= 5 &&
-         state.speed >= 3.9 && state;
-});
-
 // A page of the game, with every console error and warning and every uncaught error of the page
 // kept in `problems`: a normal load and a normal game leave it empty.
 async function openGame(context, server, query) {
@@ -123,35 +62,6 @@ async function openGame(context, server, query) {
   await page.goto(`http://127.0.0.1:${server.address().port}/${query}`);
   const shownAfter = await firstFrame(cdp);
   return { page, cdp, shownAfter, problems };
-}
-
-// Engine pixels (origin lower-left) to the page's CSS pixels.
-async function toPage(cdp, point) {
-  const canvas = await ask(cdp, `(() => {
-    const c = document.getElementById('canvas'), r = c.getBoundingClientRect();
-    return { left: r.left, top: r.top, width: r.width, height: r.height, pw: c.width, ph: c.height };
-  })()`);
-  return { x: canvas.left + point.x * canvas.width / canvas.pw,
-           y: canvas.top + (canvas.ph - point.y) * canvas.height / canvas.ph };
-}
-
-// A finger pressed on the first tile, moved through the others and lifted.
-async function dragWord(cdp, path) {
-  const points = [];
-  for (const tile of path) points.push(await toPage(cdp, tile));
-  const touch = (type, p) => cdp.send('Input.dispatchTouchEvent',
-    { type, touchPoints: p ? [{ x: p.x, y: p.y, id: 1 }] : [] });
-  await touch('touchStart', points[0]);
-  await frames(cdp, 4);
-  // Straight to each next tile: a path between two tiles may cross a third one.
-  for (const point of points.slice(1)) {
-    await touch('touchMove', point);
-    await frames(cdp, 4);
-  }
-  const spelt = (await dump(cdp)).word;
-  await touch('touchEnd');
-  await frames(cdp, 2);
-  return spelt;
 }
 
 // A finger's tap on a point of the page.
@@ -347,43 +257,11 @@ async function playLevel(cdp, before) {
   assert.ok(played(before, boosted, 'correct') >= 1, `the word was not heard: ${JSON.stringify(boosted.sounds)}`);
 
   // The records are saved when the run ends: spell on until the bird passes the goal.
-  let state = after;
-  const scores = [after.score];  // every score seen: the records keep the one at the goal
-  for (let spelt = 1; state.distanceLeft > 0; ++spelt) {
-    assert.ok(spelt < 40, 'forty words and the goal is still not reached');
-    state = await until(cdp, 'a fresh hand', async () => {
-      const now = await dump(cdp);
-      return (now.distanceLeft <= 0 || (now.word === '' && now.tiles.every((t) => t.on && t.letter))) && now;
-    });
-    if (state.distanceLeft <= 0) break;
-    // New tiles pop in from nothing and can be pressed once grown: half a second of game time.
-    // The clock stops at the goal, which the last boost may still reach meanwhile.
-    const dealtAt = state.clock;
-    state = await until(cdp, 'the new tiles to grow', async () => {
-      const now = await dump(cdp);
-      return (now.clock <= dealtAt - 0.5 || now.distanceLeft <= 0) && now;
-    });
-    if (state.distanceLeft <= 0) break;  // the hand fades out at the goal
-    const next = wordFrom(state.tiles, words);
-    assert.ok(next, `no word in the hand ${state.hand.join('')}`);
-    const onBoard = await dragWord(cdp, next.path);
-    const scoreBefore = state.score;
-    let last = state;
-    state = await until(cdp, `"${next.word}" to score`, async () => {
-      last = await dump(cdp);
-      scores.push(last.score);
-      return (last.score > scoreBefore || last.distanceLeft <= 0) && last;
-    }, 10).catch((error) => {
-      throw new Error(`${error.message}; spelt "${onBoard}", the board shows "${last.word}", log: ${last.log.join(' | ')}`);
-    });
-  }
+  const { state, scores } = await spellToTheGoal(cdp, after);
   report(`past the goal with a score of ${state.score}`);
   await until(cdp, 'the saves to reach the storage', () => ask(cdp, 'Module.plumtrelSavesStored > 0'), 10);
   return scores;
 }
-
-const storedSettings = async (cdp) =>
-  JSON.parse(await ask(cdp, "FS.readFile('/data/settings.json', { encoding: 'utf8' })"));
 
 // Reloads the page and waits for the menu, which a returning player reaches through the
 // tutorial's scene.

@@ -99,7 +99,7 @@ export const playing = (cdp) => until(cdp, 'the level to run', async () => {
 });
 
 // Engine pixels (origin lower-left) to the page's CSS pixels.
-async function toPage(cdp, point) {
+export async function toPage(cdp, point) {
   const canvas = await ask(cdp, `(() => {
     const c = document.getElementById('canvas'), r = c.getBoundingClientRect();
     return { left: r.left, top: r.top, width: r.width, height: r.height, pw: c.width, ph: c.height };
