@@ -286,15 +286,22 @@ void Engine::sweepDestroyed() {
             if (!underAnother && std::find(tops.begin(), tops.end(), o) == tops.end())
                 tops.push_back(o);
         }
+        std::unordered_set<const void*> gone(freed.begin(), freed.end());
         for (Object* top : tops) {
             router_->forget(*top);
             top->visit([&](Object& o) {
+                gone.insert(&o);
                 for (auto& c : o.components_) {
                     finishComponent(*c);
                     freed.insert(c.get());
+                    gone.insert(c.get());
                 }
             });
         }
+        // What the destroyed started on each other while they finished (a tween from an
+        // onDisable, a call from an onDestroy) must not outlive them either.
+        scheduler_.stopAll(freed);
+        tweens_->stopTargets(gone);
         for (Object* top : tops)
             top->detach();  // frees the object and everything under it
 
