@@ -94,10 +94,20 @@ void SkinManagerScript::buySkin() {
         equip(index);
     } else {
         const int price = player->allSkins[static_cast<std::size_t>(index)].coinsToUnlock;
+        const int coins = settings.getInt("Coins", 0);
+        // The skin, its price taken from the coins and the skin worn reach the disk together.
+        platform::DataFolder::Change save(engine().data());
         if (player->totalCoins >= price && saveSkins(index)) {
-            settings.setInt("Coins", settings.getInt("Coins", 0) - price);
-            player->updateCoins(0);
-            equip(index);
+            settings.setInt("Coins", coins - price);
+            settings.setInt("Skin", index);
+            if (save.commit()) {
+                player->updateCoins(0);
+                equip(index);
+            } else {
+                // Nothing reached the disk: the purchase is undone and costs nothing.
+                settings.setInt("Coins", coins);
+                processBoughtSkins();
+            }
         }
     }
     settings.setInt("Skin", player->equippedSkin);

@@ -343,9 +343,7 @@ TEST_F(Tween, NorATimedCallStartedOnADestroyedTreeOutlivesIt) {
          }},
         {"a tween of a child started by an onDestroy",
          [this](platform::Object& tree, OnLeaving& hooks) {
-             hooks.destroyed = [this, &tree] {
-                 tweens().moveLocalY(tree.child(0), 2.0f, 0.5f);
-             };
+             hooks.destroyed = [this, &tree] { tweens().moveLocalY(tree.child(0), 2.0f, 0.5f); };
              engine.destroy(tree);
          }},
         {"a delayed call asked of a component the sweep finished before",

@@ -55,8 +55,9 @@ Engine::Engine(EngineConfig config)
       log_(std::make_unique<Log>(config_.echoLog)),
       resources_(std::make_unique<Resources>(config_.assetsRoot.empty() ? Resources::defaultRoot()
                                                                         : config_.assetsRoot)),
-      data_(std::make_unique<DataFolder>(config_.dataFolder.empty() ? DataFolder::defaultFolder()
-                                                                    : config_.dataFolder)),
+      data_(std::make_unique<DataFolder>(
+          config_.dataFolder.empty() ? DataFolder::defaultFolder() : config_.dataFolder,
+          log_.get())),
       settings_(std::make_unique<Settings>(*data_, *log_)),
       random_(std::make_unique<Random>(seedFrom(config_.seed))),
       links_(std::make_unique<LinkOpener>(*log_)),
