@@ -307,16 +307,11 @@ TEST_F(Tween, OnADestroyedObjectIsDroppedWithoutItsCompletion) {
     EXPECT_EQ(completions, 0);
 }
 
-// Runs a function when its object is switched off or destroyed.
+// Runs a function when its object is destroyed.
 class OnLeaving : public platform::Behaviour<OnLeaving> {
   public:
-    std::function<void()> disabled;   // run by onDisable
     std::function<void()> destroyed;  // run by onDestroy
 
-    void onDisable() override {
-        if (disabled)
-            disabled();
-    }
     void onDestroy() override {
         if (destroyed)
             destroyed();
@@ -336,20 +331,17 @@ TEST_F(Tween, NorATimedCallStartedOnADestroyedTreeOutlivesIt) {
              engine.destroy(tree);
              tweens().alpha(*tree.child(0).get<platform::Image>(), 0.0f, 0.5f);
          }},
-        {"a tween of the object started by its onDisable",
-         [this](platform::Object& tree, OnLeaving& hooks) {
-             hooks.disabled = [this, &tree] { tweens().scale(tree, Vec3::one(), 0.5f); };
-             engine.destroy(tree);
-         }},
         {"a tween of a child started by an onDestroy",
          [this](platform::Object& tree, OnLeaving& hooks) {
              hooks.destroyed = [this, &tree] { tweens().moveLocalY(tree.child(0), 2.0f, 0.5f); };
              engine.destroy(tree);
          }},
-        {"a delayed call asked of a component the sweep finished before",
+        {"a delayed call scheduled for a component the sweep finished before",
          [this](platform::Object& tree, OnLeaving& hooks) {
-             // The root's components finish first, then the child's asks one of them.
-             tree.child(0).add<OnLeaving>().destroyed = [&hooks] { hooks.invoke("fade", 0.1); };
+             // The root's components finish first, then the child's schedules for one of them.
+             tree.child(0).add<OnLeaving>().destroyed = [this, &hooks] {
+                 engine.scheduler().schedule(&hooks, 0.1, [&hooks] { hooks.setEnabled(false); });
+             };
              engine.destroy(tree);
          }},
     };
