@@ -149,6 +149,10 @@ DataFolder::~DataFolder() {
 bool DataFolder::takeLock() {
     if (!lockKey_.empty() || !saving_)
         return saving_;
+    // The page sets this when another tab holds the browser's lock on the saves: there the
+    // file system is the tab's own and flock cannot see the other tab.
+    if (!fromEnvironment("PLUMTREL_DATA_IN_USE").empty())
+        return refuseSaving();
     std::error_code error;
     const auto key = std::filesystem::canonical(folder_, error).string();
     if (error)
@@ -168,8 +172,10 @@ bool DataFolder::takeLock() {
     }
     const bool heldByAnother = errno == EWOULDBLOCK;
     ::close(fd);
-    if (!heldByAnother)
-        return true;
+    return heldByAnother ? refuseSaving() : true;
+}
+
+bool DataFolder::refuseSaving() {
     saving_ = false;
     if (log_ != nullptr) {
         log_->write("the game is open elsewhere on this data folder (" + folder_.string() +

@@ -86,6 +86,7 @@ class DataFolder {
 
   private:
     bool takeLock();
+    bool refuseSaving();
     void finishInterruptedChange();
     bool commitChange();
     bool writeNow(std::string_view name, std::string_view text);
