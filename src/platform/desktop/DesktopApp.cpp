@@ -25,21 +25,25 @@ double secondsBetween(Clock::time_point from, Clock::time_point to) {
 }
 
 // Mean times of the frame's own work (the tick, the drawing until the GPU is done) and of
-// the whole frame (including the swap and any wait for the frame rate).
+// the whole frame (including the swap and any wait for the frame rate), and the slowest tick
+// after the first (a frame that saves, say; the first builds the scene).
 struct FrameTimes {
     int frames = 0;
     double tickSeconds = 0.0;
     double drawSeconds = 0.0;
-    double frameSeconds = 0.0;  // between the starts of consecutive frames
+    double frameSeconds = 0.0;     // between the starts of consecutive frames
+    double slowestTick = 0.0;      // the longest tick, in seconds
+    double slowestTickTime = 0.0;  // the game time at its end
 
     void report(Log& log) const {
         if (frames < 2)
             return;
-        char line[160];
+        char line[200];
         std::snprintf(line, sizeof line,
-                      "frame times: %d frames, tick %.2f ms, draw %.2f ms, whole frame %.2f ms",
+                      "frame times: %d frames, tick %.2f ms, draw %.2f ms, whole frame %.2f ms; "
+                      "slowest tick %.2f ms at %.2f s",
                       frames, 1000.0 * tickSeconds / frames, 1000.0 * drawSeconds / frames,
-                      1000.0 * frameSeconds / (frames - 1));
+                      1000.0 * frameSeconds / (frames - 1), 1000.0 * slowestTick, slowestTickTime);
         log.write(line);
     }
 };
@@ -112,6 +116,10 @@ int App::run() {
             glFinish();  // count the GPU's part of the frame too
         ++times.frames;
         times.tickSeconds += secondsBetween(now, ticked);
+        if (!firstFrame && secondsBetween(now, ticked) > times.slowestTick) {
+            times.slowestTick = secondsBetween(now, ticked);
+            times.slowestTickTime = p.engine.time().time();
+        }
         times.drawSeconds += secondsBetween(ticked, Clock::now());
         if (!p.options.screenshot.empty() &&
             p.engine.time().unscaledTime() - startTime >= p.options.screenshotAfterSeconds) {
