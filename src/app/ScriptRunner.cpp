@@ -455,13 +455,15 @@ void ScriptRunner::dump() {
     // The tutorial: the text on show, the words made, whether the finger runs and the block
     // holds play; null outside the tutorial scene.
     const TutorialManagerScript* tutorial = TutorialManagerScript::instance;
-    state["tutorial"] = tutorial == nullptr
-                            ? nlohmann::json(nullptr)
-                            : nlohmann::json{{"currentText", tutorial->currentText},
-                                             {"text", textOf(tutorial->tutorialText)},
-                                             {"tutValue", tutorial->tutValue},
-                                             {"fingering", tutorial->fingering},
-                                             {"block", tutorial->blocking()}};
+    state["tutorial"] =
+        tutorial == nullptr
+            ? nlohmann::json(nullptr)
+            : nlohmann::json{
+                  {"currentText", tutorial->currentText},
+                  {"text", tutorial->ownInterface != nullptr ? textOf(tutorial->tutorialText) : ""},
+                  {"tutValue", tutorial->tutValue},
+                  {"fingering", tutorial->fingering},
+                  {"block", tutorial->blocking()}};
     state["tutorialPlayed"] = engine_.settings().getInt("tutorialPlayed", 0);
     nlohmann::json log = nlohmann::json::array();
     for (const std::string& line : engine_.log().last(kDumpLogLines))

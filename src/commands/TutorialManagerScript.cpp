@@ -1,6 +1,7 @@
 #include "commands/TutorialManagerScript.hpp"
 
-#include <cmath>  // Required for: std::floor
+#include <cmath>    // Required for: std::floor
+#include <utility>  // Required for: std::exchange
 
 #include "board/Master.hpp"
 #include "board/TextCase.hpp"
@@ -415,8 +416,9 @@ platform::Sequence TutorialManagerScript::SceneSwitch() {
     // The tutorial's board leaves first: the game scene's board, word bar and shuffle button
     // take their places.
     running_ = false;  // the labels and bars go with the board
+    // Its labels (the instruction text, the race display) go with it: ownInterface says so.
     if (ownInterface != nullptr)
-        engine().destroy(*ownInterface);
+        engine().destroy(*std::exchange(ownInterface, nullptr));
     if (justPlayed && startFirstLevel)
         startFirstLevel();
     auto loading = engine().scenes().load("gameScene1", platform::LoadMode::Additive);

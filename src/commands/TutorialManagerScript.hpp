@@ -68,7 +68,8 @@ class TutorialManagerScript : public platform::Behaviour<TutorialManagerScript> 
     // Set by the scene: asks the game scene to start the first level once it is built.
     std::function<void()> startFirstLevel;
     // Set by the scene: the tutorial's own board and display, taken down before the game scene
-    // arrives so that its managers are not mistaken for the game scene's.
+    // arrives so that its managers are not mistaken for the game scene's; null once taken
+    // down, when the labels that lived in it are gone.
     platform::Object* ownInterface = nullptr;
 
     void stopMovingFinger();                // ends the finger demo
