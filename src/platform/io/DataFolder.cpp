@@ -231,15 +231,17 @@ bool DataFolder::commitChange() {
     }
     if (!writeNow(journalName, saveJournal::text(files)))
         return false;
+    // The journal is on the disk: the files follow, with one sync of the folder for them all.
     bool applied = true;
     for (const auto& [name, content] : files)
-        applied = writeNow(name, content) && applied;
+        applied = writeFileAtomically(fileFor(name), content, FolderSync::Later) && applied;
     // A file that could not be replaced keeps the journal, for the next start to finish.
-    if (!applied)
+    if (!syncFolder(folder_) || !applied)
         return false;
+    // The next write's sync of the folder makes the removal durable; a journal that a power
+    // cut brings back before that only writes the same texts again.
     std::error_code error;
     std::filesystem::remove(fileFor(journalName), error);
-    syncFolder(folder_);
     notifyWritten();
     return !error;
 }
@@ -360,7 +362,8 @@ std::optional<std::filesystem::path> DataFolder::keepCopy(std::string_view name,
     return std::nullopt;
 }
 
-bool writeFileAtomically(const std::filesystem::path& file, std::string_view text) {
+bool writeFileAtomically(const std::filesystem::path& file, std::string_view text,
+                         FolderSync sync) {
     const auto folder = file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
     const auto temporary = temporaryFileFor(file);
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
@@ -373,7 +376,7 @@ bool writeFileAtomically(const std::filesystem::path& file, std::string_view tex
         ::unlink(temporary.c_str());
         return false;
     }
-    return syncFolder(folder);
+    return sync == FolderSync::Later || syncFolder(folder);
 }
 
 }  // namespace platform

@@ -101,7 +101,10 @@ class DataFolder {
     std::map<std::string, std::string, std::less<>> held_;  // texts a change holds back
 };
 
-// Atomically replaces `file` with `text` (temp file, flush, fsync, rename, fsync folder).
-bool writeFileAtomically(const std::filesystem::path& file, std::string_view text);
+// Atomically replaces `file` with `text` (temp file, flush, fsync, rename, fsync folder). A
+// caller that replaces several files of one folder may sync the folder once after the last.
+enum class FolderSync { After, Later };
+bool writeFileAtomically(const std::filesystem::path& file, std::string_view text,
+                         FolderSync sync = FolderSync::After);
 
 }  // namespace platform
