@@ -55,7 +55,7 @@ asan() {
 monkey() {
     echo "== the monkey on the sanitizer build"
     [ -x build-asan/plumtrel ] || { echo "monkey: no build-asan/plumtrel, run asan first" >&2; exit 1; }
-    python3 tools/monkey.py build-asan/plumtrel --seeds 1-24 --steps 250 --jobs 2 \
+    python3 tools/monkey.py build-asan/plumtrel --seeds 1-40 --steps 250 --jobs 2 \
         --work build-asan/monkey
 }
 
