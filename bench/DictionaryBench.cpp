@@ -138,6 +138,19 @@ void BM_LoadPackagedDictionary(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadPackagedDictionary)->Unit(benchmark::kMillisecond);
 
+// The next scene's board asking for the same lists: recognised as held, nothing read.
+void BM_LoadPackagedDictionaryAgain(benchmark::State& state) {
+    installPackagedServices();
+    const auto letters = alphabet();
+    wordCheck::setLanguage(letters);
+    for (auto _ : state) {
+        wordCheck::setLanguageUnlessHeld(letters);
+        benchmark::DoNotOptimize(wordCheck::wordList.size());
+    }
+    state.counters["words"] = static_cast<double>(wordCheck::wordList.size());
+}
+BENCHMARK(BM_LoadPackagedDictionaryAgain)->Unit(benchmark::kMillisecond);
+
 // The web page's load: the packed form, read and decoded into a fresh set.
 void BM_LoadPackedDictionary(benchmark::State& state) {
     installPackagedServices();

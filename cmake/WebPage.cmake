@@ -6,25 +6,25 @@ add_library(plumtrel_screen STATIC ${GLES_SOURCES} ${WEB_SOURCES}
                                    src/platform/openal/OpenAlBackend.cpp)
 target_include_directories(plumtrel_screen SYSTEM PRIVATE ${PLUMTREL_WEB_HEADERS})
 
-# The page's data: the folders of assets/ that the game reads, from /assets (the common-words
+# The page's data: the files of assets/ that the game reads, from /assets (the common-words
 # list is the autoplayer's, not the game's). Of the dictionary only the packed form and its
-# licence go: it compresses to about 60% of the 26 per-letter lists, and the game reads it when
-# they are absent.
+# licence go: it brotlis to 55% of the 26 per-letter lists, and the game reads it when they are
+# absent. Of the font only its baked atlas and licence go: the game takes the atlas unchecked
+# when the font file is absent, which keeps 56 kB (brotli) off the download.
 set(PLUMTREL_WEB_ASSETS ${CMAKE_CURRENT_SOURCE_DIR}/assets)
-set(PLUMTREL_WEB_PRELOADS)
-set(PLUMTREL_WEB_ASSET_FILES)
-foreach(folder fonts tuning)
-    list(APPEND PLUMTREL_WEB_PRELOADS "SHELL:--preload-file ${PLUMTREL_WEB_ASSETS}/${folder}@/assets/${folder}")
-    file(GLOB_RECURSE files CONFIGURE_DEPENDS ${PLUMTREL_WEB_ASSETS}/${folder}/*)
-    list(APPEND PLUMTREL_WEB_ASSET_FILES ${files})
-endforeach()
-foreach(file Dictionary/packed.txt Dictionary/SCOWL-LICENSE.txt)
+set(PLUMTREL_WEB_PRELOADS "SHELL:--preload-file ${PLUMTREL_WEB_ASSETS}/tuning@/assets/tuning")
+file(GLOB_RECURSE PLUMTREL_WEB_ASSET_FILES CONFIGURE_DEPENDS ${PLUMTREL_WEB_ASSETS}/tuning/*)
+foreach(file Dictionary/packed.txt Dictionary/SCOWL-LICENSE.txt fonts/Comfortaa-Bold.atlas.png
+             fonts/Comfortaa-Bold.atlas.json fonts/Comfortaa-OFL.txt)
     list(APPEND PLUMTREL_WEB_PRELOADS "SHELL:--preload-file ${PLUMTREL_WEB_ASSETS}/${file}@/assets/${file}")
     list(APPEND PLUMTREL_WEB_ASSET_FILES ${PLUMTREL_WEB_ASSETS}/${file})
 endforeach()
 
+# The smaller allocator (3 kB less brotli), and a loader that only knows the browser and its
+# TextDecoder (1 kB less).
 set_target_properties(plumtrel PROPERTIES SUFFIX ".js")
 target_link_options(plumtrel PRIVATE
+    -sMALLOC=emmalloc -sENVIRONMENT=web -sTEXTDECODER=2
     -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2
     -lopenal -lidbfs.js
     -sALLOW_MEMORY_GROWTH=1

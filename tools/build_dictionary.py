@@ -8,9 +8,9 @@ carry only those letters), and writes each word, sorted and once, into the file 
 letter with LF line ends. Also copies SCOWL's copyright notice next to the lists.
 
 Then packs the 26 lists into assets/Dictionary/packed.txt, the form the web page downloads: all
-words sorted, one a line, each written as one digit (the length of the prefix it shares with the
-word before it, at most 9) followed by the rest of the word. With --pack-only it packs the
-committed lists without SCOWL.
+words sorted and written back to back, each as one count character (how many letters to drop
+from the end of the word before it, "!" for none, "\"" for one, up to "`" for 63) followed by the
+letters it adds. With --pack-only it packs the committed lists without SCOWL.
 
 The generated files are committed, so building the game never needs SCOWL installed; run this
 only to refresh them (Debian package `scowl`).
@@ -30,7 +30,8 @@ LIST_KINDS = ("american-words", "english-words")
 SIZES = (10, 20, 35, 40, 50, 55, 60, 70)
 PLAYABLE_WORD = re.compile(r"[a-z]+")
 PACKED_FILE = "packed.txt"
-LONGEST_SHARED_PREFIX = 9  # one decimal digit
+FIRST_COUNT = ord("!")  # the count character of "drop no letter"
+LONGEST_WORD = ord("`") - FIRST_COUNT  # the largest count, so that counts never read as a-z
 
 
 def source_lists(scowl_dir: pathlib.Path) -> list[pathlib.Path]:
@@ -74,22 +75,29 @@ def read_letter_files(folder: pathlib.Path) -> list[str]:
 
 
 def shared_prefix(a: str, b: str) -> int:
-    """How many leading characters `a` and `b` share, at most LONGEST_SHARED_PREFIX."""
+    """How many leading characters `a` and `b` share."""
     length = 0
-    while length < min(len(a), len(b), LONGEST_SHARED_PREFIX) and a[length] == b[length]:
+    while length < min(len(a), len(b)) and a[length] == b[length]:
         length += 1
     return length
 
 
 def write_packed_file(words: list[str], out: pathlib.Path) -> int:
-    """Writes the sorted, front-coded form of `words`; returns its size in bytes."""
-    lines = []
+    """Writes the sorted, front-coded form of `words`; returns its size in bytes.
+
+    Counting the letters dropped rather than those kept, and leaving out line ends, brotlis to
+    140 kB where one kept-prefix digit per line took 158 kB (a word graph with shared suffixes
+    took 153 kB): the counts of sorted neighbours repeat more often than their prefixes do.
+    """
+    entries = []
     previous = ""
     for word in sorted(set(words)):
+        if len(word) > LONGEST_WORD:
+            raise ValueError(f"{word} is longer than the packed form's {LONGEST_WORD} letters")
         prefix = shared_prefix(previous, word)
-        lines.append(f"{prefix}{word[prefix:]}\n")
+        entries.append(chr(FIRST_COUNT + len(previous) - prefix) + word[prefix:])
         previous = word
-    data = "".join(lines).encode("ascii")
+    data = "".join(entries).encode("ascii")
     (out / PACKED_FILE).write_bytes(data)
     return len(data)
 

@@ -13,7 +13,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-tools/install-deps.sh
 source tools/sanitizer-options.sh
 
 format() {
@@ -70,12 +69,31 @@ web() {
     tools/web-test.sh
 }
 
+# The package groups of tools/install-deps.sh that each stage needs.
+declare -A stageGroups=(
+    [format]="format"
+    [suite]="build window tests xvfb"
+    [asan]="build window tests xvfb sanitizers"
+    [monkey]="build tests sanitizers"
+    [fuzz]="build tests sanitizers"
+    [web]="build web browser"
+)
+
 stages=("$@")
 [ ${#stages[@]} -gt 0 ] || stages=(format suite asan monkey fuzz web)
+groups=()
 for stage in "${stages[@]}"; do
-    case "$stage" in
-        format | suite | asan | monkey | fuzz | web) "$stage" ;;
-        *) echo "unknown stage: $stage (format, suite, asan, monkey, fuzz or web)" >&2; exit 2 ;;
-    esac
+    if [ -z "${stageGroups[$stage]:-}" ]; then
+        echo "unknown stage: $stage (format, suite, asan, monkey, fuzz or web)" >&2
+        exit 2
+    fi
+    read -ra needed <<< "${stageGroups[$stage]}"
+    groups+=("${needed[@]}")
+done
+# Everything the stages need, installed before the first of them: a later stage never stops
+# to ask for a password, and a failed download shows in the first minute, not the last.
+tools/install-deps.sh "${groups[@]}"
+for stage in "${stages[@]}"; do
+    "$stage"
 done
 echo "all stages passed: ${stages[*]}"

@@ -1,16 +1,16 @@
 #!/usr/bin/env bash
-# Builds the web page and plays it in headless Chromium as a phone (tests/web/). Installs
-# Chromium, Node and playwright-core (from the npm registry, as locked) when they are missing;
+# Builds the web page and plays it in headless Chromium as a phone (tests/web/): the game, then
+# the app around it (offline, updates, headers) and an audit of the page. Installs
+# Chromium, Node, playwright-core and Lighthouse (from the npm registry, as locked) when missing;
 # Playwright never downloads a browser of its own.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-tools/install-deps.sh chromium nodejs
-# Debian packs npm apart from nodejs; other builds of nodejs bring their own.
-command -v npm > /dev/null || tools/install-deps.sh npm
+tools/install-deps.sh build web browser
 tools/web.sh --build-only
-if [ ! -d tests/web/node_modules/playwright-core ]; then
-    (cd tests/web && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund --silent)
-fi
 echo "== browser test"
 node tests/web/browser-test.mjs build-web --screenshot build-web/browser-test.png
+echo "== app test (offline play, saves, a new version, the server's headers)"
+node tests/web/app-test.mjs build-web
+echo "== audit (Lighthouse as a phone: accessibility, best practices, console)"
+node tests/web/audit.mjs build-web

@@ -91,6 +91,8 @@ int runHeadless(platform::Engine& engine, const Options& options) {
 
 int runInWindow(platform::Engine& engine, const Options& options) {
     platform::WindowOptions window;
+    window.width = options.windowWidth;
+    window.height = options.windowHeight;
     ScriptRunner::LineSource lines;
     if (!options.script.empty()) {
         auto opened = openScript(options.script);
@@ -130,7 +132,11 @@ int runInWindow(platform::Engine& engine, const Options& options) {
             return reportScriptError(*runner);
         return status;
     } catch (const std::runtime_error& error) {
-        std::cerr << "plumtrel: no window (" << error.what() << ")\n";
+        std::cerr << "plumtrel: no window (" << error.what() << ")\n"
+                  << "plumtrel: without a display, --headless plays without a window "
+                     "(--script FILE drives it),\n"
+                  << "plumtrel: and xvfb-run -a plumtrel ... gives the window a virtual display "
+                     "(--screenshot FILE --after SECONDS takes a picture)\n";
         return 1;
     }
 }
@@ -151,8 +157,11 @@ int runGame(const Options& options) {
     if (options.headless)
         engine.links().recordInsteadOfOpening();  // nobody is there to see a browser
     startup.lap("engine");
-    if (!options.headless)
+    if (options.headless) {
+        engine.audio().makeClipsWhenNeeded();  // nothing is heard: no music is made
+    } else {
         engine.audio().makeClipsInBackground();  // the window's first frame does not wait
+    }
     addSounds(engine);
     startup.lap("sounds");
     addGameScenes(engine, options.level, options.tutorial);

@@ -9,7 +9,7 @@ namespace plumtrel {
 const char* const kUsage =
     "usage: plumtrel [--level N] [--seed S] [--headless] [--script FILE]\n"
     "                [--screenshot FILE [--after SECONDS]] [--dev-keys] [--frame-times]\n"
-    "                [--services FILE] [--tutorial]\n"
+    "                [--services FILE] [--tutorial] [--window WxH]\n"
     "                [--startup-time]\n"
     "  --level N        start level N (1 to 80) at once instead of opening on the menu\n"
     "  --tutorial       run the tutorial, even when it was played\n"
@@ -22,7 +22,9 @@ const char* const kUsage =
     "  --frame-times    report the window's mean frame times when it closes\n"
     "  --services FILE  read the SDK keys and durations from FILE instead of the packaged\n"
     "                   tuning/services.json (an empty adAppKey switches the ads off)\n"
-    "  --startup-time   report where the time to the first frame went, then exit\n";
+    "  --startup-time   report where the time to the first frame went, then exit\n"
+    "  --window WxH     open the window W x H screen coordinates large (540x960 unless\n"
+    "                   given), such as 390x844 for the shape of a tall phone\n";
 
 namespace {
 
@@ -32,6 +34,22 @@ bool parse(const std::string& text, Number& value) {
     const char* end = text.data() + text.size();
     auto [stop, error] = std::from_chars(text.data(), end, value);
     return error == std::errc() && stop == end;
+}
+
+// "WIDTHxHEIGHT", each side a whole number from 1 to kLargestWindow.
+bool parseWindowSize(const std::string& text, int& width, int& height) {
+    constexpr int kLargestWindow = 16384;
+    const std::size_t by = text.find('x');
+    if (by == std::string::npos)
+        return false;
+    int w = 0, h = 0;
+    if (!parse(text.substr(0, by), w) || !parse(text.substr(by + 1), h))
+        return false;
+    if (w < 1 || h < 1 || w > kLargestWindow || h > kLargestWindow)
+        return false;
+    width = w;
+    height = h;
+    return true;
 }
 
 }  // namespace
@@ -100,6 +118,14 @@ std::optional<Options> parseOptions(const std::vector<std::string>& arguments, s
                 return std::nullopt;
             }
             options.after = *seconds;
+        } else if (flag == "--window") {
+            const std::string* v = value();
+            if (v == nullptr)
+                return std::nullopt;
+            if (!parseWindowSize(*v, options.windowWidth, options.windowHeight)) {
+                error = "--window takes a size such as 390x844: " + *v;
+                return std::nullopt;
+            }
         } else {
             error = "unknown option " + flag;
             return std::nullopt;

@@ -19,7 +19,9 @@ struct Options {
     std::string services;          // SDK keys and durations instead of the packaged file
     bool startupTime = false;      // report where the time to the first frame went, then exit
     bool tutorial = false;         // run the tutorial even when it was played
-    bool help = false;             // print the usage and exit
+    int windowWidth = 540;         // the desktop window's size in screen coordinates
+    int windowHeight = 960;
+    bool help = false;  // print the usage and exit
 };
 
 // Reads the arguments (without the program name); an error says what was wrong.

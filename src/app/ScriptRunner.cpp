@@ -1,9 +1,11 @@
 #include "app/ScriptRunner.hpp"
 
 #include <algorithm>  // Required for: std::find
-#include <cmath>      // Required for: std::lround, std::round
+#include <cmath>      // Required for: std::abs, std::lround, std::round
+#include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -11,6 +13,7 @@
 #include "board/Master.hpp"
 #include "commands/GUI_Btns.hpp"
 #include "commands/TutorialManagerScript.hpp"
+#include "platform/audio/Audio.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/Object.hpp"
 #include "platform/core/Scene.hpp"
@@ -23,10 +26,11 @@
 #include "platform/sdk/Sdks.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/DragGesture.hpp"
-#include "platform/ui/Graphic.hpp"
 #include "platform/ui/Layout.hpp"
+#include "platform/ui/PointerRouter.hpp"
 #include "platform/ui/Text.hpp"
 #include "platform/world/Rigidbody.hpp"
+#include "progress/Coins.hpp"
 #include "progress/PlayerScript.hpp"
 #include "progress/SkinManagerScript.hpp"
 #include "race/AudioManagerScript.hpp"
@@ -54,6 +58,15 @@ std::optional<platform::Key> keyNamed(const std::string& name) {
         return static_cast<platform::Key>(static_cast<int>(platform::Key::A) + (name[0] - 'a'));
     }
     return std::nullopt;
+}
+
+// A decimal number that the game's float coordinates can hold; larger ones would turn into
+// infinities on the way to the screen.
+std::optional<double> floatNumber(std::string_view text) {
+    auto number = platform::parseDecimal(text);
+    if (!number || std::abs(*number) > std::numeric_limits<float>::max())
+        return std::nullopt;
+    return number;
 }
 
 // Rounded to hundredths, as a double so that the JSON shows 366.91 rather than float noise.
@@ -95,27 +108,51 @@ std::string screenShown() {
     return endcard != nullptr && endcard->levelEnded ? "result" : "level";
 }
 
-// The buttons a press would work: on, interactable, catching presses and not shrunk away.
-nlohmann::json pressableButtons(platform::Engine& engine) {
-    nlohmann::json names = nlohmann::json::array();
+// Where the game is, as the screens' phase has it; "tutorial" in the tutorial's own scene.
+std::string phaseShown() {
+    if (const UIManagerScript* screens = UIManagerScript::instance)
+        return GamePhase::nameOf(screens->phase.current());
+    return TutorialManagerScript::instance != nullptr ? GamePhase::nameOf(Phase::Tutorial) : "";
+}
+
+// Calls `visit` with each button a press would work: on, interactable, catching presses, not
+// shrunk away, and the first thing a press on its centre reaches, so that nothing laid over it
+// (a cover, a panel's backdrop) takes the press instead.
+template <class Visit>
+void forEachPressableButton(platform::Engine& engine, Visit visit) {
     for (platform::Object* root : engine.roots()) {
-        root->visit([&names](platform::Object& object) {
+        root->visit([&visit, &engine](platform::Object& object) {
             const auto* button = object.get<platform::Button>();
             if (button == nullptr || !button->interactable || !object.activeInHierarchy())
                 return;
             const platform::Vec3 scale = object.lossyScale();
             if (scale.x == 0.0f || scale.y == 0.0f)
                 return;
-            for (const auto& component : object.components()) {
-                const auto* graphic = dynamic_cast<const platform::Graphic*>(component.get());
-                if (graphic != nullptr && graphic->raycastTarget) {
-                    names.push_back(object.name());
-                    return;
-                }
-            }
+            const platform::Vec2 centre = platform::layout::screenCenter(object, engine.screen());
+            if (engine.pointerRouter().pressableAt(centre) == &object)
+                visit(object);
         });
     }
+}
+
+nlohmann::json pressableButtons(platform::Engine& engine) {
+    nlohmann::json names = nlohmann::json::array();
+    forEachPressableButton(engine,
+                           [&names](platform::Object& object) { names.push_back(object.name()); });
     return names;
+}
+
+// Where each pressable button is on the screen (pixels, origin lower-left), by name, for drivers
+// that press a real pointer there, such as the browser test; the first of a name counts.
+nlohmann::json buttonPlaces(platform::Engine& engine) {
+    nlohmann::json places = nlohmann::json::object();
+    forEachPressableButton(engine, [&](platform::Object& object) {
+        if (places.contains(object.name()))
+            return;
+        const platform::Vec2 at = platform::layout::screenCenter(object, engine.screen());
+        places[object.name()] = {{"x", hundredths(at.x)}, {"y", hundredths(at.y)}};
+    });
+    return places;
 }
 
 nlohmann::json boxValues() {
@@ -140,6 +177,10 @@ ScriptRunner::ScriptRunner(platform::Engine& engine, LineSource lines, std::ostr
     : engine_(engine), lines_(std::move(lines)), out_(out), screenshot_(std::move(screenshot)) {}
 
 std::optional<std::vector<std::string>> ScriptRunner::readLines(const std::string& path) {
+    // A folder opens as a stream that reads nothing, which would pass for an empty script.
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error))
+        return std::nullopt;
     std::ifstream in(path);
     if (!in)
         return std::nullopt;
@@ -259,12 +300,14 @@ void ScriptRunner::startLine(const std::string& text) {
         parts >> seconds;
         if (parts >> extra)
             return fail("drag takes an object, DX, DY and seconds: " + argument);
-        auto x = platform::parseDecimal(dx), y = platform::parseDecimal(dy);
+        auto x = floatNumber(dx), y = floatNumber(dy);
         auto time = platform::parseDecimal(seconds);
         if (!x || !y)
             return fail("not a distance: " + (x ? dy : dx));
         if (!time || *time < 0)
             return fail("not a number of seconds: " + seconds);
+        if (*time * kFramesPerSecond > kLongestWait)
+            return fail("too long a drag, at most a day: " + seconds);
         platform::Object* target = engine_.find(name);
         if (target == nullptr)
             return fail("no active object named " + name);
@@ -292,7 +335,8 @@ void ScriptRunner::startLine(const std::string& text) {
             return;
         if (Master::master == nullptr)
             return fail("there is no board to take the command");
-        Master::master->GUIstuff(argument);
+        if (!Master::master->GUIstuff(argument))
+            return fail("unknown board command: " + argument);
     } else if (verb == "dump") {
         if (!argument.empty())
             return fail("dump takes no argument");
@@ -410,13 +454,16 @@ void ScriptRunner::dump() {
     state["distanceLeft"] = hundredths(distanceLeft);
     state["stars"] = EndcardScript::instance != nullptr ? EndcardScript::instance->stars : 0;
     state["coinsLevel"] = board != nullptr ? board->currentCoins : 0;
-    state["coinsTotal"] = engine_.settings().getInt("Coins", 0);
+    state["coinsTotal"] = storedCoins(engine_.settings());
     const UIManagerScript* screens = UIManagerScript::instance;
     const PlayerScript* player = PlayerScript::instance;
     state["screen"] = screenShown();
+    state["phase"] = phaseShown();
+    state["phaseAtRest"] = screens == nullptr || screens->phase.atRest();
     state["countdown"] = screens != nullptr ? textOf(screens->timer) : "";
     state["completeText"] = screens != nullptr ? textOf(screens->completeText) : "";
     state["buttons"] = pressableButtons(engine_);
+    state["buttonPlaces"] = buttonPlaces(engine_);
     state["stats"] = boxValues();
     state["selectedLevel"] = player != nullptr ? player->selectedLevel : 0;
     state["selectedWorld"] = player != nullptr ? player->selectedWorld : 0;
@@ -452,18 +499,17 @@ void ScriptRunner::dump() {
             ? textOf(skins->buyButton->child(1).get<platform::Text>())
             : "";
     state["muted"] = AudioManagerScript::instance != nullptr && AudioManagerScript::instance->muted;
+    state["sounds"] = engine_.audio().plays();
     // The tutorial: the text on show, the words made, whether the finger runs and the block
     // holds play; null outside the tutorial scene.
     const TutorialManagerScript* tutorial = TutorialManagerScript::instance;
-    state["tutorial"] =
-        tutorial == nullptr
-            ? nlohmann::json(nullptr)
-            : nlohmann::json{
-                  {"currentText", tutorial->currentText},
-                  {"text", tutorial->ownInterface != nullptr ? textOf(tutorial->tutorialText) : ""},
-                  {"tutValue", tutorial->tutValue},
-                  {"fingering", tutorial->fingering},
-                  {"block", tutorial->blocking()}};
+    state["tutorial"] = tutorial == nullptr
+                            ? nlohmann::json(nullptr)
+                            : nlohmann::json{{"currentText", tutorial->currentText},
+                                             {"text", textOf(tutorial->tutorialText)},
+                                             {"tutValue", tutorial->tutValue},
+                                             {"fingering", tutorial->fingering},
+                                             {"block", tutorial->blocking()}};
     state["tutorialPlayed"] = engine_.settings().getInt("tutorialPlayed", 0);
     nlohmann::json log = nlohmann::json::array();
     for (const std::string& line : engine_.log().last(kDumpLogLines))

@@ -24,7 +24,6 @@
 #include "platform/world/Rigidbody.hpp"
 #include "race/AnimationManagerScript.hpp"
 #include "race/AudioManagerScript.hpp"
-#include "race/SoundSources.hpp"
 #include "screens/BackButtonManagerScript.hpp"
 #include "screens/CanvasScalerScript.hpp"
 #include "screens/ScreenParts.hpp"
@@ -58,6 +57,18 @@ const std::vector<std::string> kTexts = {
     "",
 };
 
+// The texts above that name letters of the hand, and what they say once the hand has other
+// letters: a shuffle during the finger's demonstration, or refills that took CRATE's away.
+const std::vector<TutorialManagerScript::WordAsked> kWordsAsked = {
+    {1, "cat", "Drag across three letters that make a word, then let go.", true},
+    {4, "crate", "Longer words give bigger boosts. Try a longer one!", false},
+};
+
+// Board-area heights of the instruction text and of the hint under it: both clear of the word
+// bar (its top at 555) and of the pointer under the bird.
+constexpr float kInstructionRow = 660.0f;
+constexpr float kHintRow = 580.0f;
+
 void addMesh(platform::Engine& engine, Object& object, std::string mesh, std::string material,
              Color color) {
     auto& renderer = object.add<platform::MeshRenderer>();
@@ -84,9 +95,7 @@ void buildSurvivors(platform::Engine& engine) {
     Object& back = engine.create("BackButton");
     back.add<GUI_Btns>();
     back.add<BackButtonManagerScript>();
-    auto& audio = engine.create("AudioManager").add<AudioManagerScript>();
-    if (AudioManagerScript::instance == &audio)
-        addSoundSources(engine, audio);
+    engine.create("AudioManager").add<AudioManagerScript>();
     engine.create("Ads").add<AdScript>();
 }
 
@@ -158,6 +167,8 @@ void bindBoard(platform::Engine& engine, const BoardParts& board, TutorialManage
         tutorial.letters.push_back(&board.tiles[i]->object());
     tutorial.currentWord = board.master.wordPrev;
     tutorial.tutorialText = board.master.tutorialText;
+    tutorial.tutorialText->object().setAnchoredPosition({0.0f, kInstructionRow});
+    tutorial.tutorialText->object().rect()->sizeDelta = {1000.0f, 110.0f};
     tutorial.tutorialText->text = kTexts.front();
     tutorial.tutorialText->setAlpha(0.0f);
 
@@ -168,8 +179,8 @@ void bindBoard(platform::Engine& engine, const BoardParts& board, TutorialManage
     tutorial.finger = &tip;
 
     tutorial.undoButtonText =
-        &label(board.area, "TutorialHint", {0.0f, 560.0f}, {1000.0f, 70.0f},
-               "Stuck? SHUFFLE deals new letters.", 36.0f, palette::softWhite);
+        &label(board.area, "TutorialHint", {0.0f, kHintRow}, {1000.0f, 40.0f},
+               "Stuck? SHUFFLE deals new letters.", 34.0f, palette::softWhite);
 }
 
 // The race display: seconds left, metres to go, the progress and clock bars and the arrows
@@ -236,6 +247,7 @@ void buildTutorialScene(platform::Engine& engine, const TutorialSetup& setup) {
     // After the board, whose start-up leaves tutorial mode off: the tutorial switches it on.
     auto& tutorial = engine.create("Tutorial").add<TutorialManagerScript>();
     tutorial.nextText = kTexts;
+    tutorial.wordsAsked = kWordsAsked;
     tutorial.alwaysRun = setup.alwaysRun;
     tutorial.startFirstLevel = setup.startFirstLevel;
     tutorial.ownInterface = &canvas;

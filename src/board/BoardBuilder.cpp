@@ -13,6 +13,7 @@
 #include "board/TileRing.hpp"
 #include "board/WordBox.hpp"
 #include "board/WordBoxCorner.hpp"
+#include "commands/GUI_Btns.hpp"
 #include "platform/core/Object.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Image.hpp"
@@ -285,10 +286,8 @@ ShuffleButtonScript& buildShuffleButton(Object& area) {
     constexpr float kDiameter = 170.0f;
     Object& button = circleButton(area, "ShuffleButton", {405.0f, -545.0f}, kDiameter,
                                   palette::shuffle, "SHUFFLE", 28.0f);
-    button.add<platform::Button>().onClick = [] {
-        if (Master::master != nullptr)
-            Master::master->newLettersButton();
-    };
+    auto& commands = button.add<GUI_Btns>();
+    button.add<platform::Button>().onClick = [&commands] { commands.reshuffle(); };
     Object& pulse = element(button, "ShufflePulse", {}, {kDiameter, kDiameter});
     ShuffleButtonScript& reminder = button.add<ShuffleButtonScript>();
     reminder.shuffleButton = button.get<Image>();
@@ -335,10 +334,8 @@ BoardParts buildBoard(Object& canvas) {
 
     Object& checkButton =
         circleButton(area, "CheckButton", kBoardCentre, 210.0f, palette::check, "CHECK", 44.0f);
-    checkButton.add<platform::Button>().onClick = [] {
-        if (Master::master != nullptr)
-            Master::master->GUIstuff("check");
-    };
+    auto& commands = checkButton.add<GUI_Btns>();
+    checkButton.add<platform::Button>().onClick = [&commands] { commands.check(); };
     master.checkButton = &checkButton;
 
     WordBox& wordBox = buildWordBar(area, master);

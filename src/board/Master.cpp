@@ -11,6 +11,7 @@
 #include "platform/core/Engine.hpp"
 #include "platform/core/Object.hpp"
 #include "platform/core/SceneManager.hpp"
+#include "platform/io/Device.hpp"
 #include "platform/io/LinkOpener.hpp"
 #include "platform/io/Log.hpp"
 #include "platform/tween/Tweens.hpp"
@@ -39,13 +40,14 @@ void Master::start() {
     std::vector<std::string> alphabet;
     for (char c = 'a'; c <= 'z'; ++c)
         alphabet.emplace_back(1, c);
-    wordCheck::setLanguage(alphabet);
+    wordCheck::setLanguageUnlessHeld(alphabet);
     SaveManager::Load();
     tutorialOn = false;
     engine().links().allow(discordInvite);
 }
 
 void Master::update() {
+    engine().device().keepScreenAwake(levelStarted);  // the screen stays on through a level
     for (char typed : engine().input().typed()) {
         if (std::isalpha(static_cast<unsigned char>(typed))) {
             pickTypedLetter(static_cast<char>(std::tolower(static_cast<unsigned char>(typed))));
@@ -76,19 +78,25 @@ void Master::onPointerUp(const platform::PointerEvent&) {
     GUIstuff("check");
 }
 
+void Master::onApplicationPause(bool paused) {
+    if (paused && levelStarted)
+        saveRecords();
+}
+
 void Master::onDestroy() {
+    engine().device().keepScreenAwake(false);
     if (master == this)
         master = nullptr;
 }
 
 // ---- Commands -------------------------------------------------------------------------------
 
-void Master::GUIstuff(std::string_view type) {
+bool Master::GUIstuff(std::string_view type) {
     if (type == "birdPower") {
         // The boost is part of play: it never pushes a bird whose run is over or waiting at
         // the out-of-time offer.
         if (!playOpen())
-            return;
+            return true;
         if (LevelManagerScript* course = LevelManagerScript::instance) {
             startSequence(course->speedBoost(5), *course);
         }
@@ -110,7 +118,7 @@ void Master::GUIstuff(std::string_view type) {
         // Like a typed backspace, it waits for the verdict: the word being checked is the
         // list of tiles that get new letters.
         if (boxes.empty() || didCheck)
-            return;
+            return true;
         undo();
         if (WordBox* bar = WordBox::wordBox)
             bar->shrink();
@@ -128,7 +136,10 @@ void Master::GUIstuff(std::string_view type) {
         startGame();
     } else if (type == "back") {
         engine().scenes().load(0, platform::LoadMode::Single);
+    } else {
+        return false;
     }
+    return true;
 }
 
 void Master::startGame() {
@@ -168,7 +179,7 @@ void Master::GameOver() {
     engine().log().write("GAME OVER");
     saveRecords();
     if (course != nullptr)
-        startSequence(course->fadeOutSequence(), *course);
+        course->startFinish();
 }
 
 void Master::saveRecords() {

@@ -99,7 +99,9 @@ class Master : public platform::Behaviour<Master> {
 
     // Board controller.
     void startGame();
-    void GUIstuff(std::string_view type);
+    // Runs the button command `type` ("check", "backspace", "birdPower", "next", "menu",
+    // "discord", "restartButton", "play", "back"); false for a name it does not know.
+    bool GUIstuff(std::string_view type);
     void GameOver();
     void restart();
     void restartProcess();
@@ -137,7 +139,8 @@ class Master : public platform::Behaviour<Master> {
     // Accepts the bag entry at `temp` for the hand, or returns false to have it drawn again.
     bool getLetter(int temp);
     void removeLetter(const std::string& toRemove);
-    void newLettersButton();
+    // A new hand, when play is open; false when the shuffle was not taken.
+    bool newLettersButton();
     void clearAllLetterTilesNext();
 
     // Word building and scoring.
@@ -148,7 +151,8 @@ class Master : public platform::Behaviour<Master> {
     void SeeWord();
     void checkWord();
     void setInfo(const std::vector<int>& pts, const std::vector<std::string>& ltrs, int bonus);
-    platform::Sequence scoreBonusPlay();
+    // The time pop-up: "+" and the whole seconds the clock gained; nothing when it gained none.
+    platform::Sequence scoreBonusPlay(int secondsGained = 5);
     platform::Sequence coinBonusPlay();
     void clearGreen();
 
@@ -162,6 +166,8 @@ class Master : public platform::Behaviour<Master> {
     void start() override;
     void update() override;
     void onDestroy() override;
+    // A phone may end a paused app without a word: a run under way keeps its records first.
+    void onApplicationPause(bool paused) override;
     bool receive(std::string_view message) override;
     bool handlesPointer() const override { return true; }
     void onPointerUp(const platform::PointerEvent& event) override;

@@ -15,6 +15,7 @@
 #include "platform/ui/Text.hpp"
 #include "progress/PlayerScript.hpp"
 #include "race/AnimationManagerScript.hpp"
+#include "race/AudioManagerScript.hpp"
 #include "race/LevelManagerScript.hpp"
 
 namespace plumtrel {
@@ -234,14 +235,17 @@ void Master::removeLetter(const std::string& toRemove) {
         wCount = 0;
 }
 
-void Master::newLettersButton() {
+bool Master::newLettersButton() {
     if (!playOpen())
-        return;
+        return false;
     if (AnimationManagerScript* fades = AnimationManagerScript::instance)
         fades->fadeOut();
+    if (AudioManagerScript* audio = AudioManagerScript::instance)
+        audio->playShuffle();
     clearAllLetterTilesNext();
     if (tutorialOn)
         startTileFadeIn();
+    return true;
 }
 
 void Master::clearAllLetterTilesNext() {

@@ -1,6 +1,7 @@
 // Building, checking and scoring words.
 #include <algorithm>  // Required for: std::find, std::max
 #include <charconv>   // Required for: std::from_chars
+#include <cmath>      // Required for: std::floor
 #include <numeric>    // Required for: std::accumulate
 #include <string_view>
 
@@ -55,6 +56,12 @@ int shownNumber(const platform::Text* label) {
     int number = 0;
     std::from_chars(text.data(), text.data() + text.size(), number);
     return number;
+}
+
+// The whole seconds the clock's read-out gains from `before` to `after`: the clock stops at its
+// starting value, so a time tile near the top gains less than its 5 s, or nothing.
+int shownSecondsGained(float before, float after) {
+    return static_cast<int>(std::floor(after) - std::floor(before));
 }
 
 // Length bonus per currLevel: 3 for 5 to 8 letters, 10 for 9, none otherwise.
@@ -268,11 +275,14 @@ void Master::scoreWord() {
 void Master::payOutSpecialTile(LetterBox& box) {
     platform::Object& tile = box.object();
     if (box.isTime) {
+        int gained = static_cast<int>(kTimeTileSeconds);
         if (StatsManagerScript* stats = StatsManagerScript::instance) {
-            startSequence(stats->addTime(kTimeTileSeconds), *stats);
+            const float before = stats->timer;
+            startSequence(stats->addTime(kTimeTileSeconds), *stats);  // raises it at once
+            gained = shownSecondsGained(before, stats->timer);
         }
         isATimer = false;
-        startSequence(scoreBonusPlay());
+        startSequence(scoreBonusPlay(gained));
         engine().log().write("ADD SOME TIMER TO THE THING");
         sendBlob(timeBlob, tile, scoreBonus, {-80.0f, -5.0f});
     } else if (box.isCoin) {
@@ -300,8 +310,11 @@ void Master::sendBlob(const platform::Object* blobTemplate, platform::Object& ti
     tweens.scale(blob, {0.0f, 0.0f, 0.0f}, 0.1f).setDelay(0.65f);
 }
 
-platform::Sequence Master::scoreBonusPlay() {
-    return bonusPopUp(scoreBonus, "+5", -100.0f, -150.0f);
+platform::Sequence Master::scoreBonusPlay(int secondsGained) {
+    std::string shown;
+    if (secondsGained > 0)
+        shown.append(1, '+').append(std::to_string(secondsGained));
+    return bonusPopUp(scoreBonus, std::move(shown), -100.0f, -150.0f);
 }
 
 platform::Sequence Master::coinBonusPlay() {

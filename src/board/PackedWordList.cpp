@@ -1,6 +1,6 @@
 #include "board/PackedWordList.hpp"
 
-#include <algorithm>  // Required for: std::count, std::all_of
+#include <algorithm>  // Required for: std::count_if, std::all_of
 #include <string>
 
 #include "platform/Services.hpp"
@@ -12,61 +12,93 @@ bool isLetter(char c) {
     return c >= 'a' && c <= 'z';
 }
 
-// Decodes `line` against `previous` into `word`; the fault when the line is damaged, else empty.
-std::string_view decode(std::string_view line, const std::string& previous, std::string& word) {
-    if (line.empty()) {
-        return "blank line";
+bool isCount(char c) {
+    return c >= PackedWordList::firstCount && c <= PackedWordList::lastCount;
+}
+
+bool endsLine(char c) {
+    return c == '\n' || c == '\r';
+}
+
+// Decodes one packed word, its count and then its letters, against `previous` into `word`; the
+// fault when the word is damaged, else empty.
+std::string_view decode(std::string_view packed, const std::string& previous, std::string& word) {
+    if (!isCount(packed.front())) {
+        return "letters before the first count";
     }
-    if (line.front() < '0' || line.front() > '9') {
-        return "no prefix digit";
+    const auto dropped = static_cast<std::size_t>(packed.front() - PackedWordList::firstCount);
+    if (dropped > previous.size()) {
+        return "count longer than the previous word";
     }
-    const auto shared = static_cast<std::size_t>(line.front() - '0');
-    if (shared > previous.size()) {
-        return "prefix longer than the previous word";
+    word.assign(previous, 0, previous.size() - dropped);
+    const auto letters = packed.substr(1);
+    if (std::all_of(letters.begin(), letters.end(), isLetter)) {
+        word += letters;  // the packaged file has no line ends: one append per word
+    } else {
+        for (char c : letters) {
+            if (isLetter(c)) {
+                word += c;
+            } else if (!endsLine(c)) {
+                return "character outside a-z";
+            }
+        }
     }
-    const auto rest = line.substr(1);
-    if (!std::all_of(rest.begin(), rest.end(), isLetter)) {
-        return "character outside a-z";
-    }
-    if (shared + rest.size() == 0) {
+    if (word.size() + dropped == previous.size()) {
         return "no letters";
     }
-    word.assign(previous, 0, shared);
-    word += rest;
     return {};
 }
 
-void reportFault(std::size_t lineNumber, std::string_view fault) {
-    std::string line = "packed dictionary line " + std::to_string(lineNumber) + ": ";
-    line += fault;
-    platform::services().log->write(line);
-}
+// The first damaged words are logged one by one, the rest summed up at the end.
+class FaultReport {
+  public:
+    void add(std::size_t wordNumber, std::string_view fault) {
+        if (++count_ > platform::kReportsShown)
+            return;
+        std::string line = "packed dictionary word " + std::to_string(wordNumber) + ": ";
+        line += fault;
+        platform::services().log->write(line);
+    }
+    ~FaultReport() {
+        if (count_ > platform::kReportsShown) {
+            platform::services().log->write("packed dictionary: ... and " +
+                                            std::to_string(count_ - platform::kReportsShown) +
+                                            " more damaged words");
+        }
+    }
+
+  private:
+    std::size_t count_ = 0;  // damaged words met so far
+};
 
 }  // namespace
 
 std::size_t PackedWordList::addTo(WordSet& words, std::string_view text, Letters letters) {
-    const auto lineCount = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1;
-    // A word is on average about twice as long as its packed line.
-    words.reserve(words.size() + lineCount, text.size() * 2);
+    const auto wordCount =
+        static_cast<std::size_t>(std::count_if(text.begin(), text.end(), isCount));
+    // A word is on average about three times as long as its packed form.
+    words.reserve(words.size() + wordCount, text.size() * 3);
 
+    // Line ends before the first count belong to no word; anything else there is a damaged one.
+    std::size_t begin = 0;
+    while (begin < text.size() && endsLine(text[begin])) {
+        ++begin;
+    }
     std::string previous;  // the last word decoded without a fault
     std::string word;
     std::size_t added = 0;
-    std::size_t lineNumber = 0;
-    for (std::size_t lineStart = 0; lineStart < text.size();) {
-        auto lineEnd = text.find('\n', lineStart);
-        if (lineEnd == std::string_view::npos) {
-            lineEnd = text.size();
+    std::size_t wordNumber = 0;
+    FaultReport faults;
+    while (begin < text.size()) {
+        auto end = begin + 1;
+        while (end < text.size() && !isCount(text[end])) {
+            ++end;
         }
-        auto line = text.substr(lineStart, lineEnd - lineStart);
-        lineStart = lineEnd + 1;
-        ++lineNumber;
-        // A checkout that turned LF into CR LF still reads.
-        if (line.ends_with('\r')) {
-            line.remove_suffix(1);
-        }
-        if (const auto fault = decode(line, previous, word); !fault.empty()) {
-            reportFault(lineNumber, fault);
+        const auto packed = text.substr(begin, end - begin);
+        begin = end;
+        ++wordNumber;
+        if (const auto fault = decode(packed, previous, word); !fault.empty()) {
+            faults.add(wordNumber, fault);
             continue;
         }
         previous.swap(word);
@@ -74,7 +106,7 @@ std::size_t PackedWordList::addTo(WordSet& words, std::string_view text, Letters
             continue;
         }
         if (!words.insert(previous)) {
-            reportFault(lineNumber, "word already held");
+            faults.add(wordNumber, "word already held");
             continue;
         }
         ++added;

@@ -8,7 +8,8 @@
 
 // The set of valid words and the question whether a word stands in it. The set is process-wide:
 // the board fills it from one packaged word list per letter when its scene starts, and word
-// checking asks it once or twice per checked word, so a lookup must stay cheap.
+// checking asks it once or twice per checked word, so a lookup must stay cheap. A later scene
+// start of the board keeps the set its first one loaded.
 //
 // A word list is the text resource "Dictionary/" + a name, one word per line; lines end in LF,
 // CR or both, blank lines are skipped and each word is kept trimmed, in the case it is written.
@@ -29,6 +30,11 @@ class wordCheck : public platform::Behaviour<wordCheck> {
     // "dictionary read from Dictionary/packed: <n> words"; with neither, each missing list is
     // logged.
     static void setLanguage(const std::vector<std::string>& res);
+    // The per-letter load of `res`, unless the set already holds it: the last load was the
+    // per-letter load of the same entries through the same resources (object and folder), it
+    // found words, and the set has kept their number since. The board starts every scene with
+    // it: the word set is process-wide, so a second scene reads the lists no more.
+    static void setLanguageUnlessHeld(const std::vector<std::string>& res);
     // Adds the words of one list's text to the set as the per-letter load does, logging each
     // word already there as "<entry>, <line>" (the load's step for one list, from a buffer).
     static void addList(std::string_view entry, std::string_view text);

@@ -2,12 +2,14 @@
 
 #include "ads/AdScript.hpp"
 #include "board/Master.hpp"
+#include "commands/TutorialManagerScript.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/Object.hpp"
 #include "platform/io/Log.hpp"
 #include "platform/tween/Tweens.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Image.hpp"
+#include "progress/PlayerScript.hpp"
 #include "race/AudioManagerScript.hpp"
 #include "race/BirdPowerButton.hpp"
 #include "race/StatsManagerScript.hpp"
@@ -29,15 +31,26 @@ platform::Image* glowImage(platform::Object& button) {
     return button.childCount() > 2 ? button.child(2).get<platform::Image>() : nullptr;
 }
 
+// The confirmation opens over a game whose time stands still: its own tweens run on the
+// engine's time.
 void scaleTo(platform::Object& panel, float scale) {
-    panel.engine().tweens().scale(panel, {scale, scale, scale}, kPanelSeconds);
+    panel.engine()
+        .tweens()
+        .scale(panel, {scale, scale, scale}, kPanelSeconds)
+        .setIgnoreTimeScale(true);
 }
 
 void fadeOwnButton(platform::Object& object, float alpha) {
     if (auto* image = object.get<platform::Image>())
-        object.engine().tweens().alpha(*image, alpha, kPanelSeconds);
+        object.engine().tweens().alpha(*image, alpha, kPanelSeconds).setIgnoreTimeScale(true);
     if (auto* button = object.get<platform::Button>())
         button->interactable = alpha == 1.0f;
+}
+
+// Whether the game is where a press of this way belongs.
+bool phaseAllows(Way way) {
+    const UIManagerScript* screens = UIManagerScript::instance;
+    return screens != nullptr && screens->phase.allows(way);
 }
 }  // namespace
 
@@ -84,9 +97,29 @@ void GUI_Btns::birdPower() {
 // ---- Presses -------------------------------------------------------------------------------
 
 void GUI_Btns::scaleUp() {
+    click();
+    engine().tweens().punchScale(object(), {0.5f, 0.5f, 0.0f}, kPunchSeconds);
+}
+
+void GUI_Btns::click() {
     if (AudioManagerScript::instance != nullptr)
         AudioManagerScript::instance->playClick();
-    engine().tweens().punchScale(object(), {0.5f, 0.5f, 0.0f}, kPunchSeconds);
+}
+
+void GUI_Btns::check() {
+    scaleUp();
+    if (Master::master != nullptr)
+        Master::master->GUIstuff("check");
+}
+
+void GUI_Btns::reshuffle() {
+    scaleUp();
+    Master* board = Master::master;
+    // A shuffle refused while a tutorial step runs leaves the finger's letters in place.
+    if (board == nullptr || !board->newLettersButton())
+        return;
+    if (board->tutorialOn && TutorialManagerScript::instance != nullptr)
+        TutorialManagerScript::instance->stopMovingFinger();
 }
 
 void GUI_Btns::scaleDown() {
@@ -95,8 +128,9 @@ void GUI_Btns::scaleDown() {
 }
 
 void GUI_Btns::showEndCard() {
-    if (pressUnderWay())
+    if (pressUnderWay() || !phaseAllows(Way::ToEndCard))
         return;
+    UIManagerScript::instance->phase.enter(Phase::EndCard, true);
     pressed_ = startSequence(punchThen(&UIManagerScript::showEndCardAnimation));
 }
 
@@ -114,16 +148,18 @@ platform::Sequence GUI_Btns::punchThen(platform::Sequence (UIManagerScript::*tra
 }
 
 void GUI_Btns::nextLevel() {
-    if (pressUnderWay())
+    if (pressUnderWay() || !phaseAllows(Way::Next))
         return;
+    UIManagerScript::instance->phase.enter(Phase::LevelEntry, true);
     if (AdScript::Instance != nullptr)
         AdScript::Instance->showInterstitial();
     pressed_ = startSequence(punchThen(&UIManagerScript::nextLevelTransition));
 }
 
 void GUI_Btns::restart() {
-    if (pressUnderWay())
+    if (pressUnderWay() || !phaseAllows(Way::Retry))
         return;
+    UIManagerScript::instance->phase.enter(Phase::LevelEntry, true);
     engine().log().write("restart");
     scaleUp();
     if (AdScript::Instance != nullptr)
@@ -139,10 +175,17 @@ void GUI_Btns::skip() {
 }
 
 void GUI_Btns::startSelected() {
+    // Only the menu at rest starts a level, and only an open one; a press refused leaves
+    // START as it was.
+    UIManagerScript* screens = UIManagerScript::instance;
+    const PlayerScript* player = PlayerScript::instance;
+    if (!phaseAllows(Way::Start) || screens->transitionRunning() ||
+        (player != nullptr && !player->levelOpen(player->selectedLevel))) {
+        return;
+    }
     if (AudioManagerScript::instance != nullptr)
         AudioManagerScript::instance->showingSettings = true;  // hides START
-    UIManagerScript* screens = UIManagerScript::instance;
-    if (!selected || screens == nullptr || screens->transitionRunning())
+    if (!selected)
         return;
     scaleUp();
     gameStarted = true;
@@ -154,6 +197,11 @@ void GUI_Btns::startSelected() {
 }
 
 void GUI_Btns::showMenu() {
+    UIManagerScript* screens = UIManagerScript::instance;
+    if (!phaseAllows(Way::Confirmation))
+        return;
+    screens->coverWithConfirmation([this] { showMenuNo(); });
+    click();
     fadeOwnButton(object(), 0.0f);
     if (object().childCount() > 0)
         scaleTo(object().child(0), 1.0f);
@@ -161,6 +209,10 @@ void GUI_Btns::showMenu() {
 }
 
 void GUI_Btns::showMenuNo() {
+    if (!phaseAllows(Way::Answer))
+        return;
+    UIManagerScript::instance->uncover();
+    click();
     fadeBackground(0.0f);
     fadeOwnButton(object(), 1.0f);
     if (object().childCount() > 0)
@@ -168,6 +220,8 @@ void GUI_Btns::showMenuNo() {
 }
 
 void GUI_Btns::showMenuYes() {
+    if (!phaseAllows(Way::Answer))
+        return;
     scaleUp();
     fadeBackground(0.0f);
     if (platform::Object* panel = object().parent())
@@ -176,14 +230,16 @@ void GUI_Btns::showMenuYes() {
 }
 
 void GUI_Btns::goBackMenu() {
+    if (!phaseAllows(Way::ToMenu))
+        return;
     scaleUp();
     toTheMenu();
 }
 
 void GUI_Btns::toTheMenu() {
+    if (!phaseAllows(Way::ToMenu))
+        return;  // on its way there already, or not in a level: the run's time is taken once
     BackButtonManagerScript* back = BackButtonManagerScript::instance;
-    if (back != nullptr && back->showingMenu)
-        return;  // on its way there already: the run's time is taken once
     if (StatsManagerScript::instance != nullptr)
         StatsManagerScript::instance->UpdateTime(false);
     if (Master::master != nullptr)
@@ -197,7 +253,7 @@ void GUI_Btns::toTheMenu() {
 void GUI_Btns::fadeBackground(float alpha) {
     if (background == nullptr)
         return;
-    engine().tweens().alpha(*background, alpha, kPanelSeconds);
+    engine().tweens().alpha(*background, alpha, kPanelSeconds).setIgnoreTimeScale(true);
     background->raycastTarget = alpha > 0.0f;
 }
 
@@ -212,6 +268,7 @@ void GUI_Btns::doubleCoins() {
 }
 
 void GUI_Btns::yesVideo() {
+    click();
     if (AdScript* ads = AdScript::Instance) {
         ads->coinDouble = false;
         ads->showReward();
@@ -219,6 +276,7 @@ void GUI_Btns::yesVideo() {
 }
 
 void GUI_Btns::noVideo() {
+    click();
     if (StatsManagerScript* stats = StatsManagerScript::instance)
         stats->hideVideo();
     if (Master* board = Master::master)

@@ -30,6 +30,9 @@ class GUI_Btns : public platform::Behaviour<GUI_Btns> {
     void start() override;  // a bird-power button starts cooling down with its scene
 
     void scaleUp();      // the press punch
+    void click();        // the press's sound alone, for buttons whose panel moves instead
+    void check();        // CHECK: the punch, then the board checks the word
+    void reshuffle();    // SHUFFLE: the punch, a fresh hand; in the tutorial the finger stops
     void scaleDown();    // a still punch, and the button's object is hidden at once
     void showEndCard();  // from the result panel to the end card
     void nextLevel();    // asks for an interstitial, then the next-level transition

@@ -85,14 +85,19 @@ void setShowingSettings(bool showing) {
         audio->showingSettings = showing;
 }
 
-// Opens or closes the settings or the skins over the menu. The back key's flags follow only a
-// transition that really started: a press while another runs changes no screen, and a back
-// key that believed the menu in front would quit the game from under the screen.
+// Opens or closes the settings or the skins over the menu. Only the menu at rest opens one and
+// only a screen at rest closes; the flags follow only a transition that really started: a
+// press while another runs changes no screen and leaves START as it was, and a back key that
+// believed the menu in front would quit the game from under the screen.
 void switchSideScreen(platform::Sequence (UIManagerScript::*transition)(),
                       bool BackButtonManagerScript::*screen, bool showing) {
     UIManagerScript* screens = UIManagerScript::instance;
-    if (screens == nullptr || !screens->startTransition((screens->*transition)()))
+    if (screens == nullptr || !screens->phase.allows(showing ? Way::OpenScreen : Way::CloseScreen))
         return;
+    if (!screens->startTransition((screens->*transition)()))
+        return;
+    screens->phase.enter(showing ? Phase::SideScreen : Phase::Menu, true);
+    setShowingSettings(showing);
     if (BackButtonManagerScript* back = BackButtonManagerScript::instance) {
         back->*screen = showing;
         back->showingMenu = !showing;
@@ -102,28 +107,24 @@ void switchSideScreen(platform::Sequence (UIManagerScript::*transition)(),
 }  // namespace
 
 void GUI_Btns::settings() {
-    setShowingSettings(true);
     scaleUp();
     switchSideScreen(&UIManagerScript::settingsTransition,
                      &BackButtonManagerScript::showingSettings, true);
 }
 
 void GUI_Btns::hideSettings() {
-    setShowingSettings(false);
     scaleUp();
     switchSideScreen(&UIManagerScript::settingsHideTransition,
                      &BackButtonManagerScript::showingSettings, false);
 }
 
 void GUI_Btns::skins() {
-    setShowingSettings(true);
     scaleUp();
     switchSideScreen(&UIManagerScript::skinsTransition, &BackButtonManagerScript::showingSkins,
                      true);
 }
 
 void GUI_Btns::hideSkins() {
-    setShowingSettings(false);
     scaleUp();
     switchSideScreen(&UIManagerScript::skinsHideTransition, &BackButtonManagerScript::showingSkins,
                      false);
@@ -160,6 +161,7 @@ void GUI_Btns::dictionary() {
 }
 
 void GUI_Btns::debug() {
+    click();
     if (platform::Object* panel = childObject(&object(), 0))
         engine().tweens().scale(*panel, platform::Vec3::one(), kPanelSeconds);
 }
@@ -179,6 +181,7 @@ void GUI_Btns::debugYes() {
 }
 
 void GUI_Btns::deleteProgress() {
+    click();
     DeletePanel panel(childObject(&object(), 1));
     panel.fade(engine().tweens(), 1.0f, kDeleteOpenSeconds, kDeleteOpenSeconds);
     panel.answer(true);

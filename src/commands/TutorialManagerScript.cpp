@@ -3,6 +3,7 @@
 #include <cmath>    // Required for: std::floor
 #include <utility>  // Required for: std::exchange
 
+#include "board/LetterBox.hpp"
 #include "board/Master.hpp"
 #include "board/TextCase.hpp"
 #include "platform/core/Engine.hpp"
@@ -90,6 +91,9 @@ void TutorialManagerScript::start() {
         image->setAlpha(0.0f);
     for (platform::Text* label : gameTexts)
         label->setAlpha(0.0f);
+    // The hint about SHUFFLE comes with the letters: the welcome is the first text to read.
+    if (undoButtonText != nullptr)
+        undoButtonText->setAlpha(0.0f);
     startSequence(opening());
 }
 
@@ -114,6 +118,12 @@ void TutorialManagerScript::update() {
     // Skips a text by hand while testing the texts on a desktop.
     if (engine().input().developmentKeyPressed(platform::Key::Space))
         startSequence(showNextText());
+    // Between steps the hand may change under a text that names its letters.
+    if (tutorialText != nullptr && !blocking() && currentText >= 0 &&
+        currentText < static_cast<int>(nextText.size()) &&
+        tutorialText->text == nextText[static_cast<std::size_t>(currentText)]) {
+        tutorialText->text = textFittingTheHand(currentText);
+    }
     if (currentWord != nullptr && currentWord->text != temp_word) {
         temp_word = currentWord->text;
         for (const auto& handler : OnVariableChange)
@@ -154,6 +164,8 @@ platform::Sequence TutorialManagerScript::opening() {
         Master::master->startGame();
     co_await platform::wait(0.5);
     fadeIn(true);
+    if (undoButtonText != nullptr)
+        engine().tweens().alpha(*undoButtonText, 1.0f, 0.5f).setEase(Ease::InOutQuad);
     co = startSequence(moveFinger());
     setBlock(false);
 }
@@ -178,8 +190,9 @@ platform::Sequence TutorialManagerScript::showNextText() {
             tweens.alpha(*tutorialText, 0.0f, 0.5f).setEase(Ease::InOutQuad);
         co_await platform::wait(0.5);
         currentText += 1;
+        hintShown.clear();
         if (tutorialText != nullptr) {
-            tutorialText->text = nextText[static_cast<std::size_t>(currentText)];
+            tutorialText->text = textFittingTheHand(currentText);
             tweens.alpha(*tutorialText, 1.0f, 0.5f).setEase(Ease::InOutQuad);
         }
         if (currentText == kLastRaceText) {
@@ -282,6 +295,10 @@ void TutorialManagerScript::stopMovingFinger() {
 
 platform::Sequence TutorialManagerScript::showGameElements() {
     setBlock(true);  // the word's steps run to their end before the next word
+    if (!hintShown.empty())
+        startSequence(clearHint());
+    // The next-text steps run beside the waits: the word holds play 6.5 s at the first
+    // word and 3 s at every later one.
     if (tutValue == 0) {
         fadeIn(false);
         if (undoButtonText != nullptr)
@@ -292,16 +309,16 @@ platform::Sequence TutorialManagerScript::showGameElements() {
         for (platform::Material* floor : floorMaterials)
             engine().tweens().materialAlpha(*floor, 1.0f, 3.0f);
         advance();
-        co_await waitFor(startSequence(showNextText()));
-        co_await platform::wait(2.0 - 1.0);
+        startSequence(showNextText());
+        co_await platform::wait(2.0);
     } else {
         tutValue += 1;
         advance();
-        co_await waitFor(startSequence(showNextText()));
-        co_await platform::wait(2.0 - 1.0);
+        startSequence(showNextText());
+        co_await platform::wait(2.0);
     }
     if (currentText <= 4)
-        co_await waitFor(startSequence(showNextText()));
+        startSequence(showNextText());
     co_await platform::wait(1.0);
     if (currentText == 3 || tutValue != 5)
         fadeIn(true);
@@ -352,10 +369,51 @@ platform::Sequence TutorialManagerScript::tryAgain() {
 platform::Sequence TutorialManagerScript::feedback(std::string shown) {
     if (tutorialText == nullptr)
         co_return;
+    const int wordsBefore = tutValue;
     engine().tweens().alpha(*tutorialText, 0.0f, 0.5f).setEase(Ease::InOutQuad);
     co_await platform::wait(0.5);
+    if (tutorialText == nullptr)
+        co_return;  // handed over in the meantime: the label has gone with the board
+    if (tutValue != wordsBefore)
+        co_return;  // a valid word came meanwhile: its steps say what comes next
     tutorialText->text = shown;
+    hintShown = shown;
     engine().tweens().alpha(*tutorialText, 1.0f, 0.5f).setEase(Ease::InOutQuad);
+}
+
+platform::Sequence TutorialManagerScript::clearHint() {
+    const std::string hint = std::exchange(hintShown, {});
+    engine().tweens().alpha(*tutorialText, 0.0f, 0.5f).setEase(Ease::InOutQuad);
+    co_await platform::wait(0.5);
+    if (tutorialText != nullptr && tutorialText->text == hint)
+        tutorialText->text.clear();
+}
+
+std::string TutorialManagerScript::textFittingTheHand(int index) const {
+    const std::string& text = nextText[static_cast<std::size_t>(index)];
+    for (const WordAsked& asked : wordsAsked) {
+        if (asked.text == index && (!handSpells(asked.word) || (asked.withFinger && !fingering)))
+            return asked.otherwise;
+    }
+    return text;
+}
+
+bool TutorialManagerScript::handSpells(const std::string& word) const {
+    const Master* board = Master::master;
+    if (board == nullptr)
+        return false;
+    std::string hand;
+    for (const platform::Object* tile : board->tiles) {
+        if (const auto* box = tile->get<LetterBox>(); box != nullptr && tile->activeInHierarchy())
+            hand += box->myLetter;
+    }
+    for (char letter : word) {
+        const std::size_t at = hand.find(letter);
+        if (at == std::string::npos)
+            return false;
+        hand.erase(at, 1);  // each tile gives one letter
+    }
+    return true;
 }
 
 void TutorialManagerScript::VariableChangeHandler(const std::string& newVal) {
@@ -369,7 +427,8 @@ platform::Sequence TutorialManagerScript::showButtons() {
     if (!showButtonsYet && tutorialText != nullptr) {
         engine().tweens().alpha(*tutorialText, 0.0f, 0.5f).setEase(Ease::InOutQuad);
         co_await platform::wait(0.5);
-        tutorialText->text.clear();
+        if (tutorialText != nullptr)
+            tutorialText->text.clear();
     } else {
         co_await platform::wait(0.5);
     }
@@ -409,6 +468,25 @@ void TutorialManagerScript::zoom() {
     startSequence(SceneSwitch());
 }
 
+void TutorialManagerScript::takeDownInterface() {
+    if (ownInterface == nullptr)
+        return;
+    stopSequence(co);  // the finger demonstration moves parts of the interface
+    fingering = false;
+    engine().destroy(*ownInterface);
+    ownInterface = nullptr;
+    // Everything below lived on that interface; the manager stays a frame longer, until its
+    // scene is unloaded, and must not be read through these in the meantime.
+    tutorialText = currentWord = undoButtonText = racePosition = distanceText = nullptr;
+    youText = endText = nullptr;
+    finger = triangle = nullptr;
+    tutProgress = timerProgress = nullptr;
+    letters.clear();
+    arrows.clear();
+    gameElements.clear();
+    gameTexts.clear();
+}
+
 platform::Sequence TutorialManagerScript::SceneSwitch() {
     co_await platform::wait(1.0);
     platform::Settings& settings = engine().settings();
@@ -416,9 +494,7 @@ platform::Sequence TutorialManagerScript::SceneSwitch() {
     // The tutorial's board leaves first: the game scene's board, word bar and shuffle button
     // take their places.
     running_ = false;  // the labels and bars go with the board
-    // Its labels (the instruction text, the race display) go with it: ownInterface says so.
-    if (ownInterface != nullptr)
-        engine().destroy(*std::exchange(ownInterface, nullptr));
+    takeDownInterface();
     if (justPlayed && startFirstLevel)
         startFirstLevel();
     auto loading = engine().scenes().load("gameScene1", platform::LoadMode::Additive);

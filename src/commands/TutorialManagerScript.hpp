@@ -25,6 +25,15 @@ namespace plumtrel {
 // scene. A player who has seen it is handed over to the game scene at once.
 class TutorialManagerScript : public platform::Behaviour<TutorialManagerScript> {
   public:
+    // A text of nextText that asks for a word of the hand on show, and what it says instead
+    // once the hand cannot spell that word (a shuffle or the refills took its letters away).
+    struct WordAsked {
+        int text = 0;             // index in nextText
+        std::string word;         // lower case
+        std::string otherwise;    // shown in its place
+        bool withFinger = false;  // the text follows the finger and gives way when it stops
+    };
+
     static TutorialManagerScript* instance;  // the tutorial of the scene
 
     platform::Animator* tutBirdAnim = nullptr;        // the tutorial bird's animations
@@ -45,6 +54,7 @@ class TutorialManagerScript : public platform::Behaviour<TutorialManagerScript> 
     platform::Image* background = nullptr;            // a full-screen cover faded away
     platform::Image* block = nullptr;                 // a full-screen touch blocker
     std::vector<std::string> nextText;                // the instruction texts, in order
+    std::vector<WordAsked> wordsAsked;                // configured: texts naming a word
     platform::Text* currentWord = nullptr;            // the word being built, watched
     std::vector<platform::Image*> gameElements;       // the race display
     std::vector<platform::Text*> gameTexts;           // the race display's labels
@@ -68,8 +78,7 @@ class TutorialManagerScript : public platform::Behaviour<TutorialManagerScript> 
     // Set by the scene: asks the game scene to start the first level once it is built.
     std::function<void()> startFirstLevel;
     // Set by the scene: the tutorial's own board and display, taken down before the game scene
-    // arrives so that its managers are not mistaken for the game scene's; null once taken
-    // down, when the labels that lived in it are gone.
+    // arrives so that its managers are not mistaken for the game scene's.
     platform::Object* ownInterface = nullptr;
 
     void stopMovingFinger();                // ends the finger demo
@@ -102,7 +111,12 @@ class TutorialManagerScript : public platform::Behaviour<TutorialManagerScript> 
     platform::Sequence moveBird();
     platform::Sequence showButtons();
     platform::Sequence feedback(std::string shown);
+    platform::Sequence clearHint();  // a valid word fades out a check's hint
+    // nextText[index], or the text said in its place when the hand cannot give its word.
+    std::string textFittingTheHand(int index) const;
+    bool handSpells(const std::string& word) const;
     platform::Sequence SceneSwitch();
+    void takeDownInterface();  // destroys ownInterface and forgets every part of it
     void advance();
     void setBlock(bool on);
     void fadeText(float alpha);
@@ -112,6 +126,7 @@ class TutorialManagerScript : public platform::Behaviour<TutorialManagerScript> 
     bool isEnding = false;        // the end has begun
     bool handingOver = false;     // the hand-over has been started; it runs once
     bool showButtonsYet = false;  // the hint text has been cleared once
+    std::string hintShown;        // the check's hint the instruction label shows, if any
     bool running_ = false;        // the tutorial runs in this scene (not a hand-over at once)
     std::string temp_word;        // the text of currentWord last announced
     int position = 0;             // 3 when the clock starts, 2 after texts 6 and 7; not read

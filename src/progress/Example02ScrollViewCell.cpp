@@ -72,6 +72,8 @@ void Example02ScrollViewCell::start() {
     if (button == nullptr)
         return;
     button->onClick = [this] {
+        if (auto* commands = image != nullptr ? image->object().get<GUI_Btns>() : nullptr)
+            commands->click();
         Example02ScrollView* owner = list();
         if (owner != nullptr && owner->context.OnPressedCell)
             owner->context.OnPressedCell(*this);

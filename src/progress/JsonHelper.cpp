@@ -1,29 +1,19 @@
 #include "progress/JsonHelper.hpp"
 
-#include <limits>
 #include <nlohmann/json.hpp>
+
+#include "platform/io/SettingsValue.hpp"
 
 namespace plumtrel {
 namespace {
 
-// A member that is absent reads as 0; one that is present must be a whole number within int.
+// A member that is absent reads as 0; one that is present must be a whole number within int,
+// read across kinds as the settings are: 3, 3.0 and "3" are all 3.
 std::optional<int> wholeMember(const nlohmann::json& record, const char* name) {
     auto found = record.find(name);
     if (found == record.end())
         return 0;
-    if (found->is_number_unsigned()) {
-        const auto value = found->get<std::uint64_t>();
-        if (value > static_cast<std::uint64_t>(std::numeric_limits<int>::max()))
-            return std::nullopt;
-        return static_cast<int>(value);
-    }
-    if (found->is_number_integer()) {
-        const auto value = found->get<std::int64_t>();
-        if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max())
-            return std::nullopt;
-        return static_cast<int>(value);
-    }
-    return std::nullopt;
+    return platform::intOf(*found);
 }
 
 }  // namespace

@@ -19,7 +19,8 @@ struct JsonHelper {
     // The records of `json`, in order. Blanks and line breaks are free, a missing member reads
     // as 0, other members are ignored and null elements are dropped. Nothing when the text is
     // not JSON, has no "Items" array, or holds an element that is not an object (or null) or a
-    // member that is not a whole number within int.
+    // member that does not read as a whole number within int the way the settings read one (3,
+    // 3.0 and "3" all read as 3).
     static std::optional<std::vector<oneLevel>> FromJson(std::string_view json);
     // `{ "Items": [` then the compact records separated by commas, then `] }`, on one line.
     static std::string ToJson(const std::vector<oneLevel>& items);

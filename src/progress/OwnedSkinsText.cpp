@@ -3,15 +3,23 @@
 #include <algorithm>  // Required for: std::find
 #include <charconv>   // Required for: std::from_chars
 
+#include "platform/io/Log.hpp"
+
 namespace plumtrel {
 namespace {
 
+// The lines of the text, split at every line feed; a carriage return before a line feed (a
+// file saved with Windows line ends) is part of the line end, not of the line.
 std::vector<std::string_view> piecesOf(std::string_view text) {
     std::vector<std::string_view> pieces;
     std::size_t begin = 0;
     while (true) {
         const std::size_t end = text.find('\n', begin);
-        pieces.push_back(text.substr(begin, end == std::string_view::npos ? end : end - begin));
+        std::string_view piece =
+            text.substr(begin, end == std::string_view::npos ? end : end - begin);
+        if (end != std::string_view::npos && piece.ends_with('\r'))
+            piece.remove_suffix(1);
+        pieces.push_back(piece);
         if (end == std::string_view::npos)
             return pieces;
         begin = end + 1;
@@ -28,16 +36,7 @@ bool integerOf(std::string_view piece, long long& value) {
 }
 
 std::string quoted(std::string_view piece) {
-    std::string shown;
-    for (char c : piece) {
-        if (c == '\r')
-            shown += "\\r";
-        else if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
-            shown += '?';
-        else
-            shown += c;
-    }
-    return "\"" + shown + "\"";
+    return "\"" + platform::excerpt(piece) + "\"";
 }
 
 }  // namespace
@@ -48,17 +47,20 @@ OwnedSkinsText::Read OwnedSkinsText::parse(std::string_view text, int skinCount)
     for (std::string_view piece : piecesOf(text)) {
         ++line;
         long long value = 0;
-        const std::string where = "line " + std::to_string(line) + " " + quoted(piece);
+        const char* fault = nullptr;
         if (!integerOf(piece, value)) {
-            read.skipped.push_back(where + " is not a skin index");
+            fault = " is not a skin index";
         } else if (value < 0 || value >= skinCount) {
-            read.skipped.push_back(where + " is not a skin of the game");
+            fault = " is not a skin of the game";
         } else if (std::find(read.indexes.begin(), read.indexes.end(), value) !=
                    read.indexes.end()) {
-            read.skipped.push_back(where + " lists a skin again");
+            fault = " lists a skin again";
         } else {
             read.indexes.push_back(static_cast<int>(value));
+            continue;
         }
+        if (++read.skippedCount <= platform::kReportsShown)
+            read.skipped.push_back("line " + std::to_string(line) + " " + quoted(piece) + fault);
     }
     return read;
 }
@@ -71,9 +73,10 @@ std::string OwnedSkinsText::withIndex(std::string_view text, int index) {
             return std::string(text);
     }
     std::string result(text);
-    // A trailing line feed already ends the last line; another would leave an empty piece.
+    // A trailing line end already ends the last line; another would leave an empty piece. A
+    // file with Windows line ends keeps them.
     if (!result.empty() && result.back() != '\n')
-        result += '\n';
+        result += text.find("\r\n") != std::string_view::npos ? "\r\n" : "\n";
     return result + added;
 }
 

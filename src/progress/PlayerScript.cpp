@@ -1,6 +1,8 @@
 #include "progress/PlayerScript.hpp"
 
 #include <algorithm>  // Required for: std::clamp, std::max
+#include <array>
+#include <numeric>  // Required for: std::accumulate
 
 #include "platform/core/Engine.hpp"
 #include "platform/core/Object.hpp"
@@ -9,6 +11,7 @@
 #include "platform/io/Log.hpp"
 #include "platform/io/Settings.hpp"
 #include "platform/ui/Text.hpp"
+#include "progress/Coins.hpp"
 #include "progress/LevelNumbering.hpp"
 #include "race/LevelManagerScript.hpp"
 
@@ -17,7 +20,14 @@ namespace plumtrel {
 PlayerScript* PlayerScript::instance = nullptr;
 
 namespace {
+
 constexpr int kMostStars = 3;
+
+// Records of other levels stay in the file but open nothing.
+bool isLevelOfTheGame(int levelID) {
+    return levelID >= 1 && levelID <= kLastLevel;
+}
+
 }  // namespace
 
 // ---- Stars ---------------------------------------------------------------------------------
@@ -43,8 +53,9 @@ void PlayerScript::loadData() {
     const std::string name = fileName();
     std::optional<std::string> text;
     if (folder.exists(name)) {
-        text = folder.read(name);
-        if (!text && !setAsideDamagedFile("cannot be read"))
+        std::string why;
+        text = folder.read(name, &why);
+        if (!text && !setAsideDamagedFile(why))
             text = jsonTemplate;
     }
     if (!text) {
@@ -86,10 +97,16 @@ int PlayerScript::numberOfStars(int levelToCheck) const {
 }
 
 int PlayerScript::updateTotalStars() const {
-    int total = 0;
-    for (const oneLevel& record : saveLevelData)
-        total += std::clamp(record.numberOfStars, 0, kMostStars);
-    return total;
+    // Each level of the game counts once, with its best record: an edited file with repeated
+    // records or levels that do not exist adds nothing.
+    std::array<int, kLastLevel + 1> best{};
+    for (const oneLevel& record : saveLevelData) {
+        if (isLevelOfTheGame(record.levelID)) {
+            int& stars = best[static_cast<std::size_t>(record.levelID)];
+            stars = std::max(stars, std::clamp(record.numberOfStars, 0, kMostStars));
+        }
+    }
+    return std::accumulate(best.begin(), best.end(), 0);
 }
 
 void PlayerScript::levelComplete(int id, int stars) {
@@ -115,7 +132,8 @@ bool PlayerScript::setAsideDamagedFile(const std::string& why) {
 }
 
 void PlayerScript::raiseHighestLevel(int levelID) {
-    highestLevel = std::max(highestLevel, std::clamp(levelID, 0, kLastLevel));
+    if (isLevelOfTheGame(levelID))
+        highestLevel = std::max(highestLevel, levelID);
 }
 
 void PlayerScript::showTotalStars() {
@@ -133,10 +151,14 @@ void PlayerScript::resetData() {
 
 // ---- Coins ---------------------------------------------------------------------------------
 
+int storedCoins(const platform::Settings& settings) {
+    return purseOf(settings.getInt("Coins", 0));
+}
+
 void PlayerScript::updateCoins(int coinNumber) {
     platform::Settings& settings = engine().settings();
-    settings.setInt("Coins", settings.getInt("Coins", 0) + coinNumber);
-    totalCoins = settings.getInt("Coins", 0);
+    settings.setInt("Coins", purseOf(static_cast<long long>(storedCoins(settings)) + coinNumber));
+    totalCoins = storedCoins(settings);
     for (platform::Text* label : playerCoins)
         label->text = std::to_string(totalCoins);
 }

@@ -49,8 +49,8 @@ class PlayerScript : public platform::Behaviour<PlayerScript> {
     std::string jsonTemplate = "{ \"Items\": [] }";  // written when there is no stars file
     std::string playerLevelData = "levelData";       // base name of the stars file
     std::vector<oneLevel> saveLevelData;       // the records as last read, plus the one merged in
-    int highestLevel = 0;                      // highest level with stars on record (0: new player)
-    int totalStars = 0;                        // stars over every record
+    int highestLevel = 0;                      // highest level of 1 to 80 on record (0: new player)
+    int totalStars = 0;                        // best stars of each level of 1 to 80, summed
     platform::Text* playerStars = nullptr;     // optional: shows totalStars
     int totalCoins = 0;                        // the player's coins, as last written
     std::vector<platform::Text*> playerCoins;  // every coin display
@@ -87,14 +87,17 @@ class PlayerScript : public platform::Behaviour<PlayerScript> {
     void saveData();    // writes saveLevelData to the file (one atomic write)
     std::string jsonText() const;               // the text saveData writes
     int numberOfStars(int levelToCheck) const;  // stars stored for that level, 0 to 3
-    int updateTotalStars() const;               // stars over saveLevelData, each 0 to 3
+    // The level may be played: at most one above the highest completed.
+    bool levelOpen(int level) const { return level >= 1 && level <= highestLevel + 1; }
+    int updateTotalStars() const;  // the best record of each level of 1 to 80, each 0 to 3
     // Stores a finished level and moves the selection on to the next level (at most the last).
     void levelComplete(int id, int stars);
 
     // Deletes all progress: every setting, and the stars file emptied; owned skins stay.
     void resetData();
 
-    // Coins: adds to "Coins" and refreshes the coin displays.
+    // Coins: adds to "Coins", keeping the purse from 0 to kMostCoins, and refreshes the coin
+    // displays.
     void updateCoins(int coinNumber);
 
     // Skins. updateSkins loads the equipped skin (a stored "Skin" outside allSkins falls back
@@ -133,6 +136,7 @@ class PlayerScript : public platform::Behaviour<PlayerScript> {
 
     void subscribeToSelection();  // the change event, the world labels and the level list
     void showStart(bool shown, float seconds);  // START and its labels faded in or out
+    void fadeStartLabels(float alpha, float seconds);
     bool startCatchesTouches() const;
     platform::Sequence changeStartLater();
 

@@ -90,7 +90,9 @@ void PlayerScript::VariableChangeHandler(int newVal) {
         return;
     platform::Tweens& tweens = engine().tweens();
     if (newVal > highestLevel + 1) {
+        // Greyed with its label, as after a press on the level: a drag had faded both out.
         tweens.color(*startButton, inactive, kStartFade);
+        fadeStartLabels(1.0f, kStartFade);
         startShown_ = true;
         startButton->raycastTarget = false;
         if (auto* button = startButton->object().get<platform::Button>())
@@ -110,11 +112,15 @@ void PlayerScript::showStart(bool shown, float seconds) {
         return;
     platform::Tweens& tweens = engine().tweens();
     tweens.alpha(*startButton, shown ? 1.0f : 0.0f, seconds);
-    for (platform::Text* label : startButton->object().getAllInChildren<platform::Text>(true))
-        tweens.alpha(*label, shown ? 1.0f : 0.0f, seconds);
+    fadeStartLabels(shown ? 1.0f : 0.0f, seconds);
     startButton->raycastTarget = shown;
     if (auto* button = startButton->object().get<platform::Button>())
         button->interactable = shown;
+}
+
+void PlayerScript::fadeStartLabels(float alpha, float seconds) {
+    for (platform::Text* label : startButton->object().getAllInChildren<platform::Text>(true))
+        engine().tweens().alpha(*label, alpha, seconds);
 }
 
 bool PlayerScript::startCatchesTouches() const {

@@ -38,15 +38,16 @@ std::optional<std::string> SkinManagerScript::fileText() {
             engine().log().write("cannot write the owned-skins file " + name);
         return templateText;
     }
-    if (auto text = folder.read(name))
+    std::string why;
+    if (auto text = folder.read(name, &why))
         return text;
     if (auto moved = folder.setAside(name)) {
-        engine().log().write("the owned-skins file " + name + " cannot be read; set aside as " +
+        engine().log().write("the owned-skins file " + name + " " + why + "; set aside as " +
                              moved->filename().string());
         return templateText;
     }
-    engine().log().write("the owned-skins file " + name +
-                         " cannot be read and cannot be set aside; it is left as it is");
+    engine().log().write("the owned-skins file " + name + " " + why +
+                         " and cannot be set aside; it is left as it is");
     fileWritable_ = false;
     return std::nullopt;
 }
@@ -57,6 +58,11 @@ void SkinManagerScript::processBoughtSkins() {
     OwnedSkinsText::Read read = OwnedSkinsText::parse(text, count);
     for (const std::string& skipped : read.skipped)
         engine().log().write("the owned-skins file " + fileName() + ": " + skipped);
+    if (read.skippedCount > read.skipped.size()) {
+        engine().log().write("the owned-skins file " + fileName() + ": ... and " +
+                             std::to_string(read.skippedCount - read.skipped.size()) +
+                             " more lines skipped");
+    }
     for (int index : OwnedSkinsText::parse(templateText, count).indexes) {
         if (!listed(read.indexes, index))
             read.indexes.push_back(index);
@@ -94,18 +100,16 @@ void SkinManagerScript::buySkin() {
         equip(index);
     } else {
         const int price = player->allSkins[static_cast<std::size_t>(index)].coinsToUnlock;
-        const int coins = settings.getInt("Coins", 0);
         // The skin, its price taken from the coins and the skin worn reach the disk together.
         platform::DataFolder::Change save(engine().data());
         if (player->totalCoins >= price && saveSkins(index)) {
-            settings.setInt("Coins", coins - price);
+            player->updateCoins(-price);
             settings.setInt("Skin", index);
             if (save.commit()) {
-                player->updateCoins(0);
                 equip(index);
             } else {
                 // Nothing reached the disk: the purchase is undone and costs nothing.
-                settings.setInt("Coins", coins);
+                player->updateCoins(price);
                 processBoughtSkins();
             }
         }

@@ -8,9 +8,11 @@
 #include "platform/core/Engine.hpp"
 #include "platform/core/Object.hpp"
 #include "platform/core/Singleton.hpp"
+#include "platform/io/Device.hpp"
 #include "platform/io/Random.hpp"
 #include "platform/io/Settings.hpp"
 #include "platform/tween/Tweens.hpp"
+#include "race/SoundSources.hpp"
 
 namespace plumtrel {
 
@@ -80,12 +82,17 @@ void AudioManagerScript::toggleMute() {
 
 // ---- Effects -------------------------------------------------------------------------------
 
+// The phone buzzes with the word's sound, and like it stays quiet when the game is muted.
 void AudioManagerScript::playCorrect() {
     playEffect("correct", false);
+    if (!muted)
+        engine().device().vibrate(platform::Buzz::accepted);
 }
 
 void AudioManagerScript::playIncorrect() {
     playEffect("incorrect", false);
+    if (!muted)
+        engine().device().vibrate(platform::Buzz::refused);
 }
 
 void AudioManagerScript::playClick() {
@@ -98,6 +105,10 @@ void AudioManagerScript::playFlap() {
 
 void AudioManagerScript::playWin() {
     playEffect("win", false);
+}
+
+void AudioManagerScript::playShuffle() {
+    playEffect("shuffle", false);
 }
 
 void AudioManagerScript::playStar(int starNumber) {
@@ -113,8 +124,14 @@ void AudioManagerScript::created() {
     engine().time().setTargetFrameRate(60);
     engine().input().setMultiTouch(false);
     platform::claimInstance(instance, *this);
-    if (instance == this && object().parent() == nullptr)
+    if (instance != this)
+        return;
+    if (object().parent() == nullptr)
         engine().keepAcrossScenes(object());
+    // Every scene builds a sound manager, and the first one stays for the whole game: it
+    // makes the sound table itself, once, so that the scenes after it play through it too.
+    if (allSounds.empty())
+        addSoundSources(engine(), *this);
 }
 
 void AudioManagerScript::start() {

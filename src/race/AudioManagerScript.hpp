@@ -49,6 +49,7 @@ class AudioManagerScript : public platform::Behaviour<AudioManagerScript> {
     void playFlap();
     void playWin();
     void playStar(int starNumber);
+    void playShuffle();  // a fresh hand is dealt
 
     // Engine hooks.
     void created() override;

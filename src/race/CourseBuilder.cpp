@@ -32,7 +32,6 @@
 #include "race/GoalZoneScript.hpp"
 #include "race/LevelManagerScript.hpp"
 #include "race/SignpostScript.hpp"
-#include "race/SoundSources.hpp"
 #include "race/StatsManagerScript.hpp"
 #include "race/WorldManagerScript.hpp"
 
@@ -124,7 +123,6 @@ CourseBuilder::Course CourseBuilder::build(Master* board) {
     buildGoal(course);
     buildScenery(course);
     buildInterface(course);
-    buildSounds(course);
     if (board != nullptr) {
         board->worldCam = course.worldCam;
         board->bird = course.bird;
@@ -144,7 +142,9 @@ void CourseBuilder::buildManagers(Course& course) {
     course.scenery->interval = kSceneryInterval;
     course.scenery->spacingInt = kFirstSpacing;
     course.stats = &engine_.create("StatsManager").add<StatsManagerScript>();
-    course.audio = &engine_.create("AudioManager").add<AudioManagerScript>();
+    // The first sound manager of the game stays and makes the sound table; a later one
+    // leaves by itself.
+    engine_.create("AudioManager").add<AudioManagerScript>();
     course.fades = &engine_.create("AnimationManager").add<AnimationManagerScript>();
     // Fading keeps the tiles in place and brings each tile's point value back with it.
     course.fades->fade = true;
@@ -403,10 +403,6 @@ void CourseBuilder::buildOutOfTimePanel(Course& course, Object& canvas) {
     next.add<platform::Button>();
     course.outofTimeText.push_back(&nextLabel);
     stats.nextButton = &nextLabel;
-}
-
-void CourseBuilder::buildSounds(Course& course) {
-    addSoundSources(engine_, *course.audio);
 }
 
 void CourseBuilder::groupTiles(Course& course, const Master& board) {

@@ -42,7 +42,6 @@ class CourseBuilder {
         EnemyManagerScript* race = nullptr;            // the star verdict and the race bubble
         WorldManagerScript* scenery = nullptr;         // the scenery spawner
         StatsManagerScript* stats = nullptr;           // the level clock and the run's totals
-        AudioManagerScript* audio = nullptr;           // every sound, from the sound table
         AnimationManagerScript* fades = nullptr;       // shows and hides the hand of tiles
     };
 
@@ -65,7 +64,6 @@ class CourseBuilder {
     void buildScenery(Course& course);
     void buildInterface(Course& course);
     void buildOutOfTimePanel(Course& course, platform::Object& canvas);
-    void buildSounds(Course& course);
     void groupTiles(Course& course, const Master& board);
 
     platform::Engine& engine_;  // creates the objects

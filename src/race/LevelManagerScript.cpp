@@ -1,6 +1,6 @@
 #include "race/LevelManagerScript.hpp"
 
-#include <algorithm>  // Required for: std::fill
+#include <algorithm>  // Required for: std::fill, std::max
 #include <cmath>      // Required for: std::floor
 #include <string>
 
@@ -22,6 +22,7 @@
 #include "race/AudioManagerScript.hpp"
 #include "race/EnemyManagerScript.hpp"
 #include "race/StatsManagerScript.hpp"
+#include "race/WorldManagerScript.hpp"
 #include "screens/EndcardScript.hpp"
 #include "screens/UIManagerScript.hpp"
 
@@ -39,6 +40,7 @@ constexpr float kFlightDrag = 0.25f;   // drag of the body between boosts
 constexpr float kBoostDrag = 0.1f;     // drag while a boost carries the bird
 constexpr float kDustAtRest = 0.35f;   // ground-dust speed at the slowest read-out
 constexpr float kRampSeconds = 2.0f;   // length of the ramp-up to cruising speed
+constexpr float kButtonsFade = 0.25f;  // seconds in which the in-level buttons fade at the end
 const char* const kSpeedUnit = "<size=75>MPH</size>";
 
 }  // namespace
@@ -131,6 +133,7 @@ void LevelManagerScript::resetPositionOfLevel() {
 }
 
 void LevelManagerScript::restart() {
+    clearScenery();
     resetWorld();
     showLevelLabel();
     if (EnemyManagerScript* race = EnemyManagerScript::instance)
@@ -138,6 +141,7 @@ void LevelManagerScript::restart() {
 }
 
 void LevelManagerScript::updateWorld() {
+    clearScenery();
     levelID += 1;
     currentLevel += 1;
     showLevelLabel();
@@ -226,6 +230,12 @@ platform::Sequence LevelManagerScript::moveSlowly() {
     engine().tweens().value(&rampValue, 0.0f, velocity, kRampSeconds,
                             [this](float v) { rampValue = v; });
     const double rampEnd = engine().time().time() + kRampSeconds;
+    // Between two steps drag only slows the body below the speed the ramp set; a faster body
+    // has been pushed by a word's boost, and from then on the ramp only lifts it to the ramp
+    // value, never takes the push away. The speed at the start is the previous run's, no push.
+    platform::Rigidbody* start = body();
+    float lastSet = start != nullptr ? start->velocity.length() : 0.0f;
+    bool boosted = false;
     while (rampValue < velocity) {
         co_await platform::wait(0.1);
         // A stopped tween (every tween is stopped on the way back to the menu) never lands:
@@ -233,8 +243,12 @@ platform::Sequence LevelManagerScript::moveSlowly() {
         // landed, so that the ramp ends and the speed loop takes over.
         if (!engine().tweens().isTweening(&rampValue) && engine().time().time() >= rampEnd)
             rampValue = velocity;
-        if (platform::Rigidbody* rb = body())
-            rb->velocity = Vec3::forward() * rampValue;
+        if (platform::Rigidbody* rb = body()) {
+            const float speed = rb->velocity.length();
+            boosted = boosted || speed > lastSet;
+            lastSet = boosted ? std::max(rampValue, speed) : rampValue;
+            rb->velocity = Vec3::forward() * lastSet;
+        }
     }
     if (groundParticle != nullptr)
         groundParticle->simulationSpeed = kDustAtRest;
@@ -307,7 +321,7 @@ void LevelManagerScript::speedLoopPass() {
             // turn a won run into a lost one.
             board->startedLevel = false;
             board->saveRecords();  // a won level keeps its best-ever records like a lost one
-            startSequence(fadeOutSequence());
+            startFinish();
         }
         winning = true;
     }
@@ -344,6 +358,13 @@ void LevelManagerScript::stopMoving() {
         rb->velocity = {};
 }
 
+void LevelManagerScript::startFinish() {
+    if (UIManagerScript* screens = UIManagerScript::instance)
+        screens->startFinish(*this);
+    else
+        startSequence(fadeOutSequence());
+}
+
 platform::Sequence LevelManagerScript::fadeOutSequence() {
     AnimationManagerScript* tiles = AnimationManagerScript::instance;
     if (AudioManagerScript* audio = AudioManagerScript::instance)
@@ -352,6 +373,10 @@ platform::Sequence LevelManagerScript::fadeOutSequence() {
         tiles->fadeOut();
     if (Master* board = Master::master)
         board->clearGreen();
+    // The run is over: CHECK, SHUFFLE and BOOST fade and take no more presses from now on,
+    // not only once the result comes up.
+    if (UIManagerScript* screens = UIManagerScript::instance)
+        screens->fadeEndcard(screens->gamebuttons, {}, 0.0f, kButtonsFade);
     co_await platform::wait(0.5);
 
     tiles = AnimationManagerScript::instance;
@@ -406,6 +431,11 @@ LevelManagerScript::oneWorld* LevelManagerScript::currentRecord() {
     if (currentWorld < 0 || currentWorld >= static_cast<int>(allWorlds.size()))
         return nullptr;
     return &allWorlds[static_cast<std::size_t>(currentWorld)];
+}
+
+void LevelManagerScript::clearScenery() {
+    if (WorldManagerScript* scenery = WorldManagerScript::instance)
+        scenery->clearRunScenery();
 }
 
 void LevelManagerScript::moveCourseBack(float seconds) {

@@ -102,6 +102,9 @@ class LevelManagerScript : public platform::Behaviour<LevelManagerScript> {
     platform::Sequence speedBoost(int length);
     void stopMoving();
     platform::Sequence fadeOutSequence();
+    // The end of a run, at the goal or at game over: the fade-out, run by the screens where
+    // there are any, so that leaving the level's end stops it.
+    void startFinish();
     // The world camera is at or past the goal: the bird has won this run.
     bool reachedGoal() const;
 
@@ -115,6 +118,7 @@ class LevelManagerScript : public platform::Behaviour<LevelManagerScript> {
     float bodySpeed() const;                // length of the body's velocity; 0 without one
     oneWorld* currentRecord();              // allWorlds[currentWorld], or null outside it
     void moveCourseBack(float seconds);     // the camera back to z 0 and a fresh standing
+    void clearScenery();                    // the scenery of the run that ended goes with it
     void paintWorld(const oneWorld& world, bool withGround);  // the world-colour tweens
     void showLevelLabel();                                    // "LEVEL " + levelID on levelText
     void speedLoopPass();                                     // one pass of the speed loop

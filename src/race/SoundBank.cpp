@@ -442,6 +442,22 @@ AudioClip flap(int sampleRate) {
     return effect("flap", sampleRate, 0xf1a9u, {{whoosh, {0.0, 0.18}}});
 }
 
+// A fresh hand is dealt: a riff of short paper flicks that rise, as cards fanned out.
+AudioClip shuffle(int sampleRate) {
+    const Hiss flick{{0.001f, 0.025f, 0.0f, 0.008f}, 0.6f, 1500.0f, 7000.0f, 4000.0f};
+    const Tone tap{synth::triangle, {0.001f, 0.02f, 0.0f, 0.006f}, 0.25f, 3000.0f, 0.8f};
+    return effect("shuffle", sampleRate, 0x5f1eu,
+                  {
+                      {flick, {0.00, 0.03}},
+                      {flick, {0.05, 0.03}},
+                      {tap, {0.05, 0.02, hz("E5")}},
+                      {flick, {0.10, 0.03}},
+                      {flick, {0.15, 0.03}},
+                      {tap, {0.15, 0.02, hz("A5")}},
+                      {flick, {0.20, 0.03}},
+                  });
+}
+
 // The bird reaches the goal: a rising call of brass that lands on a held chord and a cymbal.
 AudioClip win(int sampleRate) {
     const Tone horn{synth::softSquare, {0.01f, 0.12f, 0.7f, 0.25f}, 0.45f, 2600.0f};
@@ -496,7 +512,7 @@ struct Recipe {
 constexpr Recipe recipes[] = {
     {"song", song},       {"ambient", ambient},     {"click", click},     {"flap", flap},
     {"correct", correct}, {"incorrect", incorrect}, {"win", win},         {"star1", star1},
-    {"star2", star2},     {"star3", star3},         {"winsong", winsong},
+    {"star2", star2},     {"star3", star3},         {"shuffle", shuffle}, {"winsong", winsong},
 };
 
 }  // namespace

@@ -39,7 +39,8 @@ SoundTuning SoundTuning::builtIn() {
              {"win", 0.9f},
              {"star1", 0.8f},
              {"star2", 0.85f},
-             {"star3", 0.9f}}};
+             {"star3", 0.9f},
+             {"shuffle", 0.7f}}};
 }
 
 SoundTuning SoundTuning::load(const platform::Resources& resources, platform::Log& log) {

@@ -64,6 +64,11 @@ void WorldManagerScript::destoryWorlds() {
         engine().destroy(*piece);
 }
 
+void WorldManagerScript::clearRunScenery() {
+    stopAllSequences();
+    destoryWorlds();
+}
+
 void WorldManagerScript::fadeWorlds() {
     invoke("destoryWorlds", 1.0);
 }

@@ -30,6 +30,10 @@ class WorldManagerScript : public platform::Behaviour<WorldManagerScript> {
 
     platform::Sequence makeWorlds();
     void destoryWorlds();
+    // The end of a run: a batch still waiting is dropped and every piece goes. The endzone
+    // only removes what the camera flies past, so a run that ends short of its last batch
+    // would otherwise leave that batch on the course for every run after it.
+    void clearRunScenery();
     void fadeWorlds();
 
     // Engine hooks.

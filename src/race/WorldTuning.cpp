@@ -38,7 +38,11 @@ std::optional<platform::Color> colorOf(const json& entry, const char* key) {
 }
 
 constexpr float kLargestNumber = 1.0e6f;
-constexpr float kShortestClock = 1.0f;  // seconds on the clock of any level
+constexpr float kShortestClock = 1.0f;        // seconds on the clock of any level
+constexpr float kShortestCourse = 20.0f;      // course units to a world's first goal
+constexpr float kLongestCourse = 5000.0f;     // some twenty minutes of flight at the base speed
+constexpr float kLongestCourseStep = 200.0f;  // course units added per level
+constexpr std::size_t kMostScenery = 16;      // scenery meshes of one world
 
 // A number of the entry from `least` to kLargestNumber.
 std::optional<float> numberOf(const json& entry, const char* key, float least) {
@@ -74,6 +78,20 @@ int handSizeOf(const json& letters, std::size_t worldNumber, platform::Log& log)
     return fallback;
 }
 
+// A course length of the world: a number from `least` to `most`. Any other is refused, with a
+// log line, for the built-in world's: a goal at the start wins a level without a word, and one
+// far off takes hours to reach.
+float lengthOf(float value, const char* key, float least, float most, float fallback,
+               std::size_t worldNumber, platform::Log& log) {
+    if (value >= least && value <= most)
+        return value;
+    log.write(std::string(key) + " of world " + std::to_string(worldNumber) +
+              " refused, not from " + platform::jsonText(json(least)) + " to " +
+              platform::jsonText(json(most)) + ": " + platform::jsonText(json(value)) + "; using " +
+              platform::jsonText(json(fallback)));
+    return fallback;
+}
+
 std::optional<World> worldOf(const json& entry, std::size_t worldNumber, platform::Log& log) {
     if (!entry.is_object())
         return {};
@@ -81,8 +99,8 @@ std::optional<World> worldOf(const json& entry, std::size_t worldNumber, platfor
     const auto fog = colorOf(entry, "fog");
     const auto sky = colorOf(entry, "sky");
     const auto ground = colorOf(entry, "ground");
-    const auto distance = numberOf(entry, "worldDistance", 0.0f);
-    const auto interval = numberOf(entry, "worldInterval", 0.0f);
+    const auto distance = numberOf(entry, "worldDistance", -kLargestNumber);
+    const auto interval = numberOf(entry, "worldInterval", -kLargestNumber);
     const auto letters = entry.find("numOfLetters");
     const auto difficulty = numberOf(entry, "difficultyMultiplier", 0.0f);
     const auto one = numberOf(entry, "oneTime", 0.0f);
@@ -100,8 +118,11 @@ std::optional<World> worldOf(const json& entry, std::size_t worldNumber, platfor
     world.fog = *fog;
     world.sky = *sky;
     world.ground = *ground;
-    world.worldDistance = *distance;
-    world.worldInterval = *interval;
+    const World builtIn = WorldTuning::builtIn().worlds.front();
+    world.worldDistance = lengthOf(*distance, "worldDistance", kShortestCourse, kLongestCourse,
+                                   builtIn.worldDistance, worldNumber, log);
+    world.worldInterval = lengthOf(*interval, "worldInterval", 0.0f, kLongestCourseStep,
+                                   builtIn.worldInterval, worldNumber, log);
     world.numOfLetters = handSizeOf(*letters, worldNumber, log);
     world.difficultyMultiplier = static_cast<int>(*difficulty);
     world.oneTime = *one;
@@ -112,10 +133,16 @@ std::optional<World> worldOf(const json& entry, std::size_t worldNumber, platfor
     return world;
 }
 
-std::vector<std::string> sceneryOf(const json& entry) {
+// The world's scenery meshes; a list longer than kMostScenery is refused, with a log line,
+// for the default: each mesh is made into a piece of its own when the course is built.
+std::vector<std::string> sceneryOf(const json& entry, std::size_t worldNumber, platform::Log& log) {
     std::vector<std::string> meshes;
     const auto it = entry.find("scenery");
-    if (it != entry.end() && it->is_array()) {
+    if (it != entry.end() && it->is_array() && it->size() > kMostScenery) {
+        log.write("scenery of world " + std::to_string(worldNumber) + " refused, more than " +
+                  std::to_string(kMostScenery) + " meshes: " + std::to_string(it->size()) +
+                  "; using tree");
+    } else if (it != entry.end() && it->is_array()) {
         for (const json& mesh : *it) {
             if (mesh.is_string() && !mesh.get<std::string>().empty())
                 meshes.push_back(mesh);
@@ -181,7 +208,7 @@ WorldTuning fromJson(const std::optional<json>& root, platform::Log& log) {
     for (std::size_t i = 0; i < list->size(); ++i) {
         if (auto world = worldOf((*list)[i], i + 1, log)) {
             worlds.push_back(*world);
-            scenery.push_back(sceneryOf((*list)[i]));
+            scenery.push_back(sceneryOf((*list)[i], i + 1, log));
         } else {
             log.write("damaged world " + std::to_string(i + 1) +
                       " in the world tuning, using the built-in world");

@@ -1,12 +1,16 @@
 #pragma once
 #include "platform/core/Component.hpp"
+#include "screens/GamePhase.hpp"
 
 namespace plumtrel {
 
-// The device's back key: on the menu it quits the game, on the settings or skins screen it
-// closes that screen, in a level (or at its result and end card) it returns to the menu;
-// each through the commands of the GUI_Btns on its own object. The button commands keep the
-// flags of what is in front.
+class GUI_Btns;
+
+// The device's back key: on the menu at rest it quits the game, on the settings or skins screen
+// it closes that screen, in a level (or at its result and end card) it returns to the menu;
+// each through the commands of the GUI_Btns on its own object. The screens' phase decides; a
+// back key during a transition does nothing. The flags of what is in front, kept by the button
+// commands, tell which side screen shows, and serve alone in a scene without screens.
 class BackButtonManagerScript : public platform::Behaviour<BackButtonManagerScript> {
   public:
     static BackButtonManagerScript* instance;  // the one live back-key component
@@ -19,6 +23,9 @@ class BackButtonManagerScript : public platform::Behaviour<BackButtonManagerScri
     void created() override;
     void update() override;
     void onDestroy() override;
+
+  private:
+    void followPhase(BackKey key, GUI_Btns* commands);
 };
 
 }  // namespace plumtrel

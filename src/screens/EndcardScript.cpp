@@ -29,6 +29,20 @@ platform::Image* unearnedImage(platform::Object& star) {
     return star.childCount() > 0 ? star.child(0).get<platform::Image>() : nullptr;
 }
 
+// Both images of every star under `starsParent`: the earned one and the one shown unearned.
+template <class Act>
+void forEachStarImage(platform::Object* starsParent, Act act) {
+    if (starsParent == nullptr)
+        return;
+    for (std::size_t i = 0; i < starsParent->childCount(); ++i) {
+        platform::Object& star = starsParent->child(i);
+        for (platform::Image* image : {starImage(star), unearnedImage(star)}) {
+            if (image != nullptr)
+                act(*image);
+        }
+    }
+}
+
 }  // namespace
 
 void EndcardScript::showEndcard() {
@@ -43,7 +57,7 @@ void EndcardScript::showEndcard() {
         AnimationManagerScript::instance->fadeOut();
     UIManagerScript* screens = UIManagerScript::instance;
     if (screens != nullptr)
-        screens->startSequence(screens->finishLevel());
+        screens->startFinishLevel();
     Master* board = Master::master;
     if (board != nullptr)
         board->turnOffLetters();
@@ -96,15 +110,14 @@ void EndcardScript::nextLevel() {
         tweens.alpha(*background, 0.0f, 0.25f);
         background->raycastTarget = false;
     }
-    if (starsParent == nullptr)
-        return;
-    for (std::size_t i = 0; i < starsParent->childCount(); ++i) {
-        platform::Object& star = starsParent->child(i);
-        for (platform::Image* image : {starImage(star), unearnedImage(star)}) {
-            if (image != nullptr)
-                tweens.alpha(*image, 0.0f, 0.25f);
-        }
-    }
+    forEachStarImage(starsParent,
+                     [&tweens](platform::Image& image) { tweens.alpha(image, 0.0f, 0.25f); });
+}
+
+void EndcardScript::stopStars() {
+    stopAllSequences();
+    platform::Tweens& tweens = engine().tweens();
+    forEachStarImage(starsParent, [&tweens](platform::Image& image) { tweens.stopTarget(&image); });
 }
 
 void EndcardScript::created() {

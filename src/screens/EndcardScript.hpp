@@ -27,6 +27,8 @@ class EndcardScript : public platform::Behaviour<EndcardScript> {
     void showStars();    // starts the star burst
     platform::Sequence burstStar(int id, double delay, bool complete);
     void nextLevel();  // hides the end card's backdrop and stars
+    // Stops the star burst where it is, its fades with it, so that a later hiding holds.
+    void stopStars();
 
     void created() override;
     void onDestroy() override;

@@ -210,6 +210,10 @@ MenuParts buildMenu(platform::Engine& engine) {
     buildWorldPages(canvas, menu);
     buildLevelSelect(canvas, menu);
     buildScreenButtons(canvas, menu);
+    Object& shield = canvas.createChild("MenuShield");
+    shield.makeRect();
+    stretch(shield);
+    menu.shield = &plate(shield, palette::white.withAlpha(0.0f), 0, false);
     canvas.setActive(false);  // shown when the scene opens on the menu
     return menu;
 }
@@ -235,6 +239,7 @@ void bindMenu(const MenuParts& menu, PlayerScript& player, UIManagerScript& scre
     screens.levelSelectParent = menu.levelSelectImage;
     screens.menuParent = menu.light;
     screens.uiButtons = menu.screenButtons;
+    screens.menuShield = menu.shield;
 }
 
 }  // namespace plumtrel

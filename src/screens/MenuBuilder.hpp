@@ -29,6 +29,7 @@ struct MenuParts {
     platform::Image* startButton = nullptr;       // "StartButton"
     // "SkinsButton" and "SettingsButton", either side of START: the menu's buttons
     std::vector<platform::Object*> screenButtons;
+    platform::Image* shield = nullptr;  // "MenuShield": over the whole menu, clear
 };
 
 // The worlds as the menu shows them: their numbers and the colours of the menu light and
@@ -41,7 +42,8 @@ std::vector<PlayerScript::oneWorld> menuWorlds();
 // list's owner, the menu light, and on its own canvas the tinted backdrop, the world pages
 // ("WorldPages", each "WORLD n"), the level list ("LevelList", cells "Level1" to "Level80"
 // while in view), START ("StartButton") and either side of it the round buttons that open the
-// skins ("SkinsButton") and the settings ("SettingsButton").
+// skins ("SkinsButton") and the settings ("SettingsButton"), and over them all a clear shield
+// that the screens let catch the presses while the menu is not at rest.
 MenuParts buildMenu(platform::Engine& engine);
 
 // Hands the menu to the progress component and the screen manager; a page turned by the

@@ -1,6 +1,7 @@
 #include "screens/UIManagerScript.hpp"
 
-#include <cstdio>  // Required for: std::snprintf
+#include <algorithm>  // Required for: std::erase_if
+#include <cstdio>     // Required for: std::snprintf
 #include <string>
 
 #include "ads/AdScript.hpp"
@@ -180,6 +181,7 @@ void UIManagerScript::startRun() {
 }
 
 void UIManagerScript::openPlay() {
+    phase.openPlay();
     if (Master* board = Master::master) {
         board->startedLevel = true;
         board->isATimer = false;
@@ -214,6 +216,24 @@ platform::Sequence UIManagerScript::startLevel() {
 }
 
 // ---- The finish ----------------------------------------------------------------------------
+
+void UIManagerScript::startFinish(LevelManagerScript& course) {
+    phase.enter(Phase::Finishing, true);
+    std::erase_if(levelEnd_, [this](platform::SequenceHandle run) { return !isRunning(run); });
+    levelEnd_.push_back(startSequence(course.fadeOutSequence(), course));
+}
+
+void UIManagerScript::startFinishLevel() {
+    levelEnd_.push_back(startSequence(finishLevel()));
+}
+
+void UIManagerScript::stopLevelEnd() {
+    for (platform::SequenceHandle& run : levelEnd_)
+        stopSequence(run);
+    levelEnd_.clear();
+    if (EndcardScript* endcard = EndcardScript::instance)
+        endcard->stopStars();
+}
 
 platform::Sequence UIManagerScript::finishLevel() {
     Master* board = Master::master;
@@ -258,6 +278,7 @@ platform::Sequence UIManagerScript::finishLevel() {
             engine().tweens().alpha(*completeText, 1.0f, 0.1f);
         if (levelEndText != nullptr)
             engine().tweens().alpha(*levelEndText, 1.0f, 0.1f);
+        phase.enter(Phase::Result);
         co_return;
     }
     if (PlayerScript* player = PlayerScript::instance)
@@ -270,6 +291,7 @@ platform::Sequence UIManagerScript::finishLevel() {
     show(retryLevelButton, false);
     show(endcardParent, true);
     fadeEndcard(gamebuttons, settingsText, 0.0f, 0.25f);
+    phase.enter(Phase::Result);
     co_await platform::wait(1.25);
     co_await platform::wait(0.75);
     if (board != nullptr && board->worldCam != nullptr) {
@@ -317,6 +339,7 @@ platform::Sequence UIManagerScript::showEndCardAnimation() {
     co_await platform::wait(0.75);
     updateBoxes();
     fadeEndcard(endcardUI, endcardText, 1.0f, 0.25f);
+    phase.arrive(Phase::EndCard);
 }
 
 void UIManagerScript::updateBoxes() {
@@ -447,10 +470,47 @@ void UIManagerScript::showLevelEndText(int level) {
     setText(levelEndText, "LEVEL " + std::to_string(level));
 }
 
+// ---- The phase -----------------------------------------------------------------------------
+
+void UIManagerScript::phaseChanged(Phase left, Phase entered) {
+    if (left == Phase::Covered) {
+        engine().covers().close(confirmation_);
+        confirmation_ = 0;
+    }
+    const auto levelEnd = [this](Phase p) {
+        if (p == Phase::Covered)
+            p = phase.covered();  // the confirmation only holds what lies under it
+        return p == Phase::Finishing || p == Phase::Result || p == Phase::EndCard;
+    };
+    // The finish glides the view on and bursts the stars; none of it may follow the player to
+    // the menu or into the next run.
+    if (levelEnd(left) && !levelEnd(entered))
+        stopLevelEnd();
+}
+
+void UIManagerScript::coverWithConfirmation(std::function<void()> onBack) {
+    if (!phase.allows(Way::Confirmation))
+        return;
+    confirmation_ = engine().covers().open({"", {}, std::move(onBack)});
+    phase.enter(Phase::Covered);
+}
+
+void UIManagerScript::uncover() {
+    if (phase.current() == Phase::Covered)
+        phase.enter(phase.covered());
+}
+
+void UIManagerScript::update() {
+    // The menu takes presses only at rest: not while START, a screen or the way back moves.
+    if (menuShield != nullptr)
+        menuShield->raycastTarget = !phase.allows(Way::Select);
+}
+
 // ---- Engine hooks --------------------------------------------------------------------------
 
 void UIManagerScript::created() {
     platform::claimInstance(instance, *this);
+    phase.onChange = [this](Phase left, Phase entered) { phaseChanged(left, entered); };
 }
 
 void UIManagerScript::start() {
@@ -467,6 +527,7 @@ void UIManagerScript::start() {
 }
 
 void UIManagerScript::onDestroy() {
+    engine().covers().close(confirmation_);  // game time must not stand still for good
     platform::releaseInstance(instance, *this);
 }
 

@@ -1,9 +1,12 @@
 #pragma once
+#include <functional>
 #include <vector>
 
 #include "platform/core/Component.hpp"
+#include "platform/core/Covers.hpp"
 #include "platform/core/Math.hpp"
 #include "platform/core/Sequence.hpp"
+#include "screens/GamePhase.hpp"
 
 namespace platform {
 class Animator;
@@ -18,14 +21,19 @@ class UiLine;
 
 namespace plumtrel {
 
+class LevelManagerScript;
+
 // The screen manager of the game scene: the menu and the transitions from it into a level
 // and back, the countdown that opens every level, the finish with its result panel, the end
 // card with the run's statistics, and the transitions from the end card to the next level or
-// to a replay. Owns the fades of screen groups. One transition runs at a time; the way back to
-// the menu stops any other first, the countdown with it.
+// to a replay. Owns the fades of screen groups and the game's phase: every transition asks the
+// phase first, and leaving a phase stops what it had started. One transition runs at a time;
+// the way back to the menu stops any other first, the countdown and the finish with it.
 class UIManagerScript : public platform::Behaviour<UIManagerScript> {
   public:
     static UIManagerScript* instance;  // the one live screen manager
+    GamePhase
+        phase;  // where the game is; moved on by the transitions and the presses that start them
 
     // The menu.
     platform::Object* menuUIParent = nullptr;       // root of the menu's interface
@@ -35,6 +43,7 @@ class UIManagerScript : public platform::Behaviour<UIManagerScript> {
     platform::Object* menuParent = nullptr;         // the menu's objects in the world (its light)
     platform::Object* gameUIParent = nullptr;       // root of the in-level display
     platform::Object* boardArea = nullptr;          // the board: shrunk away while the menu shows
+    platform::Image* menuShield = nullptr;          // over the menu: catches presses unless at rest
     std::vector<platform::Image*> menuUI;           // the menu's own images
     std::vector<platform::Text*> menuTexts;         // and labels
     std::vector<platform::Image*> UIElements;       // set by newImages: tagged "MenuImages"
@@ -118,6 +127,14 @@ class UIManagerScript : public platform::Behaviour<UIManagerScript> {
     bool startMenuTransition();
     // Shows the menu at once, as the scene opens on it.
     void openOnMenu();
+
+    // The goal is passed or the run is over: the course's fade-out, then the finish.
+    void startFinish(LevelManagerScript& course);
+    void startFinishLevel();  // the finish itself, from the end card component
+    // BACK TO MENU? covers the level: game time stands still and typed letters go nowhere
+    // until its answer; the back key under it answers NO.
+    void coverWithConfirmation(std::function<void()> onBack);
+    void uncover();  // NO: the level goes on where it stood
     // Hides the menu at once and puts the bird in its race pose (a level started directly).
     void closeMenuAtOnce();
 
@@ -151,9 +168,12 @@ class UIManagerScript : public platform::Behaviour<UIManagerScript> {
 
     void created() override;
     void start() override;
+    void update() override;
     void onDestroy() override;
 
   private:
+    void phaseChanged(Phase left, Phase entered);
+    void stopLevelEnd();  // the finish chain, the result panel's sequence and the star burst
     void zoomCamera(float fieldOfView);  // tweens the main camera's field of view over 1 s
     void dimBackground(float alpha);     // fades the backdrop; it catches presses when shown
     void menuGivesWay();                 // the menu fades away under the settings or skins
@@ -177,6 +197,8 @@ class UIManagerScript : public platform::Behaviour<UIManagerScript> {
     platform::SequenceHandle transition_;               // the running screen transition
     platform::SequenceHandle menuTransition_;           // the running way back to the menu
     std::vector<platform::SequenceHandle> levelEntry_;  // level, game transitions, countdown
+    std::vector<platform::SequenceHandle> levelEnd_;    // the course's fade-out, the finish
+    platform::Covers::Id confirmation_ = 0;             // BACK TO MENU?'s hold on game time
 };
 
 }  // namespace plumtrel

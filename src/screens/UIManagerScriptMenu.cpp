@@ -114,8 +114,9 @@ void UIManagerScript::showMenuButton(bool shown, float seconds) {
 // ---- Into a level --------------------------------------------------------------------------
 
 void UIManagerScript::startPlay() {
-    if (transitionRunning())
+    if (!phase.allows(Way::Start) || transitionRunning())
         return;
+    phase.enter(Phase::LevelEntry, true);
     transition_ = startSequence(playSelectedLevel());
 }
 
@@ -123,12 +124,16 @@ platform::Sequence UIManagerScript::playSelectedLevel() {
     co_await platform::wait(0.1);  // the press punch shows first
     levelEntry_.push_back(startSequence(levelTransition()));
     co_await platform::wait(0.5);
+    if (PlayerScript* player = PlayerScript::instance;
+        player && !player->levelOpen(player->selectedLevel))
+        player->selectedLevel = player->highestLevel + 1;  // only an open level is played
     startGameTransition();
     if (PlayerScript* player = PlayerScript::instance; player && player->startButton)
         tweensOf(*this).alpha(*player->startButton, 0.0f, 0.25f);
 }
 
 void UIManagerScript::startGameTransition() {
+    phase.enter(Phase::LevelEntry, true);
     levelEntry_.push_back(startSequence(gameTransition()));
 }
 
@@ -198,6 +203,7 @@ platform::Sequence UIManagerScript::gameTransition() {
 }
 
 void UIManagerScript::startCountdown() {
+    phase.enter(Phase::Countdown);
     levelEntry_.push_back(startSequence(timerStart()));
 }
 
@@ -210,11 +216,15 @@ void UIManagerScript::stopLevelEntry() {
 // ---- Back to the menu ----------------------------------------------------------------------
 
 bool UIManagerScript::startMenuTransition() {
-    if (isRunning(menuTransition_))
+    if (!phase.allows(Way::ToMenu))
         return false;
-    // No level may go on entering, counting down or playing unseen behind the menu.
+    // A run left on the way keeps its records, as one that reached its end does.
+    if (Master* board = Master::master; board != nullptr && board->levelStarted)
+        board->saveRecords();
+    // No level may go on entering, counting down, playing or finishing unseen behind the menu.
     stopSequence(transition_);
     stopLevelEntry();
+    phase.enter(Phase::Menu, true);
     menuTransition_ = startSequence(menuTransition());
     return true;
 }
@@ -235,10 +245,8 @@ platform::Sequence UIManagerScript::menuTransition() {
     fadeBoxes();
     fadeEndcard(endcardUI, endcardText, 0.0f, 0.25f);
     fadeEndcard(endcardUIOut, endcardText, 0.0f, 0.25f);
-    if (EndcardScript* endcard = EndcardScript::instance; endcard && endcard->background) {
-        tweensOf(*this).alpha(*endcard->background, 0.0f, 0.25f);
-        endcard->background->raycastTarget = false;
-    }
+    if (EndcardScript* endcard = EndcardScript::instance)
+        endcard->nextLevel();  // the backdrop and the stars go with the end card
     if (StatsManagerScript* stats = StatsManagerScript::instance) {
         stats->hideVideo();
         stats->timeStarted = false;
@@ -309,11 +317,13 @@ platform::Sequence UIManagerScript::menuTransition() {
     if (PlayerScript* player = PlayerScript::instance)
         player->changeWorld();
     makeScenery();
+    phase.arrive(Phase::Menu);
 }
 
 // ---- Opening -------------------------------------------------------------------------------
 
 void UIManagerScript::openOnMenu() {
+    phase.enter(Phase::Menu);
     GUI_Btns::gameStarted = false;  // a scene opened again starts with no game
     show(menuUIParent, true);
     toggleObjects(true);

@@ -71,6 +71,7 @@ platform::Sequence UIManagerScript::settingsTransition() {
     co_await platform::wait(kOpenSeconds);
     show(worldSelectParent, false);  // faded: its pages take no drags
     fadeEndcard(settingsUI, settingsText, 1.0f, kFadeSeconds);
+    phase.arrive(Phase::SideScreen);
 }
 
 platform::Sequence UIManagerScript::settingsHideTransition() {
@@ -81,6 +82,7 @@ platform::Sequence UIManagerScript::settingsHideTransition() {
     co_await platform::wait(kOpenSeconds);
     show(settingsParent, false);
     menuLabelsReturn();
+    phase.arrive(Phase::Menu);
 }
 
 platform::Sequence UIManagerScript::skinsTransition() {
@@ -99,6 +101,7 @@ platform::Sequence UIManagerScript::skinsTransition() {
         player->updateCoins(0);
         player->updateCurrentSkin(player->selectedSkin);
     }
+    phase.arrive(Phase::SideScreen);
 }
 
 platform::Sequence UIManagerScript::skinsHideTransition() {
@@ -110,6 +113,7 @@ platform::Sequence UIManagerScript::skinsHideTransition() {
     co_await platform::wait(kOpenSeconds);
     show(skinParent, false);
     menuLabelsReturn();
+    phase.arrive(Phase::Menu);
 }
 
 }  // namespace plumtrel

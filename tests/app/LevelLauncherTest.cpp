@@ -8,7 +8,9 @@
 #include "progress/PlayerScript.hpp"
 #include "race/LevelManagerScript.hpp"
 #include "race/StatsManagerScript.hpp"
+#include "screens/UIManagerScript.hpp"
 #include "support/Harness.hpp"
+#include "support/RecordingDevice.hpp"
 
 namespace {
 
@@ -64,6 +66,22 @@ TEST(LevelLauncher, PlayOpensThroughTheCountdownWithTheLevelsClockAndHand) {
         dealt += tile->activeInHierarchy() ? 1 : 0;
     EXPECT_EQ(dealt, world.numOfLetters);
     EXPECT_EQ(board.lettersInHand.size(), static_cast<std::size_t>(world.numOfLetters));
+}
+
+// The phone's screen stays on while the level plays and is let go when the player goes back
+// to the menu.
+TEST(LevelLauncher, TheScreenStaysAwakeWhilePlayLastsAndSleepsOnTheMenu) {
+    Launch launch(3);
+    testing_support::RecordingDevice::Log phone;
+    testing_support::RecordingDevice::installInto(launch.harness.engine(), phone);
+    launch.harness.seconds(1.8);  // "READY", "GO!", then play opens
+    ASSERT_TRUE(plumtrel::Master::master->levelStarted);
+    EXPECT_EQ(phone.screen, (std::vector<std::string>{"awake"}));
+    launch.harness.seconds(5.0);
+    EXPECT_EQ(phone.screen.size(), 1u);  // asked once, not every frame
+    ASSERT_TRUE(plumtrel::UIManagerScript::instance->startMenuTransition());
+    launch.harness.seconds(1.0);
+    EXPECT_EQ(phone.screen, (std::vector<std::string>{"awake", "asleep"}));
 }
 
 }  // namespace

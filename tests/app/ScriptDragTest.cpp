@@ -84,6 +84,11 @@ TEST_F(ScriptDrag, BadDragsStopTheScriptWithTheirReason) {
         {"drag Pad 10 10 1 2", "drag takes an object, DX, DY and seconds: Pad 10 10 1 2"},
         {"drag Nothing 10 10", "no active object named Nothing"},
         {"drag NotOnScreen 10 10", "NotOnScreen is not on the screen's interface"},
+        // Numbers beyond what the screen's coordinates hold, and drags that would never end.
+        {"drag Pad 0 1e308 0.3", "not a distance: 1e308"},
+        {"drag Pad -3.5e38 0", "not a distance: -3.5e38"},
+        {"drag Pad 10 10 1e10", "too long a drag, at most a day: 1e10"},
+        {"drag Pad 10 10 1e308", "too long a drag, at most a day: 1e308"},
     };
     for (const Case& c : cases) {
         ScriptRunner runner(harness.engine(), {c.line}, out);

@@ -2,6 +2,7 @@
 // mistake in a script is reported with its line.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -13,6 +14,7 @@
 #include "platform/core/Object.hpp"
 #include "platform/core/SceneManager.hpp"
 #include "platform/io/Log.hpp"
+#include "platform/io/Settings.hpp"
 #include "race/LevelManagerScript.hpp"
 #include "support/Harness.hpp"
 
@@ -101,6 +103,24 @@ TEST_F(Script, DumpedTilePositionsAreWhereAPressPicksTheTile) {
     EXPECT_EQ(plumtrel::Master::master->wordPartLetters[0], tile["letter"]);
 }
 
+TEST_F(Script, DumpedButtonPlacesAreWhereATapPressesTheButton) {
+    ScriptRunner runner(harness.engine(), {"wait 3", "dump"}, out);
+    run(runner);
+    const nlohmann::json state = dumps().at(0);
+    for (const auto& name : state["buttons"])
+        EXPECT_TRUE(state["buttonPlaces"].contains(name)) << name;
+    const nlohmann::json place = state["buttonPlaces"]["MenuButton"];
+    platform::Vec2 at{place["x"].get<float>(), place["y"].get<float>()};
+    harness.engine().input().queuePointer({platform::PointerEvent::Kind::Down, at});
+    harness.frames(1);
+    harness.engine().input().queuePointer({platform::PointerEvent::Kind::Up, at});
+    harness.seconds(1);
+    ScriptRunner after(harness.engine(), {"dump"}, out);
+    run(after);
+    const nlohmann::json asked = dumps().back()["buttons"];
+    EXPECT_NE(std::find(asked.begin(), asked.end(), "MenuYesButton"), asked.end()) << asked;
+}
+
 TEST_F(Script, AWordIsOneGestureAcrossItsTiles) {
     ScriptRunner warmUp(harness.engine(), {"wait 3"}, out);
     run(warmUp);
@@ -140,6 +160,8 @@ TEST_F(Script, BadLinesStopTheScriptWithTheirLineAndReason) {
         {{"tap NoSuchThing"}, 1, "no active object named NoSuchThing"},
         {{"key f13"}, 1, "unknown key: f13"},
         {{"dump now"}, 1, "dump takes no argument"},
+        {{"command fly"}, 1, "unknown board command: fly"},
+        {{"wait 1", "command Check"}, 2, "unknown board command: Check"},
         // Counts that do not fit in the frame counter, or would keep the game busy for ever.
         {{"wait 1e9"}, 1, "too long a wait, at most a day (5184000 frames): 1e9"},
         {{"wait 1e300"}, 1, "too long a wait, at most a day (5184000 frames): 1e300"},
@@ -253,6 +275,59 @@ TEST_F(Script, ReachingTheGoalEndsPlayAndStopsTheClock) {
     EXPECT_EQ(all[0]["startedLevel"], false);
     EXPECT_EQ(all[1]["clock"], all[0]["clock"]);  // no out-of-time offer over a finished level
     EXPECT_EQ(all[1]["isOver"], false);
+}
+
+// The dump's buttons are those a press on their centre reaches: nothing under the BACK TO
+// MENU? panel's backdrop, and no CHECK, SHUFFLE or BOOST from the moment a run ends.
+TEST_F(Script, ButtonsAreOnlyThoseAPressReaches) {
+    ScriptRunner runner(harness.engine(),
+                        {"wait 9", "dump", "tap MenuButton", "wait 0.5", "dump", "tap MenuNoButton",
+                         "wait 0.5", "wait 72", "tap noThanksButton", "frames 1", "dump"},
+                        out);
+    run(runner);
+    ASSERT_FALSE(runner.error()) << runner.error()->reason;
+    const auto all = dumps();
+    ASSERT_EQ(all.size(), 3u);
+    const auto listed = [](const nlohmann::json& dump, const std::string& name) {
+        const auto& buttons = dump["buttons"];
+        return std::find(buttons.begin(), buttons.end(), name) != buttons.end();
+    };
+    for (const char* name : {"CheckButton", "ShuffleButton", "BirdPowerButton", "MenuButton"})
+        EXPECT_TRUE(listed(all[0], name)) << name << " during play";
+    EXPECT_EQ(all[1]["buttons"], nlohmann::json({"MenuYesButton", "MenuNoButton"}));
+    for (const char* name : {"CheckButton", "ShuffleButton", "BirdPowerButton"})
+        EXPECT_FALSE(listed(all[2], name)) << name << " once the run is over";
+}
+
+// The tutorial scene takes its board down a frame before the scene goes; a dump in that frame
+// must not read the labels that went with it.
+TEST(ScriptThroughTheTutorial, DumpingEveryFrameOfTheHandOverReadsNothingThatIsGone) {
+    platform::Harness harness{3};
+    harness.engine().settings().setInt("tutorialPlayed", 1);
+    plumtrel::addSounds(harness.engine());
+    plumtrel::addGameScenes(harness.engine(), 0);
+    harness.engine().scenes().loadNow("tutorialScene");
+    std::vector<std::string> script;
+    for (int frame = 0; frame < 100; ++frame)
+        script.insert(script.end(), {"frames 1", "dump"});
+    std::ostringstream out;
+    ScriptRunner runner(harness.engine(), script, out);
+    while (runner.beforeFrame())
+        harness.frames(1);
+    ASSERT_FALSE(runner.error());
+    bool sawTheMenu = false;
+    std::istringstream lines(out.str());
+    for (std::string line; std::getline(lines, line);) {
+        const auto dump = nlohmann::json::parse(line);
+        // The welcome text stands on the label from the start; once the label has gone there
+        // is no text, never whatever took its memory.
+        if (!dump["tutorial"].is_null()) {
+            const std::string text = dump["tutorial"]["text"];
+            EXPECT_TRUE(text.empty() || text.starts_with("Welcome!")) << text;
+        }
+        sawTheMenu = sawTheMenu || dump["screen"] == "menu";
+    }
+    EXPECT_TRUE(sawTheMenu);
 }
 
 }  // namespace

@@ -1,9 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <utility>
+
 #include "BoardFixture.hpp"
+#include "board/wordCheck.hpp"
+#include "platform/Services.hpp"
+#include "platform/TempFolder.hpp"
 #include "platform/core/Input.hpp"
 #include "platform/io/LinkOpener.hpp"
 #include "platform/io/Log.hpp"
+#include "platform/io/Resources.hpp"
 #include "platform/ui/PointerRouter.hpp"
 #include "platform/ui/Text.hpp"
 
@@ -161,6 +168,26 @@ TEST_F(Board, BackLoadsSceneNumberZeroAfresh) {
     ASSERT_NE(Master::master, nullptr);
     EXPECT_EQ(Master::master->myScore, 0);
     EXPECT_TRUE(Master::master->lettersInHand.empty());
+}
+
+// The word set is process-wide: a scene started again, as when the board's "back" reloads it,
+// keeps the words the first start read (here from a packed form, which logs each read).
+TEST_F(Board, ALaterSceneStartKeepsTheDictionaryTheFirstRead) {
+    testing_support::TempFolder assets;
+    std::filesystem::create_directory(assets.path() / "Dictionary");
+    testing_support::writeBytes(assets.path() / "Dictionary" / "packed.txt", "!ant$bee$cat");
+    platform::Resources packed{assets.path()};
+    platform::Resources* shipped = std::exchange(platform::services().resources, &packed);
+
+    build();
+    master().GUIstuff("back");
+    harness.frames(2);
+    const bool keptTheWords = wordCheck::isWord("bee");
+    platform::services().resources = shipped;
+    wordCheck::wordList = {};  // the next test reads the shipped lists
+
+    EXPECT_EQ(harness.loggedCount("dictionary read from Dictionary/packed: 3 words"), 1u);
+    EXPECT_TRUE(keptTheWords);
 }
 
 TEST_F(Board, SecondGameOverBeforeANewGameDoesNothing) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -121,6 +122,51 @@ TEST_F(Dictionary, WordInTwoLetterListsIsStoredOnceAndLoggedWithTheSecondEntry) 
     EXPECT_EQ(log.lines(), std::deque<std::string>{"B,   cat "});
 }
 
+TEST_F(Dictionary, DamagedOrHugeListsAreLoggedInAFewShortLines) {
+    std::string repeated;
+    for (int i = 0; i < 10000; ++i)
+        repeated += "cat\n";
+    struct Case {
+        const char* what;
+        std::string text;
+        std::vector<std::string> logged;  // the log's last lines
+    };
+    const std::vector<Case> cases = {
+        {"binary",
+         std::string("cat\n\x00\x01\xFF\nant\n", 12),
+         {"dictionary resource Dictionary/a: lines holding characters other than letters: 1, "
+          "the first \"??\xFF\""}},
+        {"a word with a digit",
+         "cat\nc4t\nc 5\nant\n",
+         {"dictionary resource Dictionary/a: lines holding characters other than letters: 2, "
+          "the first \"c4t\""}},
+        {"a line of 200,000 characters",
+         "cat\n" + std::string(200000, '#'),
+         {"dictionary resource Dictionary/a: lines holding characters other than letters: 1, "
+          "the first \"" +
+          std::string(80, '#') + "... (200000 bytes)\""}},
+        {"a word repeated 10,000 times",
+         repeated,
+         {"a, cat", "dictionary resource Dictionary/a: ... and 9994 more words already held"}},
+        {"larger than a word list",
+         std::string(5 * 1024 * 1024, 'a'),
+         {"cannot use resource Dictionary/a.txt: it is larger than 4194304 bytes",
+          "missing dictionary resource Dictionary/a"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        log.clear();
+        writeList("a", c.text);
+        wordCheck::setLanguage(std::vector<std::string>{"a"});
+        ASSERT_GE(log.lines().size(), c.logged.size());
+        EXPECT_LE(log.lines().size(), platform::kReportsShown + 1);
+        const auto last = log.last(c.logged.size());
+        EXPECT_EQ(std::vector<std::string>(last.begin(), last.end()), c.logged);
+        for (const std::string& line : log.lines())
+            EXPECT_LT(line.size(), 200u);
+    }
+}
+
 TEST_F(Dictionary, EmptyWordIsNeverAWord) {
     writeList("a", "   \n\t\nant\n \r\n");
     writeList("b", "  \nbee\n");
@@ -155,8 +201,59 @@ TEST_F(Dictionary, EachLoadStartsFromAnEmptySet) {
     EXPECT_EQ(log.lines(), std::deque<std::string>{"missing dictionary resource Dictionary/fr"});
 }
 
+// A load of the same lists that the set already holds is skipped; anything that may have made
+// the set differ from what those lists hold loads them again. The lists change on disk after
+// the first load, so the words show which load the set holds.
+TEST_F(Dictionary, LoadUnlessHeldReadsTheListsAgainOnlyWhenTheSetMayDiffer) {
+    platform::Resources sameFolder{assets.path()};
+    struct Case {
+        const char* between;                  // what happens after the first load
+        std::function<void()> act;            // that, done
+        std::vector<std::string> askedAgain;  // the entries of the second load
+        Words expected;                       // the words the set then holds
+    };
+    const Words first{"ant", "bee"};
+    const Words fresh{"axe", "bat"};
+    const std::vector<Case> cases{
+        {"nothing", [] {}, {"a", "b"}, first},
+        {"other entries", [] {}, {"a"}, {"axe"}},
+        {"a single-file load", [] { wordCheck::setLanguage("en"); }, {"a", "b"}, fresh},
+        {"the set replaced", [] { wordCheck::wordList = {}; }, {"a", "b"}, fresh},
+        {"a word added", [] { wordCheck::wordList.insert("cow"); }, {"a", "b"}, fresh},
+        {"other resources on the same folder",
+         [&] { platform::services().resources = &sameFolder; },
+         {"a", "b"},
+         fresh},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.between);
+        platform::services().resources = &resources;
+        writeList("a", "ant\n");
+        writeList("b", "bee\n");
+        writeList("en", "cat\n");
+        wordCheck::setLanguageUnlessHeld({"a", "b"});
+        ASSERT_EQ(storedWords(), first);
+
+        writeList("a", "axe\n");
+        writeList("b", "bat\n");
+        c.act();
+        wordCheck::setLanguageUnlessHeld(c.askedAgain);
+        EXPECT_EQ(storedWords(), c.expected);
+        wordCheck::wordList = {};
+    }
+    EXPECT_TRUE(log.lines().empty());
+}
+
+TEST_F(Dictionary, LoadUnlessHeldTriesAgainAfterALoadThatFoundNoWords) {
+    wordCheck::setLanguageUnlessHeld({"a"});
+    writeList("a", "ant\n");
+    wordCheck::setLanguageUnlessHeld({"a"});
+    EXPECT_EQ(storedWords(), (Words{"ant"}));
+    EXPECT_EQ(log.lines(), std::deque<std::string>{"missing dictionary resource Dictionary/a"});
+}
+
 TEST_F(Dictionary, PackedFormIsReadOnlyWhenNoLetterListIsPackaged) {
-    writeList("packed", "0ant\n0bee\n0cat\n2r\n");
+    writeList("packed", "!ant$bee$cat\"r");
     wordCheck::setLanguage(std::vector<std::string>{"a", "C"});
     EXPECT_EQ(storedWords(), (Words{"ant", "car", "cat"}));
     EXPECT_EQ(log.lines(),

@@ -15,7 +15,7 @@
 
 namespace {
 
-using namespace std::string_view_literals;  // a case below holds a NUL byte
+using namespace std::string_literals;  // a case below holds a NUL byte
 using Words = std::vector<std::string>;
 using Lines = std::deque<std::string>;
 
@@ -44,42 +44,49 @@ class PackedWords : public ::testing::Test {
     void TearDown() override { platform::installServices(previous); }
 };
 
-TEST_F(PackedWords, DamagedLinesAreSkippedAndTheRestDecodes) {
+TEST_F(PackedWords, DamagedWordsAreSkippedAndTheRestDecodes) {
     struct Case {
-        std::string_view text;
+        std::string text;
         Words words;
         Lines log;
     };
+    const std::string longest(63, 'b');  // the largest count drops all of it
     const std::vector<Case> cases = {
-        {"0cat\n2r\n1ow", {"car", "cat", "cow"}, {}},
-        {"0cat\r\n2r\r\n", {"car", "cat"}, {}},
-        {"0abcdefghij\n9k\n", {"abcdefghij", "abcdefghik"}, {}},
-        {"0cat\n\n2r\n", {"car", "cat"}, {"packed dictionary line 2: blank line"}},
-        {"\r\n0cat\n", {"cat"}, {"packed dictionary line 1: blank line"}},
-        {"0cat\nr\n-2r\n2b\n",
-         {"cab", "cat"},
-         {"packed dictionary line 2: no prefix digit",
-          "packed dictionary line 3: no prefix digit"}},
-        // The first word shares nothing; a later one cannot share more than the last good word.
-        {"1at\n0cat\n4s\n3s\n",
+        {"!cat\"r#ow", {"car", "cat", "cow"}, {}},
+        // Line ends are passed over, so a word a line reads as well.
+        {"\r\n!cat\r\n\"r\r\n", {"car", "cat"}, {}},
+        {"!abcdefghij\"k+z", {"abcdefghij", "abcdefghik", "z"}, {}},
+        {"!" + longest + "`a", {"a", longest}, {}},
+        {"cat!dog", {"dog"}, {"packed dictionary word 1: letters before the first count"}},
+        // The first word drops nothing; a later one cannot drop more than the last good word.
+        {"\"at!cat%s!s",
          {"cat", "cats"},
-         {"packed dictionary line 1: prefix longer than the previous word",
-          "packed dictionary line 3: prefix longer than the previous word"}},
-        // A skipped word is not the base of the next line.
-        {"0cat\n2R\n2b\n0ca t\n0caf\xC3\xA9\n2x\x00y\n"sv,
-         {"cab", "cat"},
-         {"packed dictionary line 2: character outside a-z",
-          "packed dictionary line 4: character outside a-z",
-          "packed dictionary line 5: character outside a-z",
-          "packed dictionary line 6: character outside a-z"}},
-        {"0\n0cat\n", {"cat"}, {"packed dictionary line 1: no letters"}},
-        {"0cat\n3\n0cat\n",
+         {"packed dictionary word 1: count longer than the previous word",
+          "packed dictionary word 3: count longer than the previous word"}},
+        // A skipped word is not the base of the next one.
+        {"!cat\"b!ca t\"{\"x\x00y!caf\xC3\xA9!s"s,
+         {"cab", "cabs", "cat"},
+         {"packed dictionary word 3: character outside a-z",
+          "packed dictionary word 4: character outside a-z",
+          "packed dictionary word 5: character outside a-z",
+          "packed dictionary word 6: character outside a-z"}},
+        {"!!cat\"\n",
          {"cat"},
-         {"packed dictionary line 2: word already held",
-          "packed dictionary line 3: word already held"}},
+         {"packed dictionary word 1: no letters", "packed dictionary word 3: no letters"}},
+        {"!cat$cat\"t",
+         {"cat"},
+         {"packed dictionary word 2: word already held",
+          "packed dictionary word 3: word already held"}},
+        // However damaged the file, the log gets a few lines: the rest are summed up.
+        {"!cat!!!!!!!!\"r",
+         {"car", "cat"},
+         {"packed dictionary word 2: no letters", "packed dictionary word 3: no letters",
+          "packed dictionary word 4: no letters", "packed dictionary word 5: no letters",
+          "packed dictionary word 6: no letters",
+          "packed dictionary: ... and 3 more damaged words"}},
     };
     for (const auto& [text, words, lines] : cases) {
-        SCOPED_TRACE(testing::PrintToString(std::string(text)));
+        SCOPED_TRACE(testing::PrintToString(text));
         log.clear();
         WordSet set;
         EXPECT_EQ(PackedWordList::addTo(set, text, everyLetter()), words.size());
@@ -92,7 +99,7 @@ TEST_F(PackedWords, KeepsOnlyTheWordsOfTheChosenLetters) {
     WordSet set;
     PackedWordList::Letters letters;
     letters.set(0).set(2);
-    EXPECT_EQ(PackedWordList::addTo(set, "0ant\n1pe\n0bee\n0cat\n", letters), 3u);
+    EXPECT_EQ(PackedWordList::addTo(set, "!ant#pe$bee$cat", letters), 3u);
     EXPECT_EQ(sorted(set), (Words{"ant", "ape", "cat"}));
     EXPECT_TRUE(log.lines().empty());
 }

@@ -160,6 +160,31 @@ INSTANTIATE_TEST_SUITE_P(Tiles, ScoringSpecialTiles,
                                            SpecialCase{2, "ADD COINS", "+10", 1025.0f, 1000.0f}),
                          [](const auto& info) { return info.param.badge == 1 ? "Time" : "Coin"; });
 
+// The clock never rises above its starting value: the pop-up shows what the read-out gained.
+TEST_F(Scoring, TimeTilePopUpShowsTheSecondsTheClockGained) {
+    struct Case {
+        float before;
+        float after;
+        const char* shown;
+    };
+    build({.course = true});
+    play();
+    stats->timerEnd = 60.0f;
+    for (Case c : {Case{30.0f, 35.0f, "+5"}, Case{57.0f, 60.0f, "+3"}, Case{59.5f, 60.0f, "+1"},
+                   Case{60.0f, 60.0f, ""}}) {
+        SCOPED_TRACE(c.before);
+        stats->timer = c.before;
+        lay("cat");
+        tile(1).setLetter("a", 1);
+        swipe({0, 1, 2});
+        EXPECT_FLOAT_EQ(stats->timer, c.after);
+        harness.seconds(0.5);
+        EXPECT_EQ(master().scoreBonus->text, c.shown);
+        harness.seconds(1.0);
+        EXPECT_TRUE(harness.engine().findAllWithTag("Blob").empty());
+    }
+}
+
 TEST_F(Scoring, TutorialWordNeitherScoresNorCountsButIsRefilled) {
     build({.course = true, .tutorial = true});
     master().tutorialOn = true;

@@ -13,11 +13,13 @@
 #include "board/wordCheck.hpp"
 #include "commands/GUI_Btns.hpp"
 #include "commands/TutorialManagerScript.hpp"
+#include "commands/TutorialPlayer.hpp"
 #include "platform/core/Object.hpp"
 #include "platform/core/Scene.hpp"
 #include "platform/core/SceneManager.hpp"
 #include "platform/io/Settings.hpp"
 #include "platform/ui/Image.hpp"
+#include "platform/ui/Layout.hpp"
 #include "platform/ui/Text.hpp"
 #include "race/LevelManagerScript.hpp"
 #include "screens/BackButtonManagerScript.hpp"
@@ -28,10 +30,9 @@ namespace {
 using plumtrel::Master;
 using plumtrel::TutorialManagerScript;
 
-struct Tutorial : ::testing::Test {
-    platform::Harness harness{4};
-    Tutorial() = default;
-    explicit Tutorial(std::uint64_t seed) : harness(seed) {}
+struct Tutorial : ::testing::Test, plumtrel::TutorialPlayer {
+    Tutorial() : TutorialPlayer(4) {}
+    explicit Tutorial(std::uint64_t seed) : TutorialPlayer(seed) {}
 
     void open(bool played) {
         if (played)
@@ -44,53 +45,18 @@ struct Tutorial : ::testing::Test {
     TutorialManagerScript& tutorial() { return *TutorialManagerScript::instance; }
     std::string text() { return tutorial().tutorialText->text; }
 
-    // The hand's tiles; only those that are on when `onOnly`.
-    std::vector<platform::Object*> handTiles(bool onOnly = true) {
-        std::vector<platform::Object*> found;
-        for (platform::Object* tile : Master::master->tiles) {
-            if (tile->activeInHierarchy() && (!onOnly || tile->get<plumtrel::LetterBox>()->isOn))
-                found.push_back(tile);
-        }
-        return found;
-    }
-    static std::string letterOf(platform::Object* tile) {
-        return tile->get<plumtrel::LetterBox>()->myLetter;
-    }
-    // Three tiles of the hand that spell a word (or any three when `valid` is false and none
-    // of their orders is a word).
-    std::vector<platform::Object*> threeTiles(bool valid) {
-        std::vector<platform::Object*> tiles = handTiles();
-        for (auto* a : tiles)
-            for (auto* b : tiles)
-                for (auto* c : tiles) {
-                    if (a == b || b == c || a == c)
-                        continue;
-                    const std::string w = letterOf(a) + letterOf(b) + letterOf(c);
-                    if (wordCheck::isWord(w) == valid)
-                        return {a, b, c};
-                }
-        return {};
-    }
-    void spell(const std::vector<platform::Object*>& tiles) {
-        harness.press(*tiles.front());
-        for (std::size_t i = 1; i < tiles.size(); ++i)
-            harness.dragTo(*tiles[i]);
-        harness.release();
-    }
-    // Waits for the board to take words again, then spells one.
-    void spellWhenOpen(bool valid) {
-        for (int i = 0; i < 60 * 20 && !Master::master->wordOpen(); ++i)
-            harness.frames(1);
-        auto tiles = threeTiles(valid);
-        ASSERT_EQ(tiles.size(), 3u);
-        spell(tiles);
-    }
     std::size_t rootsNamed(std::string_view name) {
         std::size_t n = 0;
         for (platform::Object* root : harness.engine().roots())
             n += root->name() == name;
         return n;
     }
+};
+
+// One more run of the tutorial inside a test, for tables of cases that each need a new one.
+struct FreshTutorial : Tutorial {
+    using Tutorial::Tutorial;
+    void TestBody() override {}
 };
 
 TEST_F(Tutorial, ANewPlayerIsTaughtThreeLettersAndTheFingerShowsTheFirstWord) {
@@ -202,14 +168,146 @@ TEST_F(Tutorial, AReturningPlayerLandsOnTheMenuWithEachSurvivingManagerOnce) {
     EXPECT_EQ(tutorial().currentText, 1);
 }
 
+TEST_F(Tutorial, TheWelcomeIsTheFirstTextAndTheShuffleHintComesWithTheLetters) {
+    open(false);
+    platform::Text& hint = *tutorial().undoButtonText;
+    // Frame by frame until the welcome has faded in, nothing else is there to read.
+    int frames = 0;
+    while (tutorial().tutorialText->alpha() < 1.0f && frames < 60 * 4) {
+        harness.frames(1);
+        ++frames;
+        ASSERT_EQ(hint.alpha(), 0.0f) << "frame " << frames;
+    }
+    EXPECT_EQ(text(), "Welcome! Let's teach your bird to fly.");
+    harness.seconds(2.5);  // the letters and the finger are there
+    EXPECT_TRUE(tutorial().fingering);
+    EXPECT_EQ(hint.alpha(), 1.0f);
+}
+
+TEST_F(Tutorial, ShuffleDuringTheFingersDemonstrationEndsItAndTheTextNoLongerNamesItsLetters) {
+    open(false);
+    harness.seconds(4.0);
+    ASSERT_TRUE(tutorial().fingering);
+    ASSERT_EQ(text(), "Follow the finger: press C, slide over A and T, then let go.");
+    harness.tap("ShuffleButton");
+    harness.frames(1);
+    EXPECT_FALSE(tutorial().fingering);
+    EXPECT_EQ(text(), "Drag across three letters that make a word, then let go.");
+    // The demonstration does not come back.
+    for (int frame = 0; frame < 60 * 6; ++frame) {
+        harness.frames(1);
+        ASSERT_LT(tutorial().finger->alpha(), 0.5f) << frame;
+    }
+    EXPECT_EQ(tutorial().tutValue, 0);
+}
+
+// The hand-over takes the tutorial's board down while the finger may still be on its way
+// across it (the end reached without a first word, as a script or a development key can):
+// the demonstration ends with the board instead of moving a finger that has gone.
+TEST_F(Tutorial, AHandOverDuringTheFingersDemonstrationEndsItWithTheBoard) {
+    open(false);
+    harness.seconds(4.0);
+    ASSERT_TRUE(tutorial().fingering);
+    tutorial().zoom();
+    harness.seconds(4.0);
+    EXPECT_EQ(scene(), "gameScene1");
+    EXPECT_EQ(TutorialManagerScript::instance, nullptr);
+}
+
+// The text asking for CRATE comes with the second word's steps, once its refill is dealt.
+TEST(TutorialTexts, TheLongerWordAskedForIsOneTheHandCanSpell) {
+    struct Case {
+        std::vector<std::string> hand;
+        const char* shown;
+    };
+    for (const Case& c :
+         {Case{{"c", "r", "a", "t", "e", "s"}, "Longer words give bigger boosts. Try CRATE!"},
+          Case{{"b", "u", "n", "d", "l", "e"},
+               "Longer words give bigger boosts. Try a longer one!"}}) {
+        FreshTutorial run;
+        run.open(false);
+        run.harness.seconds(4.0);
+        run.spellWhenOpen(true);
+        run.spellWhenOpen(true);
+        run.harness.seconds(0.2);  // the word's tiles have their new letters
+        Master::master->layOutHand(c.hand);
+        run.harness.seconds(0.5);
+        ASSERT_EQ(run.tutorial().currentText, 4);
+        EXPECT_EQ(run.text(), c.shown) << c.hand[0];
+    }
+}
+
+// A word holds play (the block catches touches and the board takes no word) while its steps
+// run: 6.5 s at the first word, 3 s at the later ones.
+TEST_F(Tutorial, EachWordHoldsPlayForItsStepsOnly) {
+    open(false);
+    harness.seconds(4.0);
+    for (double held : {6.5, 3.0, 3.0, 3.0}) {
+        spellWhenOpen(true);
+        ASSERT_TRUE(tutorial().blocking());
+        int frames = 0;
+        while (tutorial().blocking() && frames < 60 * 12) {
+            harness.frames(1);
+            ++frames;
+        }
+        EXPECT_NEAR(frames, held * 60.0, 1.0) << "word " << tutorial().tutValue;
+    }
+}
+
+// A hint from a wrong attempt goes as soon as a valid word lands, also when the word comes
+// before the hint has faded in.
+TEST(TutorialTexts, AValidWordClearsTheHintOfTheAttemptBefore) {
+    for (double beforeWord : {1.2, 0.3}) {
+        SCOPED_TRACE(beforeWord);
+        FreshTutorial run;
+        run.open(false);
+        run.harness.seconds(4.0);
+        run.spell(run.threeTiles(false));
+        run.harness.seconds(beforeWord);
+        run.spellWhenOpen(true);
+        for (int frame = 0; frame < 60 * 3; ++frame) {
+            run.harness.frames(1);
+            const bool hintShows = run.text() == "not a word, try again" &&
+                                   run.tutorial().tutorialText->alpha() > 0.05f;
+            ASSERT_TRUE(frame < 36 || !hintShows) << frame;
+        }
+    }
+}
+
+// The instruction text, the hint under it and the word bar grown to the whole hand keep
+// apart on the screens the game meets: a phone, the desktop window, a wider window.
+TEST(TutorialLayout, TheTextsStayClearOfTheWordBar) {
+    for (platform::Screen screen :
+         {platform::Screen{1080, 1920, 420.0f}, platform::Screen{1170, 2532, 288.0f},
+          platform::Screen{540, 960, 96.0f}, platform::Screen{1280, 1024, 96.0f}}) {
+        SCOPED_TRACE(std::to_string(screen.width) + "x" + std::to_string(screen.height));
+        FreshTutorial run;
+        run.harness.engine().screen() = screen;
+        run.open(false);
+        run.harness.seconds(4.0);
+        std::vector<platform::Object*> hand = run.handTiles();
+        ASSERT_EQ(hand.size(), 6u);
+        run.harness.press(*hand.front());
+        for (std::size_t i = 1; i < hand.size(); ++i)
+            run.harness.dragTo(*hand[i]);
+        run.harness.seconds(0.5);  // the bar has grown
+        auto bounds = [&](const char* name) {
+            return platform::layout::canvasBounds(run.harness.object(name), screen);
+        };
+        const platform::UiRect bar = bounds("WordBar");
+        ASSERT_GT(bar.size().x, 500.0f);
+        for (const char* text : {"TutorialText", "TutorialHint"})
+            EXPECT_FALSE(bounds(text).overlaps(bar)) << text;
+        EXPECT_FALSE(bounds("TutorialText").overlaps(bounds("TutorialHint")));
+        run.harness.release();
+    }
+}
+
 // The laid-out letters count as dealt: the refill after the finger's word never repeats a
 // letter still in the hand and keeps to three vowels.
 TEST(TutorialHand, TheRefillAfterTheFirstWordKeepsTheHandsRules) {
     for (std::uint64_t seed : {1, 2, 3, 5, 8, 13}) {
-        struct Run : Tutorial {
-            using Tutorial::Tutorial;
-            void TestBody() override {}
-        } run(seed);
+        FreshTutorial run(seed);
         run.open(false);
         run.harness.seconds(4.0);
         run.spell(run.tutorial().letters);

@@ -1,9 +1,10 @@
 // A dictionary word list from arbitrary bytes, loaded the way the board loads its lists:
 // every word held is trimmed and found again, and a second copy of the list only adds
-// duplicates.
-#include <cstddef>  // Required for: std::size_t
-#include <cstdint>  // Required for: std::uint8_t
-#include <cstdlib>  // Required for: std::abort
+// duplicates, reported in a few log lines.
+#include <algorithm>  // Required for: std::count_if, std::min
+#include <cstddef>    // Required for: std::size_t
+#include <cstdint>    // Required for: std::uint8_t
+#include <cstdlib>    // Required for: std::abort
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,7 +33,7 @@ bool hasCapital(std::string_view word) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static fuzzing::FuzzAssets assets("Dictionary/x.txt");
     assets.replaceWith(data, size);
-    platform::Log log(false, size + 16);  // room for a duplicate line per input byte
+    platform::Log log(false);
     platform::Services services;
     services.resources = const_cast<platform::Resources*>(&assets.resources());
     services.log = &log;
@@ -50,10 +51,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::abort();
     }
 
+    // The second copy repeats every word (and a line repeated in the list is a repeat in each
+    // copy): the first repeats of a list are logged one by one, the rest summed up, so the log
+    // stays a few lines long however large the list.
     log.clear();
     wordCheck::setLanguage(std::vector<std::string>{"x", "X"});
-    if (wordCheck::wordList.size() != words || log.lines().size() < words)
+    const auto repeats =
+        std::count_if(log.lines().begin(), log.lines().end(),
+                      [](const std::string& line) { return line.starts_with("X, "); });
+    if (wordCheck::wordList.size() != words ||
+        static_cast<std::size_t>(repeats) < std::min(words, platform::kReportsShown) ||
+        static_cast<std::size_t>(repeats) > platform::kReportsShown ||
+        log.lines().size() > 2 * (platform::kReportsShown + 2)) {
         std::abort();
+    }
 
     wordCheck::wordList = {};
     platform::installServices({});

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -259,3 +260,25 @@ TEST_F(CellList, HidingTheListMidDragLetsGo) {
 }
 
 }  // namespace
+
+TEST_F(CellList, AFingerBeyondAnyNumberLeavesTheListOnAnItem) {
+    build();
+    const float huge = std::numeric_limits<float>::max();
+    const float infinite = std::numeric_limits<float>::infinity();
+    for (Vec2 finger : {Vec2{huge, 0}, Vec2{-huge, 0}, Vec2{infinite, 0}, Vec2{-infinite, 0},
+                        Vec2{infinite, infinite}, Vec2{infinite, -infinite}, Vec2{std::nanf(""), 0},
+                        Vec2{0, std::nanf("")}}) {
+        list->jumpTo(3);
+        harness.press("list");
+        harness.dragToPoint(finger);
+        harness.seconds(0.2);
+        harness.release();
+        harness.seconds(4);
+        // A finger that names no point may not count as a drag at all; either way the list
+        // rests on an item and shows the cells around it.
+        EXPECT_TRUE(std::isfinite(list->position())) << finger.x << " " << finger.y;
+        EXPECT_EQ(list->position(), std::round(list->position())) << finger.x << " " << finger.y;
+        EXPECT_FALSE(shown().empty()) << finger.x << " " << finger.y;
+        EXPECT_LE(cellObjects(), 10u);  // only the cells in view were ever made
+    }
+}

@@ -173,4 +173,48 @@ TEST(ClipsMadeOverFrames, OneAFrameAfterTheFirstAndAnEffectWhenItIsPlayed) {
     EXPECT_EQ(click.samples.size(), 40u);
 }
 
+// Where nothing is heard (the headless game) a clip is made only when something first needs
+// it: the start and the frames make none, a looping music waits without samples, and an
+// effect or a clip played once is made then, in full.
+TEST(ClipsMadeWhenNeeded, NoneAtTheStartOrOverFramesAndEachAtItsFirstUse) {
+    TempFolder temp;
+    platform::Engine engine{platform::EngineConfig{.dataFolder = temp.path(), .echoLog = false}};
+    platform::Audio& audio = engine.audio();
+    audio.makeClipsWhenNeeded();
+    int made = 0;
+    const auto counted = [&made](int count) {
+        return [&made, count] {
+            ++made;
+            return AudioClip{"", 1000, std::vector<float>(count, 0.5f)};
+        };
+    };
+    const AudioClip& song = audio.addClipLater("song", counted(100));
+    const AudioClip& flap = audio.addClipLater("flap", counted(30));
+    const AudioClip& win = audio.addClipLater("win", counted(20));
+    auto& music = engine.create("music").add<platform::AudioSource>();
+    music.clip = &song;
+    music.loop = true;
+    auto& effects = engine.create("effects").add<platform::AudioSource>();
+    effects.clip = &win;
+    engine.flushCreated();
+    music.play();
+    for (int frame = 0; frame < 10; ++frame)
+        engine.tick(kFrame);
+    EXPECT_EQ(made, 0);
+    EXPECT_TRUE(audio.pending(song));
+    EXPECT_TRUE(music.isPlaying()) << "the loop waits for samples that never come";
+
+    effects.playOneShot(flap);
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(flap.samples.size(), 30u);
+    EXPECT_EQ(flap.name, "flap");
+    effects.play();
+    EXPECT_EQ(made, 2);
+    EXPECT_EQ(win.samples.size(), 20u);
+    effects.playOneShot(flap);  // made once
+    engine.tick(kFrame);
+    EXPECT_EQ(made, 2);
+    EXPECT_TRUE(audio.pending(song));
+}
+
 }  // namespace

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>  // Required for: getpid
+#include <sys/stat.h>  // Required for: mkfifo
+#include <unistd.h>    // Required for: getpid
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 #include "platform/ScopedEnvironment.hpp"
@@ -108,6 +110,52 @@ TEST_F(DataFolder, SetAsideAndCopiesTakeTheNextNameWhenOneIsAFolder) {
     EXPECT_EQ(folder.read("stars.json.damaged-3"), "damaged");
     EXPECT_TRUE(std::filesystem::is_directory(folder.path() / "stars.json.damaged"));
     EXPECT_EQ(folder.keepCopy("../stars.json", "copy"), std::nullopt);
+}
+
+TEST_F(DataFolder, WhatIsNotARegularFileOrIsTooLargeIsRefusedAndSetAside) {
+    writeBytes(temp.path() / "outside.txt", "root:x:0:0");
+    const std::string large(platform::DataFolder::kLargestFile + 1, '1');
+    struct Case {
+        std::string name;
+        std::function<void(const std::filesystem::path&)> make;
+        std::string why;
+    };
+    const Case cases[] = {
+        {"link.txt",
+         [&](const auto& file) {
+             std::filesystem::create_symlink(temp.path() / "outside.txt", file);
+         },
+         "is not a regular file"},
+        {"dangling.txt",
+         [&](const auto& file) { std::filesystem::create_symlink(temp.path() / "gone", file); },
+         "is not a regular file"},
+        {"folder.txt", [](const auto& file) { std::filesystem::create_directory(file); },
+         "is not a regular file"},
+        {"fifo.txt", [](const auto& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); },
+         "is not a regular file"},
+        {"large.txt", [&](const auto& file) { writeBytes(file, large); },
+         "is larger than 1048576 bytes"},
+    };
+    std::filesystem::create_directories(folder.path());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto file = folder.path() / c.name;
+        c.make(file);
+        EXPECT_TRUE(folder.exists(c.name));
+        std::string why;
+        EXPECT_EQ(folder.read(c.name, &why), std::nullopt);  // a fifo does not block it
+        EXPECT_EQ(why, c.why);
+        EXPECT_EQ(folder.setAside(c.name), folder.path() / (c.name + ".damaged"));
+        EXPECT_FALSE(folder.exists(c.name));
+    }
+    EXPECT_EQ(readBytes(temp.path() / "outside.txt"), "root:x:0:0");  // a link is never followed
+    EXPECT_TRUE(std::filesystem::is_symlink(folder.path() / "link.txt.damaged"));
+    std::string why;
+    EXPECT_EQ(folder.read("missing.txt", &why), std::nullopt);
+    EXPECT_EQ(why, "is missing");
+    const std::string largest(platform::DataFolder::kLargestFile, '1');
+    ASSERT_TRUE(folder.write("largest.txt", largest));
+    EXPECT_EQ(folder.read("largest.txt"), largest);
 }
 
 TEST_F(DataFolder, OpeningRemovesTemporaryFilesLeftByWritesThatDied) {

@@ -200,4 +200,49 @@ TEST_F(FontAtlasLoader, AFontThatCannotBeReadOrIsNoFontThrows) {
     EXPECT_THROW(platform::loadFontAtlas(font, log), std::runtime_error);
 }
 
+TEST_F(FontAtlasLoader, ADamagedFontFallsBackOnThePackagedAtlas) {
+    writeBytes(platform::fontAtlasPictureFile(font), png);
+    writeBytes(platform::fontAtlasMetricsFile(font), metrics);
+    const platform::FontAtlas packaged = platform::loadFontAtlas(font, log);
+    for (const std::size_t cut : {std::size_t{1000}, std::size_t{20000}}) {
+        SCOPED_TRACE(cut);
+        log.clear();
+        writeBytes(font, ttf.substr(0, cut));
+        expectSameAtlas(platform::loadFontAtlas(font, log), packaged);
+        EXPECT_TRUE(logged("using the packaged atlas"));
+    }
+    std::filesystem::remove(platform::fontAtlasPictureFile(font));
+    writeBytes(font, ttf.substr(0, 20000));
+    try {
+        platform::loadFontAtlas(font, log);
+        ADD_FAILURE() << "a cut font without an atlas was baked";
+    } catch (const std::runtime_error& error) {
+        EXPECT_NE(std::string(error.what()).find("no packaged atlas"), std::string::npos);
+    }
+}
+
+// As on the web page, which ships the atlas without the font: the atlas is taken unchecked, and
+// when it cannot be, the error says why the font was wanted.
+TEST_F(FontAtlasLoader, WithoutTheFontFileThePackagedAtlasIsTakenAsItIs) {
+    std::filesystem::remove(font);
+    json other = json::parse(metrics);
+    other["font"] = "0123456789abcdef";
+    writeBytes(platform::fontAtlasPictureFile(font), png);
+    writeBytes(platform::fontAtlasMetricsFile(font), other.dump());
+    const platform::FontAtlas atlas = platform::loadFontAtlas(font, log);
+    EXPECT_EQ(atlas.width, 1024);
+    EXPECT_FALSE(atlas.metrics.glyphs.empty());
+    EXPECT_TRUE(log.lines().empty());
+
+    writeBytes(platform::fontAtlasMetricsFile(font), "{\"format\":");
+    try {
+        platform::loadFontAtlas(font, log);
+        ADD_FAILURE() << "a damaged atlas without its font was taken";
+    } catch (const std::runtime_error& error) {
+        EXPECT_NE(std::string(error.what()).find("cannot read font"), std::string::npos);
+        EXPECT_NE(std::string(error.what()).find("damaged Comfortaa-Bold.atlas"), std::string::npos)
+            << error.what();
+    }
+}
+
 }  // namespace

@@ -62,6 +62,25 @@ TEST_F(Lifecycle, ObjectsCreatedDuringAFrameStartInTheNextOne) {
     EXPECT_TRUE(has("child:start"));
 }
 
+// Objects made in another component's start are registered before that frame's updates run:
+// they still start before their first update, whether made in a scene's first frame or later.
+TEST_F(Lifecycle, ObjectsCreatedInsideStartStartBeforeTheirFirstUpdate) {
+    struct Maker : platform::Behaviour<Maker> {
+        std::vector<std::string>* events = nullptr;
+        void start() override {
+            auto& made = engine().create("made").add<Recorder>(events);
+            made.recordUpdates = true;
+        }
+    };
+    buildScene(
+        [&](platform::Scene& scene) { scene.create("maker").add<Maker>().events = &events; });
+    harness.frames(3);
+    const auto start = std::find(events.begin(), events.end(), "made:start");
+    const auto update = std::find(events.begin(), events.end(), "made:update");
+    ASSERT_NE(update, events.end());
+    EXPECT_LT(start, update) << "an update ran before start";
+}
+
 TEST_F(Lifecycle, DestroyedObjectsLeaveAtOnceAndAreFreedAtTheEndOfTheFrame) {
     Object* doomed = nullptr;
     buildScene([&](platform::Scene& scene) {

@@ -230,6 +230,18 @@ TEST_F(PhysicsTriggers, AHandlerMayDestroyTheOtherObject) {
     EXPECT_EQ(contactsOfFrame(), Contacts{"enter next piece"});
 }
 
+// The check looks only at boxes near a trigger along z; a long box that begins far behind
+// still meets it, and contacts come in scene order whatever their depth.
+TEST_F(PhysicsTriggers, LongBoxesFromFarBehindMeetATriggerAndContactsComeInSceneOrder) {
+    visitor("ahead", 0.4f);
+    Object& longBox = visitor("long", -50.0f);
+    longBox.get<Collider>()->size = {1.0f, 1.0f, 101.0f};  // from z -100.5 to 0.5
+    visitor("behind", -0.4f);
+    visitor("apart", -30.0f);
+
+    EXPECT_EQ(contactsOfFrame(), (Contacts{"enter ahead", "enter long", "enter behind"}));
+}
+
 TEST_F(PhysicsTriggers, AHandlerMayReparentTheOtherObject) {
     recorder.reactToEnter = [&](Collider& other) {
         other.object().setParent(&triggerObject, true);

@@ -1,6 +1,8 @@
 // The packaged services file: its values, and what a damaged or wrong file leaves.
 #include <gtest/gtest.h>
+#include <sys/stat.h>  // Required for: mkfifo
 
+#include "platform/TempFolder.hpp"
 #include "platform/io/Log.hpp"
 #include "platform/io/Resources.hpp"
 #include "platform/sdk/ServiceSettings.hpp"
@@ -48,6 +50,33 @@ TEST(ServiceSettings, WrongValuesKeepTheirDefaultsAndADamagedFileGivesThemAll) {
             ASSERT_GE(log.lines().size(), 1u) << c.text;
             EXPECT_NE(log.lines().front().find(c.logged), std::string::npos) << c.text;
         }
+    }
+}
+
+TEST(ServiceSettings, AFileThatIsNotARegularFileOrTooLargeGivesTheDefaults) {
+    testing_support::TempFolder temp;
+    const platform::Resources resources(temp.path());
+    std::filesystem::create_directories(temp.path() / "a-folder");
+    ASSERT_EQ(::mkfifo((temp.path() / "a-fifo").c_str(), 0600), 0);
+    testing_support::writeBytes(temp.path() / "large.json",
+                                "{\"adAppKey\": \"" + std::string(1 << 20, 'k') + "\"}");
+    struct Case {
+        const char* file;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"a-folder", "it is not a regular file"},
+        {"a-fifo", "it is not a regular file"},
+        {"large.json", "it is larger than"},
+        {"missing.json", "it is missing"},
+    };
+    for (const Case& c : cases) {
+        platform::Log log(false);
+        const ServiceSettings s = ServiceSettings::load(resources, log, temp.path() / c.file);
+        EXPECT_EQ(s.adAppKey, "") << c.file;
+        ASSERT_EQ(log.lines().size(), 1u) << c.file;
+        EXPECT_NE(log.lines().front().find(c.logged), std::string::npos) << log.lines().front();
+        EXPECT_NE(log.lines().front().find("the defaults are used"), std::string::npos);
     }
 }
 

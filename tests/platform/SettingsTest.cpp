@@ -129,6 +129,22 @@ TEST_F(Settings, UnsupportedEntriesAreSkippedAndTheOriginalTextKept) {
     EXPECT_EQ(readBytes(damaged()), text);
 }
 
+TEST_F(Settings, ManyOrLongUnsupportedEntriesAreReportedInAFewShortLines) {
+    std::string text = "{\"Coins\": 7, \"a" + std::string(1000, 'k') + "\": true";
+    for (int i = 0; i < 10000; ++i)
+        text += ", \"entry" + std::to_string(i) + "\": null";
+    writeBytes(file(), text + "}");
+
+    platform::Settings settings(folder, log);
+    EXPECT_EQ(settings.getInt("Coins"), 7);
+    EXPECT_EQ(log.count("settings entries skipped, unsupported values: ... and 9996 more"), 1u);
+    EXPECT_TRUE(log.contains("settings entry skipped, unsupported value: a" + std::string(79, 'k') +
+                             "... (1001 bytes)"));
+    EXPECT_LE(log.lines().size(), platform::kReportsShown + 2);  // and the copy kept
+    for (const std::string& line : log.lines())
+        EXPECT_LT(line.size(), 200u) << line;
+}
+
 TEST_F(Settings, ValuesOfAnotherKindAreReadWhenTheyConvertWithoutLoss) {
     writeBytes(file(), R"({"BestScore": "100", "Whole": 100.0, "Mute": 0, "Half": 2.5,
                           "Word": "cat", "Huge": 3e9, "Padded": " 7", "Below": "-7"})");
@@ -230,6 +246,33 @@ TEST_F(Settings, ABatchWritesItsChangesOnceWhenTheOutermostBatchEnds) {
     EXPECT_EQ(fileContent(), nlohmann::json({{"Coins", 3}, {"Skin", "owl"}}));
     { platform::Settings::Batch idle(settings); }
     EXPECT_EQ(writes, 1);
+}
+
+// The game sets some values again at every start ("Coins" plus nothing): a value that the file
+// holds already is not written again, one of another kind or a changed one is, and so is any
+// value after a write that failed, since the file may lack it.
+TEST_F(Settings, SettingTheValueTheFileHoldsWritesNothing) {
+    platform::Settings settings(folder, log);
+    settings.setInt("Coins", 7);
+    settings.setString("Skin", "owl");
+    int writes = 0;
+    folder.onWritten([&] { ++writes; });
+    settings.setInt("Coins", 7);
+    settings.setString("Skin", "owl");
+    EXPECT_EQ(writes, 0);
+    settings.setFloat("Coins", 7.0f);
+    EXPECT_EQ(writes, 1);
+    settings.setString("Skin", "jay");
+    EXPECT_EQ(writes, 2);
+    EXPECT_EQ(fileContent(), nlohmann::json({{"Coins", 7.0f}, {"Skin", "jay"}}));
+
+    writeBytes(temp.path() / "blocker", "");
+    DataFolder blocked{temp.path() / "blocker" / "data"};
+    platform::Settings unwritten(blocked, log);
+    unwritten.setInt("Coins", 4);
+    log.clear();
+    unwritten.setInt("Coins", 4);
+    EXPECT_TRUE(log.contains("settings file could not be written: settings.json"));
 }
 
 TEST_F(Settings, DeletedKeysStayDeletedAfterARestart) {

@@ -17,7 +17,9 @@ TEST(OwnedSkinsText, ReadsTheIndexesAndSkipsEveryOtherPiece) {
         {"0", {0}, 0},
         {"0\n1\n4", {0, 1, 4}, 0},
         {"0\n1\n", {0, 1}, 1},  // the empty piece after a trailing line feed
-        {"0\r\n1", {1}, 1},     // "0\r"
+        {"0\r\n1", {0, 1}, 0},  // Windows line ends
+        {"0\r\n1\r\n", {0, 1}, 1},
+        {"0\r\r\n1", {1}, 1},  // "0\r": only the carriage return before the line feed ends it
         {"x", {}, 1},
         {"", {}, 1},
         {" 2\n2 \n+2\n2", {2}, 3},                    // blanks and signs are not part of an index
@@ -30,7 +32,7 @@ TEST(OwnedSkinsText, ReadsTheIndexesAndSkipsEveryOtherPiece) {
         EXPECT_EQ(read.indexes, c.indexes);
         EXPECT_EQ(read.skipped.size(), c.skipped);
     }
-    EXPECT_EQ(OwnedSkinsText::parse("0\r\n1", 10).skipped.front(),
+    EXPECT_EQ(OwnedSkinsText::parse("0\r\r\n1", 10).skipped.front(),
               "line 1 \"0\\r\" is not a skin index");
 }
 
@@ -42,9 +44,11 @@ TEST(OwnedSkinsText, APurchaseIsAddedOnceAndKeepsEveryLine) {
     };
     const Case cases[] = {
         {"0", 1, "0\n1"},
-        {"0\n1", 1, "0\n1"},         // already listed: unchanged
-        {"0\n1\n", 2, "0\n1\n2"},    // no empty line left between
-        {"0\r\n1", 2, "0\r\n1\n2"},  // the damaged line stays
+        {"0\n1", 1, "0\n1"},           // already listed: unchanged
+        {"0\n1\n", 2, "0\n1\n2"},      // no empty line left between
+        {"0\r\n1", 2, "0\r\n1\r\n2"},  // the file's own line ends
+        {"0\r\n1", 1, "0\r\n1"},
+        {"0\r\r\n1", 2, "0\r\r\n1\r\n2"},  // the damaged line stays
         {"x", 0, "x\n0"},
         {"0\n12", 3, "0\n12\n3"},  // a skin this game does not know is kept
         {"", 0, "0"},

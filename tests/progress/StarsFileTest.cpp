@@ -45,7 +45,13 @@ TEST(JsonHelper, ReadsAnyObjectWithAnItemsArrayAndRefusesTheRest) {
         {R"({"items": []})", std::nullopt},
         {R"({"Items": {"levelID": 1}})", std::nullopt},
         {R"({"Items": [3]})", std::nullopt},
-        {R"({"Items": [{"levelID": "1"}]})", std::nullopt},
+        // Numbers of other kinds read as the settings read them: without loss or not at all.
+        {R"({"Items": [{"levelID": "1", "numberOfStars": 3.0}]})", Records{{1, 3}}},
+        {R"({"Items": [{"levelID": 2.0, "numberOfStars": "-1"}]})", Records{{2, -1}}},
+        {R"({"Items": [{"levelID": "1.5"}]})", std::nullopt},
+        {R"({"Items": [{"levelID": " 1"}]})", std::nullopt},
+        {R"({"Items": [{"levelID": true}]})", std::nullopt},
+        {R"({"Items": [{"levelID": 1e10}]})", std::nullopt},
         {R"({"Items": [{"levelID": 1.5}]})", std::nullopt},
         {R"({"Items": [{"numberOfStars": 99999999999}]})", std::nullopt},
     };
@@ -116,10 +122,42 @@ TEST_F(Progress, OutOfRangeValuesAreClampedWhereUsedAndKeptInTheFile) {
     const std::string edited = JsonHelper::ToJson({{5, 9}, {120, 2}, {3, -4}, {5, 1}});
     writeFile(edited);
     PlayerScript& player = start();
-    EXPECT_EQ(player.highestLevel, 80);     // every record counts, the last level at most
+    EXPECT_EQ(player.highestLevel, 5);      // level 120 is not a level of the game
     EXPECT_EQ(player.numberOfStars(5), 1);  // the later record of a level wins
-    EXPECT_EQ(player.totalStars, 3 + 2 + 0 + 1);
+    EXPECT_EQ(player.totalStars, 3 + 0);    // level 5 counts once, with its best record
     EXPECT_EQ(fileText(), edited);
+}
+
+TEST_F(Progress, OnlyTheLevelsOfTheGameCountAndEachOnce) {
+    struct Case {
+        Records records;
+        int highestLevel;
+        int totalStars;
+    };
+    const Case cases[] = {
+        {{{2147483647, 3}}, 0, 0},  // would open every level
+        {{{-2147483648, 3}, {0, 3}, {81, 3}}, 0, 0},
+        {{{1, 3}, {1, 3}, {2, 3}, {2, 2}, {-1, 3}, {3, 1}, {-3, 3}}, 3, 3 + 3 + 1},
+        {{{80, 3}, {80, 2147483647}, {79, -2147483648}}, 80, 3},
+        {{{4, 1}, {4, 2}, {4, 0}}, 4, 2},
+    };
+    for (const Case& c : cases) {
+        const std::string edited = JsonHelper::ToJson(c.records);
+        writeFile(edited);
+        PlayerScript& player = start();
+        EXPECT_EQ(player.highestLevel, c.highestLevel) << edited;
+        EXPECT_EQ(player.totalStars, c.totalStars) << edited;
+        EXPECT_EQ(fileText(), edited);  // the records are the player's: kept as they are
+    }
+}
+
+TEST_F(Progress, RecordsWithNumbersOfOtherKindsAreReadNotSetAside) {
+    writeFile(
+        R"({"Items": [{"levelID": 1, "numberOfStars": 3.0}, {"levelID": "2", "numberOfStars": "1"}]})");
+    PlayerScript& player = start();
+    EXPECT_EQ(player.highestLevel, 2);
+    EXPECT_EQ(player.totalStars, 4);
+    EXPECT_FALSE(std::filesystem::exists(folder / "levelData.json.damaged"));
 }
 
 TEST_F(Progress, TheSelectionStaysAtTheLastLevel) {
@@ -144,6 +182,25 @@ TEST_F(Progress, ADamagedFileIsSetAsideReportedAndNeverWrittenOver) {
         player.levelComplete(1, 2);  // the game plays on from the template
         EXPECT_EQ(fileText(), JsonHelper::ToJson({{1, 2}}));
     }
+}
+
+TEST_F(Progress, AStarsFileThatIsALinkIsSetAsideNeverFollowed) {
+    const auto outside = folder.parent_path() / "plumtrel-stars-outside.json";
+    const std::string elsewhere = JsonHelper::ToJson({{80, 3}});
+    std::ofstream(outside) << elsewhere;
+    std::filesystem::create_directories(folder);
+    std::filesystem::create_symlink(outside, file());
+    PlayerScript& player = start();
+    EXPECT_EQ(player.highestLevel, 0);
+    EXPECT_TRUE(
+        harness->logged("the stars file levelData.json is not a regular file; set aside "
+                        "as levelData.json.damaged"));
+    player.levelComplete(1, 2);
+    EXPECT_FALSE(std::filesystem::is_symlink(file()));
+    EXPECT_EQ(fileText(), JsonHelper::ToJson({{1, 2}}));
+    std::ifstream kept(outside);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), elsewhere);
+    std::filesystem::remove(outside);
 }
 
 TEST_F(Progress, AFileThatCannotBeMovedAsideIsLeftAlone) {
@@ -181,6 +238,33 @@ TEST_F(Progress, CoinsAreAddedToTheStoredPurse) {
     EXPECT_EQ(harness->engine().settings().getInt("Coins"), 50);
     EXPECT_EQ(player.totalCoins, 50);
     EXPECT_EQ(start().totalCoins, 50);
+}
+
+TEST_F(Progress, ThePurseStaysFromZeroToItsCeiling) {
+    struct Case {
+        long long stored;  // "Coins" in the settings file
+        int added;         // a level's coins, or a price taken
+        int shownAtStart;
+        int afterwards;
+    };
+    const Case cases[] = {
+        {2147483647, 18, 999'999'999, 999'999'999},  // an int at its end would wrap around
+        {999'999'990, 100, 999'999'990, 999'999'999},
+        {-50, 0, 0, 0},  // a debt is never shown
+        {-50, 10, 0, 10},
+        {5, -10, 5, 0},
+        {-2147483648LL, -1, 0, 0},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        std::ofstream(folder / "settings.json") << "{\"Coins\": " << c.stored << "}";
+        PlayerScript& player = start();
+        EXPECT_EQ(player.totalCoins, c.shownAtStart) << c.stored;
+        player.updateCoins(c.added);
+        EXPECT_EQ(player.totalCoins, c.afterwards) << c.stored << " + " << c.added;
+        EXPECT_EQ(harness->engine().settings().getInt("Coins"), c.afterwards) << c.stored;
+    }
 }
 
 TEST_F(Progress, ASecondProgressComponentStopsAtOnce) {

@@ -207,6 +207,29 @@ TEST_F(Course, ClearingTheCourseRemovesGoalsAndSignsAndShrinksTheFixedScenery) {
     EXPECT_EQ(race.levels().worldObjects->transform.localScale, platform::Vec3::one());
 }
 
+// The endzone only clears what the camera flies past: the batch ahead of a run that ends, and
+// one still waiting to land, must go with the run, or every run leaves more behind.
+TEST_F(Course, AReplayOrTheNextLevelLeavesNoSceneryOfTheRunBefore) {
+    for (const bool replay : {true, false}) {
+        race.course.worldCam->transform.localPosition.z = 40.0f;
+        ASSERT_FALSE(batch().empty());
+        spawner().startSequence(spawner().makeWorlds());  // the marker reached the endzone
+        race.harness.frames(1);
+        if (replay) {
+            race.levels().restart();
+        } else {
+            race.levels().updateWorld();
+        }
+        race.harness.seconds(0.5);
+        EXPECT_TRUE(pieces().empty()) << (replay ? "replay" : "next level");
+        spawner().spacingInt = 25;
+        EXPECT_EQ(batch().size(), 10u);
+        EXPECT_EQ(pieces().size(), 10u) << "only the new run's batch";
+        spawner().destoryWorlds();
+        race.harness.frames(1);
+    }
+}
+
 TEST_F(Course, FadingWorldsRemovesAllSceneryASecondLater) {
     batch();
     ASSERT_FALSE(pieces().empty());

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>  // Required for: std::pow
+
 #include "RaceScene.hpp"
 #include "platform/tween/Tweens.hpp"
 #include "platform/ui/Slider.hpp"
@@ -171,6 +173,23 @@ TEST_F(Flight, BoostLowersTheDragPushesOnceAndRestoresTheDrag) {
     EXPECT_LT(body.drag, 0.25f);
     race.harness.frames(45);  // F+181: back at 0.25
     EXPECT_FLOAT_EQ(body.drag, 0.25f);
+}
+
+// A word in the first two seconds: the ramp's next steps would set the speed back to the
+// ramp value; the push is kept and only drag slows it.
+TEST_F(Flight, ABoostDuringTheRampUpKeepsItsPush) {
+    race.levels().startMoving();
+    race.harness.seconds(0.5);
+    race.boost(10);
+    race.harness.frames(2);  // the push has landed
+    const float pushed = race.speed();
+    ASSERT_GT(pushed, race.levels().baseSpeed + 0.1f);
+    constexpr int kLater = 30;  // three of the ramp's steps
+    race.harness.frames(kLater);
+    EXPECT_NEAR(race.speed(), pushed * std::pow(1.0f - 0.1f * kStep, kLater), 1e-3f);
+    // The ramp ends on time and hands over to the speed loop, which keeps the floor.
+    race.harness.seconds(2.0);
+    EXPECT_GT(race.speed(), race.levels().baseSpeed);
 }
 
 TEST_F(Flight, BoostWithoutABodyStillFlapsAndSetsItsForce) {

@@ -89,7 +89,7 @@ class RaceScene {
 
     // Voices sounding on the source of the named sound (plays, with the counting clips).
     std::size_t voices(std::string_view sound) {
-        for (const auto& entry : course.audio->allSounds) {
+        for (const auto& entry : AudioManagerScript::instance->allSounds) {
             if (entry.soundTitle == sound)
                 return entry.soundSource->voices().size();
         }

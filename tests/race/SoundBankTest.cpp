@@ -28,7 +28,7 @@ constexpr Expected expectedClips[] = {
     {"incorrect", 0.2, 0.4, 0.65f, 0.75f, false}, {"click", 0.02, 0.06, 0.65f, 0.75f, false},
     {"flap", 0.15, 0.3, 0.65f, 0.75f, false},     {"win", 1.0, 1.5, 0.65f, 0.75f, false},
     {"star1", 0.4, 0.6, 0.65f, 0.75f, false},     {"star2", 0.4, 0.6, 0.65f, 0.75f, false},
-    {"star3", 0.4, 0.6, 0.65f, 0.75f, false},
+    {"star3", 0.4, 0.6, 0.65f, 0.75f, false},     {"shuffle", 0.2, 0.3, 0.65f, 0.75f, false},
 };
 
 constexpr int rates[] = {22050, 44100, 48000};

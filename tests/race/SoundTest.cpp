@@ -11,6 +11,7 @@
 #include "platform/io/Resources.hpp"
 #include "platform/io/Settings.hpp"
 #include "race/SoundTuning.hpp"
+#include "support/RecordingDevice.hpp"
 
 namespace {
 
@@ -19,9 +20,10 @@ using namespace race_test;
 // The sounds of a race scene by name.
 class Sounds {
   public:
-    explicit Sounds(RaceScene& race) : race_(race) {}
+    // The sound manager outlives the race scene: the one that stays is the game's.
+    explicit Sounds(RaceScene&) {}
 
-    AudioManagerScript& audio() { return *race_.course.audio; }
+    AudioManagerScript& audio() { return *AudioManagerScript::instance; }
     const AudioManagerScript::oneSound& entry(std::string_view title) {
         for (const auto& sound : audio().allSounds) {
             if (sound.soundTitle == title)
@@ -35,9 +37,6 @@ class Sounds {
         const auto& voices = entry(title).soundSource->voices();
         return !voices.empty() && !voices.front().oneShot;
     }
-
-  private:
-    RaceScene& race_;
 };
 
 TEST(Sound, FirstLaunchFadesEverySoundInAndStartsTheLoops) {
@@ -94,6 +93,29 @@ TEST(Sound, EffectsPlayByNameOverWhatTheSourcePlays) {
     EXPECT_EQ(race.voices("star1"), 1u);
     EXPECT_EQ(race.voices("star2"), 1u);
     EXPECT_EQ(race.voices("star3"), 1u);
+}
+
+// The phone buzzes with a word's sound: once for a word taken, twice for one refused, and not at
+// all while the game is muted, like the sound itself.
+TEST(Sound, WordsBuzzThePhoneWithTheirSoundUnlessMuted) {
+    using platform::Buzz;
+    RaceScene race;
+    Sounds sounds(race);
+    testing_support::RecordingDevice::Log phone;
+    testing_support::RecordingDevice::installInto(race.engine(), phone);
+    race.harness.seconds(1.1);
+    sounds.audio().playCorrect();
+    sounds.audio().playIncorrect();
+    sounds.audio().playClick();
+    EXPECT_EQ(phone.buzzes, (std::vector<Buzz>{Buzz::accepted, Buzz::refused}));
+    sounds.audio().toggleMute();
+    sounds.audio().playCorrect();
+    sounds.audio().playIncorrect();
+    EXPECT_EQ(phone.buzzes.size(), 2u);
+    race.harness.seconds(0.3);  // past the mute button's fade
+    sounds.audio().toggleMute();
+    sounds.audio().playIncorrect();
+    EXPECT_EQ(phone.buzzes, (std::vector<Buzz>{Buzz::accepted, Buzz::refused, Buzz::refused}));
 }
 
 TEST(Sound, ClickVariesItsPitch) {
@@ -218,7 +240,7 @@ TEST(Sound, MutingDuringTheMusicCrossFadeSilencesTheMusic) {
 TEST(Sound, SurvivesTheSceneAndASecondManagerGivesWay) {
     RaceScene race;
     AudioManagerScript* first = AudioManagerScript::instance;
-    ASSERT_EQ(first, race.course.audio);
+    ASSERT_NE(first, nullptr);  // the course's own, the scene's first
     race.engine().scenes().add("next", [&](platform::Scene&) {
         race.engine().create("AudioManager").add<AudioManagerScript>();
     });
@@ -242,7 +264,7 @@ TEST(Sound, DamagedSoundTableFallsBackToTheBuiltInSounds) {
     std::ofstream(folder.path() / "tuning" / "sounds.json") << "{\"sounds\": [{\"title\": 3}]}";
     platform::Log log(false);
     const SoundTuning table = SoundTuning::load(platform::Resources(folder.path()), log);
-    EXPECT_EQ(table.sounds.size(), 11u);
+    EXPECT_EQ(table.sounds.size(), 12u);
     EXPECT_EQ(table.sounds.front().title, "click");
     EXPECT_TRUE(log.contains("sound tuning missing or damaged, using the built-in sounds"));
 
@@ -276,7 +298,7 @@ TEST(Sound, DamagedSoundTableFallsBackToTheBuiltInSounds) {
     const SoundTuning shipped =
         SoundTuning::load(platform::Resources(platform::Resources::defaultRoot()), shippedLog);
     EXPECT_TRUE(shippedLog.lines().empty());
-    ASSERT_EQ(shipped.sounds.size(), 11u);
+    ASSERT_EQ(shipped.sounds.size(), 12u);
     EXPECT_FLOAT_EQ(shipped.sounds.front().volume, 1.0f);  // the mute reference toggles exactly
 }
 

@@ -331,6 +331,87 @@ TEST(Worlds, HandSizesOutsideThreeToNineOrNotWholeAreRefusedForTheDefault) {
     }
 }
 
+TEST(Worlds, CourseLengthsAndSceneryOutsideSaneRangesAreRefusedForTheDefault) {
+    std::string manyMeshes = "[";
+    for (int i = 0; i < 100000; ++i)
+        manyMeshes += i == 0 ? "\"pine\"" : ", \"pine\"";
+    manyMeshes += "]";
+    const WorldTuning builtIn = WorldTuning::builtIn();
+    struct Case {
+        std::string distance, interval, scenery;
+        float worldDistance, worldInterval;
+        std::vector<std::string> meshes;
+        std::string logged;  // "" for none
+    };
+    const std::vector<Case> cases = {
+        {"50", "5", "[\"pine\"]", 50.0f, 5.0f, {"pine"}, ""},
+        {"0",
+         "5",
+         "[\"pine\"]",
+         builtIn.worlds[0].worldDistance,
+         5.0f,
+         {"pine"},
+         "worldDistance of world 1 refused, not from 20.0 to 5000.0: 0.0; using 360.0"},
+        {"-40",
+         "5",
+         "[]",
+         builtIn.worlds[0].worldDistance,
+         5.0f,
+         {"tree"},
+         "worldDistance of world 1 refused, not from 20.0 to 5000.0: -40.0; using 360.0"},
+        {"1e5",
+         "5",
+         "[]",
+         builtIn.worlds[0].worldDistance,
+         5.0f,
+         {"tree"},
+         "worldDistance of world 1 refused, not from 20.0 to 5000.0: 100000.0; using 360.0"},
+        {"50",
+         "-30",
+         "[]",
+         50.0f,
+         builtIn.worlds[0].worldInterval,
+         {"tree"},
+         "worldInterval of world 1 refused, not from 0.0 to 200.0: -30.0; using 16.0"},
+        {"50",
+         "1000",
+         "[]",
+         50.0f,
+         builtIn.worlds[0].worldInterval,
+         {"tree"},
+         "worldInterval of world 1 refused, not from 0.0 to 200.0: 1000.0; using 16.0"},
+        {"50",
+         "5",
+         manyMeshes,
+         50.0f,
+         5.0f,
+         {"tree"},
+         "scenery of world 1 refused, more than 16 meshes: 100000; using tree"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.distance + " " + c.interval + " " + c.scenery.substr(0, 20));
+        platform::Log log(false);
+        const WorldTuning tuning = WorldTuning::parse(
+            R"({"worlds": [{"sun": [1, 1, 1], "fog": [1, 1, 1], "sky": [0, 0, 1],
+                "ground": [0, 1, 0], "numOfLetters": 7, "difficultyMultiplier": 1, "oneTime": 1,
+                "twoTime": 2, "threeTime": 3, "timeLevel": 30, "timeInterval": 1,
+                "worldDistance": )" +
+                c.distance + ", \"worldInterval\": " + c.interval + ", \"scenery\": " + c.scenery +
+                "}]}",
+            log);
+        EXPECT_FLOAT_EQ(tuning.worlds[0].worldDistance, c.worldDistance);
+        EXPECT_FLOAT_EQ(tuning.worlds[0].worldInterval, c.worldInterval);
+        EXPECT_EQ(tuning.scenery[0], c.meshes);
+        EXPECT_EQ(tuning.worlds[0].timeLevel, 30.0f);  // the rest of the world stays
+        const auto refusals = std::count_if(
+            log.lines().begin(), log.lines().end(),
+            [](const std::string& line) { return line.find("refused") != std::string::npos; });
+        EXPECT_EQ(refusals, c.logged.empty() ? 0 : 1);
+        if (!c.logged.empty())
+            EXPECT_TRUE(log.contains(c.logged));
+    }
+}
+
 TEST(Worlds, AClockThatShortensThroughAWorldKeepsASecondOnItsLastLevel) {
     struct Case {
         const char* timeInterval;

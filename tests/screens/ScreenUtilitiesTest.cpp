@@ -1,4 +1,4 @@
-// The canvas fit by the screen's physical size, and the round buttons' circular hit test.
+// The canvas fit by the screen's aspect, and the round buttons' circular hit test.
 #include <gtest/gtest.h>
 
 #include "platform/core/Object.hpp"
@@ -15,26 +15,32 @@ namespace {
 using plumtrel::CanvasScalerScript;
 using plumtrel::CircleGraphic;
 
-TEST(CanvasFit, TabletsScaleWithTheHeightAndPhonesWithTheWidth) {
+TEST(CanvasFit, ScreensNarrowerThanTheLayoutScaleWithTheWidthAndWiderOnesWithTheHeight) {
+    constexpr platform::Vec2 kReference{1080.0f, 1920.0f};
     struct Case {
         int width, height;
-        float dpi, match;
+        float match;
     };
     const Case cases[] = {
-        {1080, 1920, 420.0f, 0.0f},  // a phone, about 5.2 inches
-        {1536, 2048, 264.0f, 1.0f},  // a tablet, about 9.7 inches
-        {480, 640, 100.0f, 0.0f},    // exactly 8 inches
-        {481, 640, 100.0f, 1.0f},    // just over
-        {1080, 1920, 0.0f, 1.0f},    // no dots per inch: infinitely large
-        {0, 0, 0.0f, 1.0f},         {46341, 46341, 420.0f, 1.0f},  // squares beyond int
+        {1080, 1920, 0.0f},    // the layout's own aspect: either gives the same scale
+        {780, 1688, 0.0f},     // a tall phone, 390 x 844 at two device pixels a point
+        {1536, 2048, 1.0f},    // a tablet
+        {480, 640, 1.0f},      // 4:3, wider than the layout
+        {1081, 1920, 1.0f},    // just wider
+        {1280, 1024, 1.0f},    // a landscape window
+        {0, 0, 0.0f},          // no screen yet: the scaler keeps a scale of 1 anyway
+        {46341, 46341, 1.0f},  // products beyond int
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << " at " << c.dpi);
-        EXPECT_EQ(CanvasScalerScript::matchFor(c.width, c.height, c.dpi), c.match);
+        SCOPED_TRACE(testing::Message() << c.width << "x" << c.height);
+        EXPECT_EQ(CanvasScalerScript::matchFor(c.width, c.height, kReference), c.match);
     }
 }
 
-TEST(CanvasFit, IsChosenWhenTheComponentIsCreated) {
+// The canvas follows the screen: chosen when it is created, and again once the screen
+// changes size under it, as a browser's page does when it reports its canvas after the scene
+// is built.
+TEST(CanvasFit, IsChosenWhenTheComponentIsCreatedAndFollowsTheScreen) {
     platform::Harness harness;
     harness.engine().screen() = {1536, 2048, 264.0f};
     platform::Object& canvas = harness.engine().create("Canvas");
@@ -42,6 +48,12 @@ TEST(CanvasFit, IsChosenWhenTheComponentIsCreated) {
     auto& scaler = canvas.add<platform::CanvasScaler>();
     canvas.add<CanvasScalerScript>();
     harness.engine().flushCreated();
+    EXPECT_EQ(scaler.matchWidthOrHeight, 1.0f);
+    harness.engine().screen() = {780, 1688, 192.0f};
+    harness.frames(1);
+    EXPECT_EQ(scaler.matchWidthOrHeight, 0.0f);
+    harness.engine().screen() = {1280, 1024, 96.0f};
+    harness.frames(1);
     EXPECT_EQ(scaler.matchWidthOrHeight, 1.0f);
 }
 

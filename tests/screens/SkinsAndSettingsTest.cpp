@@ -2,8 +2,12 @@
 // file, the sound switch, the links and deleting the progress.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>  // Required for: mkfifo
+
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "app/GameScene.hpp"
 #include "commands/GUI_Btns.hpp"
@@ -124,7 +128,8 @@ TEST(Skins, OwnedSkinsFilesWithDamagedLinesLoseNoSkinTheyList) {
     };
     const Case cases[] = {
         {"0\n1\n", {0, 1}, "0\n1\n2"},
-        {"0\r\n1", {1, 0}, "0\r\n1\n2"},  // the template's skin 0 is always owned
+        {"0\r\n1", {0, 1}, "0\r\n1\r\n2"},     // Windows line ends are line ends
+        {"5\r\n1", {5, 1, 0}, "5\r\n1\r\n2"},  // the template's skin 0 is always owned
         {"x", {0}, "x\n2"},
         {"0\n42\n3", {0, 3}, "0\n42\n3\n2"},
     };
@@ -140,6 +145,81 @@ TEST(Skins, OwnedSkinsFilesWithDamagedLinesLoseNoSkinTheyList) {
         game.skins().buySkin();
         EXPECT_EQ(read(folder.path() / "savedSkins.txt"), c.afterBuyingTwo);
         EXPECT_EQ(game.settings().getInt("Coins", -1), 0);
+    }
+}
+
+// Log lines quoting the owned-skins file, and the longest line of the log.
+std::pair<std::size_t, std::size_t> skinsReports(platform::Harness& harness) {
+    std::size_t lines = 0, longest = 0;
+    for (const std::string& line : harness.engine().log().lines()) {
+        lines += line.starts_with("the owned-skins file") ? 1 : 0;
+        longest = std::max(longest, line.size());
+    }
+    return {lines, longest};
+}
+
+TEST(Skins, AnOwnedSkinsFileThatIsNotARegularFileIsSetAsideNeverFollowed) {
+    struct Case {
+        const char* kind;
+        std::function<void(const std::filesystem::path& file, const std::filesystem::path& outside)>
+            make;
+    };
+    const Case cases[] = {
+        {"a link", [](const auto& file,
+                      const auto& outside) { std::filesystem::create_symlink(outside, file); }},
+        {"a folder",
+         [](const auto& file, const auto&) { std::filesystem::create_directory(file); }},
+        {"a fifo",
+         [](const auto& file, const auto&) { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }},
+        {"too large", [](const auto& file, const auto&) {
+             testing_support::writeBytes(file, std::string(2 * 1024 * 1024, '1'));
+         }}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        TempFolder folder;
+        const auto outside = folder.path() / "passwd";
+        testing_support::writeBytes(outside, "root:x:0:0:root:/root:/bin/bash\n3");
+        const auto data = folder.path() / "data";
+        std::filesystem::create_directories(data);
+        c.make(data / "savedSkins.txt", outside);
+        Game game(data);
+        EXPECT_EQ(game.skins().obtainedSkins, std::vector<int>{0});
+        EXPECT_TRUE(std::filesystem::exists(
+            std::filesystem::symlink_status(data / "savedSkins.txt.damaged")));
+        EXPECT_EQ(skinsReports(game.harness).first, 1u);
+        EXPECT_LT(skinsReports(game.harness).second, 200u);
+        game.player().updateCoins(game.player().allSkins[1].coinsToUnlock);
+        game.player().updateCurrentSkin(1);
+        game.skins().buySkin();
+        EXPECT_EQ(read(data / "savedSkins.txt"), "0\n1");
+        EXPECT_FALSE(std::filesystem::is_symlink(data / "savedSkins.txt"));
+        EXPECT_EQ(read(outside), "root:x:0:0:root:/root:/bin/bash\n3");
+    }
+}
+
+TEST(Skins, HostileOwnedSkinsLinesAreSummedUpInAFewShortLogLines) {
+    struct Case {
+        std::string text;
+        std::string lastReport;
+    };
+    std::string manyLines;
+    for (int i = 0; i < 200000; ++i)
+        manyLines += "x\n";
+    manyLines += "1";
+    const Case cases[] = {
+        {manyLines, "the owned-skins file savedSkins.txt: ... and 199995 more lines skipped"},
+        {"0\n" + std::string(500000, '7'), "the owned-skins file savedSkins.txt: line 2 \"" +
+                                               std::string(80, '7') +
+                                               "... (500000 bytes)\" is not a skin index"},
+    };
+    for (const Case& c : cases) {
+        TempFolder folder;
+        testing_support::writeBytes(folder.path() / "savedSkins.txt", c.text);
+        Game game(folder.path());
+        EXPECT_LE(skinsReports(game.harness).first, 6u);
+        EXPECT_LT(skinsReports(game.harness).second, 200u);
+        EXPECT_TRUE(game.harness.logged(c.lastReport));
+        EXPECT_EQ(read(folder.path() / "savedSkins.txt"), c.text);  // read, and kept
     }
 }
 

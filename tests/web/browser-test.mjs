@@ -1,7 +1,10 @@
-// Plays the web build in headless Chromium as a phone: loads the page from a loopback server
-// of its own, waits for the first frame, drags a word across the tiles with touch events,
-// checks through the page's dump hook that it scored and boosted the bird, reloads and checks
-// that the records were kept, and checks a screenshot of the game.
+// Plays the web build in headless Chromium as a phone, from a loopback server of its own:
+// downloads that fail offer RETRY until the game starts; a first start with empty storage plays
+// the tutorial with touch drags, then level 1, which starts by itself, past its goal (the first
+// word must score and boost the bird, the first touch let the sound start), then goes to the
+// menu; a returning start (a reload) keeps the records, opens on the menu and STARTs a level,
+// whose screenshot is checked, and the mute chosen on the settings screen survives a reload.
+// The page's dump hook tells the state; the console must hold no error or warning.
 //   node browser-test.mjs PAGE_FOLDER [--screenshot FILE]
 //   node browser-test.mjs PAGE_FOLDER --measure   (load time and frame rate at 540 x 960)
 import assert from 'node:assert/strict';
@@ -17,6 +20,10 @@ const pageFolder = resolve(args[0] ?? join(here, '../../build-web'));
 const option = (name) => { const i = args.indexOf(name); return i >= 0 ? args[i + 1] : undefined; };
 const measuring = args.includes('--measure');
 const screenshotFile = option('--screenshot') ?? join(pageFolder, 'browser-test.png');
+
+const started = Date.now();
+// A line of the test's progress, with the seconds since it began.
+const report = (line) => console.log(`${((Date.now() - started) / 1000).toFixed(1).padStart(6)} s  ${line}`);
 
 const kTypes = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
                  '.data': 'application/octet-stream', '.svg': 'image/svg+xml',
@@ -103,14 +110,19 @@ const playing = (cdp) => until(cdp, 'the level to run', async () => {
          state.speed >= 3.9 && state;
 });
 
+// A page of the game, with every console error and warning and every uncaught error of the page
+// kept in `problems`: a normal load and a normal game leave it empty.
 async function openGame(context, server, query) {
   const page = await context.newPage();
-  page.on('pageerror', (error) => console.error('page error:', error.message));
-  page.on('console', (m) => { if (m.type() === 'error') console.error('page console:', m.text()); });
+  const problems = [];
+  page.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
+  page.on('console', (m) => {
+    if (m.type() === 'error' || m.type() === 'warning') problems.push(`console ${m.type()}: ${m.text()}`);
+  });
   const cdp = await context.newCDPSession(page);
   await page.goto(`http://127.0.0.1:${server.address().port}/${query}`);
   const shownAfter = await firstFrame(cdp);
-  return { page, cdp, shownAfter };
+  return { page, cdp, shownAfter, problems };
 }
 
 // Engine pixels (origin lower-left) to the page's CSS pixels.
@@ -140,6 +152,39 @@ async function dragWord(cdp, path) {
   await touch('touchEnd');
   await frames(cdp, 2);
   return spelt;
+}
+
+// A finger's tap on a point of the page.
+async function tap(cdp, point) {
+  const touch = (type, p) => cdp.send('Input.dispatchTouchEvent',
+    { type, touchPoints: p ? [{ x: p.x, y: p.y, id: 1 }] : [] });
+  await touch('touchStart', point);
+  await frames(cdp, 2);
+  await touch('touchEnd');
+  await frames(cdp, 2);
+}
+
+// A tap on the named button where the dump says it is, once it takes presses and has come to
+// rest: a dialog grows out of a point, its buttons moving while it does.
+async function tapButton(cdp, name) {
+  let seen = null;
+  const place = await until(cdp, `${name} to take presses and rest`, async () => {
+    const now = (await dump(cdp)).buttonPlaces[name];
+    const resting = now && seen && now.x === seen.x && now.y === seen.y;
+    seen = now;
+    return resting && now;
+  });
+  await tap(cdp, await toPage(cdp, place));
+}
+
+async function screenShown(cdp, screen) {
+  let last;
+  return until(cdp, `the ${screen} screen`, async () => {
+    last = await dump(cdp);
+    return last.screen === screen && last;
+  }).catch((error) => {
+    throw new Error(`${error.message}; the ${last.screen} screen shows, buttons ${last.buttons.join(' ')}`);
+  });
 }
 
 // Colour statistics of a PNG, decoded by the browser itself.
@@ -172,6 +217,245 @@ async function pictureFacts(page, png, tiles, scale) {
   }, { base64: png.toString('base64'), tiles, scale });
 }
 
+const audioState = (cdp) => ask(cdp,
+  'typeof AL !== "undefined" && AL.currentCtx ? AL.currentCtx.audioCtx.state : "none"');
+
+// How often the sound `name` has started at a volume above 0 since `before`.
+const played = (before, after, name) => (after.sounds[name] ?? 0) - (before.sounds[name] ?? 0);
+
+function assertCleanConsole(problems, when) {
+  assert.deepEqual(problems, [], `the console holds errors or warnings ${when}`);
+}
+
+// Downloads that fail: the page says so and offers RETRY; each RETRY fetches again only what
+// has not arrived. The data and the wasm fail first; then, with the data there, the wasm and
+// the module's script; then everything arrives and the game starts.
+async function downloadsThatFail(context) {
+  const page = await context.newPage();
+  const cdp = await context.newCDPSession(page);
+  const finished = {}, failed = {};
+  // The packed page loads the module's files under content-hashed names (plumtrel.<hash>.wasm):
+  // they are counted and blocked by their plain names.
+  const plainName = (path) => path.slice(1).replace(/^plumtrel\.[0-9a-f]{12}\./, 'plumtrel.');
+  const count = (tally) => (request) => {
+    const file = plainName(new URL(request.url()).pathname);
+    tally[file] = (tally[file] ?? 0) + 1;
+  };
+  page.on('requestfinished', count(finished));
+  page.on('requestfailed', count(failed));
+  const blockers = {};
+  const blocked = (file) => (blockers[file] ??= (url) => plainName(url.pathname) === file);
+  const abort = (files) => Promise.all(files.map((file) => page.route(blocked(file), (r) => r.abort())));
+  const allow = (files) => Promise.all(files.map((file) => page.unroute(blocked(file))));
+  const offered = async (files) => {
+    await until(cdp, `${files.join(' and ')} to fail`, async () =>
+      files.every((file) => failed[file] > 0) &&
+      ask(cdp, "!document.getElementById('retry').classList.contains('hidden')"));
+    const message = await page.textContent('#message');
+    assert.match(message, /could not be downloaded/, `a failed download shows "${message}"`);
+    assert.ok(!(await ask(cdp, 'Boolean(Module.firstFrameMs)')), 'the game started without its files');
+  };
+
+  await abort(['plumtrel.data', 'plumtrel.wasm']);
+  await page.goto(`http://127.0.0.1:${server.address().port}/?seed=2&level=1`);
+  await offered(['plumtrel.data', 'plumtrel.wasm']);
+  await allow(['plumtrel.data']);
+  await abort(['plumtrel.js']);
+  await page.tap('#retry');
+  await offered(['plumtrel.wasm', 'plumtrel.js']);
+  assert.equal(failed['plumtrel.wasm'], 2, 'RETRY did not fetch the wasm again');
+  await allow(['plumtrel.wasm', 'plumtrel.js']);
+  await page.tap('#retry');
+  await firstFrame(cdp);
+  for (const file of ['plumtrel.data', 'plumtrel.wasm', 'plumtrel.js'])
+    assert.equal(finished[file], 1, `${file} arrived ${finished[file] ?? 0} times`);
+  report('failed downloads: RETRY fetched the rest and the game started');
+  await context.close();
+}
+
+// New tiles pop in from nothing and can be pressed once grown: half a second of game time, which
+// the tutorial's dump does not tell. A frame advances the game by its real time, but by at most
+// a fifteenth of a second, so ten frames and 0.6 s cover it at any frame rate.
+const grown = (cdp) => ask(cdp, `new Promise((done) => {
+  const start = performance.now(); let n = 0;
+  const step = () => (++n >= 10 && performance.now() - start >= 600 ? done(true) : requestAnimationFrame(step));
+  step(); })`);
+
+// A new phone user: empty storage, so the tutorial, spelt with the finger; level 1 then starts
+// by itself and is played past its goal; then the menu. The scores seen in the level.
+async function firstStart({ cdp, problems }) {
+  let state = await dump(cdp);
+  assert.equal(state.scene, 'tutorialScene', 'a first start did not open the tutorial');
+  assert.equal(state.tutorialPlayed, 0);
+  assert.equal(await audioState(cdp), 'none', 'the sound did not wait for the player');
+  const opening = state;
+  const words = loadWords();
+  let drags = 0;
+  for (let made = 0; made < 5; ++drags) {
+    state = await until(cdp, 'the tutorial to take a word', async () => {
+      const now = await dump(cdp);
+      return now.tutorial && !now.tutorial.block && now.word === '' &&
+             now.tiles.every((t) => t.on && t.letter) && now;
+    }, 30);
+    await grown(cdp);
+    const next = wordFrom(state.tiles, words);
+    assert.ok(next, `no word in the tutorial's hand ${state.hand.join('')}`);
+    await dragWord(cdp, next.path);
+    const after = await until(cdp, `the tutorial to take "${next.word}"`, async () => {
+      const now = await dump(cdp);
+      return (!now.tutorial || now.tutorial.tutValue > made) && now;
+    }, 10).catch(() => null);  // a word the tutorial was not ready for is spelt again
+    if (after) made = after.tutorial ? after.tutorial.tutValue : 5;
+  }
+  assert.equal(await audioState(cdp), 'running', 'the tutorial\'s touches did not let the sound start');
+  report(`tutorial played: five words in ${drags} drags`);
+
+  const before = await until(cdp, 'level 1 to start by itself', async () => {
+    const now = await dump(cdp);
+    return now.scene === 'gameScene1' && now.level === 1 && now.tutorialPlayed === 1 && now;
+  }, 30);
+  assert.equal(before.tutorial, null);
+  report('level 1 started by itself');
+  assert.ok(played(opening, before, 'correct') >= 5 && played(opening, before, 'click') >= 5,
+            `the tutorial's words were not heard: ${JSON.stringify(before.sounds)}`);
+  const scores = await playLevel(cdp, await playing(cdp));
+  await screenShown(cdp, 'result');
+  await tapButton(cdp, 'MenuButton');
+  await tapButton(cdp, 'MenuYesButton');
+  await screenShown(cdp, 'menu');
+  assertCleanConsole(problems, 'after the first start');
+  return scores;
+}
+
+// Drags words until the bird passes the goal, the first of which must score and boost the bird;
+// every score seen on the way.
+async function playLevel(cdp, before) {
+  const words = loadWords();
+  const found = wordFrom(before.tiles, words);
+  assert.ok(found, `no word in the hand ${before.hand.join('')}`);
+  await dragWord(cdp, found.path);
+  const after = await until(cdp, 'the word to score', async () => {
+    const state = await dump(cdp);
+    return state.score > 0 && state;
+  }, 10);
+  const boosted = await until(cdp, 'the bird to speed up', async () => {
+    const state = await dump(cdp);
+    return state.speed > before.speed + 0.5 && state;
+  }, 5);
+  report(`dragged "${found.word}": score ${after.score}, speed ${before.speed} -> ${boosted.speed}`);
+  assert.equal(await audioState(cdp), 'running', 'the touch did not let the sound start');
+  assert.ok(played(before, boosted, 'correct') >= 1, `the word was not heard: ${JSON.stringify(boosted.sounds)}`);
+
+  // The records are saved when the run ends: spell on until the bird passes the goal.
+  let state = after;
+  const scores = [after.score];  // every score seen: the records keep the one at the goal
+  for (let spelt = 1; state.distanceLeft > 0; ++spelt) {
+    assert.ok(spelt < 40, 'forty words and the goal is still not reached');
+    state = await until(cdp, 'a fresh hand', async () => {
+      const now = await dump(cdp);
+      return (now.distanceLeft <= 0 || (now.word === '' && now.tiles.every((t) => t.on && t.letter))) && now;
+    });
+    if (state.distanceLeft <= 0) break;
+    // New tiles pop in from nothing and can be pressed once grown: half a second of game time.
+    // The clock stops at the goal, which the last boost may still reach meanwhile.
+    const dealtAt = state.clock;
+    state = await until(cdp, 'the new tiles to grow', async () => {
+      const now = await dump(cdp);
+      return (now.clock <= dealtAt - 0.5 || now.distanceLeft <= 0) && now;
+    });
+    if (state.distanceLeft <= 0) break;  // the hand fades out at the goal
+    const next = wordFrom(state.tiles, words);
+    assert.ok(next, `no word in the hand ${state.hand.join('')}`);
+    const onBoard = await dragWord(cdp, next.path);
+    const scoreBefore = state.score;
+    let last = state;
+    state = await until(cdp, `"${next.word}" to score`, async () => {
+      last = await dump(cdp);
+      scores.push(last.score);
+      return (last.score > scoreBefore || last.distanceLeft <= 0) && last;
+    }, 10).catch((error) => {
+      throw new Error(`${error.message}; spelt "${onBoard}", the board shows "${last.word}", log: ${last.log.join(' | ')}`);
+    });
+  }
+  report(`past the goal with a score of ${state.score}`);
+  await until(cdp, 'the saves to reach the storage', () => ask(cdp, 'Module.plumtrelSavesStored > 0'), 10);
+  return scores;
+}
+
+const storedSettings = async (cdp) =>
+  JSON.parse(await ask(cdp, "FS.readFile('/data/settings.json', { encoding: 'utf8' })"));
+
+// Reloads the page and waits for the menu, which a returning player reaches through the
+// tutorial's scene.
+async function reloadToMenu({ page, cdp }) {
+  await page.reload();
+  await firstFrame(cdp);
+  const state = await screenShown(cdp, 'menu');
+  assert.equal(state.tutorial, null, 'a returning start showed the tutorial');
+  return state;
+}
+
+// A returning player: the cover, the menu, START; then the sound muted on the settings screen,
+// which a reload keeps.
+async function returningStart(game, scores) {
+  const { page, cdp } = game;
+  game.problems.length = 0;
+  const menu = await reloadToMenu(game);
+  assert.ok(menu.sounds.song >= 1, `no music on the menu: ${JSON.stringify(menu.sounds)}`);
+  const settings = await storedSettings(cdp);
+  assert.ok(settings.BestScore > 0 && scores.includes(settings.BestScore),
+            `the best score did not survive the reload: ${JSON.stringify(settings)}`);
+  assert.ok(settings.LongestWordLength >= 3, 'the longest word did not survive the reload');
+  assert.equal(await audioState(cdp), 'none', 'the sound did not wait for the player');
+  await tapButton(cdp, 'StartButton');
+  const shown = await playing(cdp);
+  assert.equal(await audioState(cdp), 'running', 'the tap on START did not let the sound start');
+  assert.ok(played(menu, shown, 'click') >= 1, `START made no click: ${JSON.stringify(shown.sounds)}`);
+  await checkScreenshot(page, cdp, shown);
+
+  await tapButton(cdp, 'MenuButton');
+  await tapButton(cdp, 'MenuYesButton');
+  await screenShown(cdp, 'menu');
+  await tapButton(cdp, 'SettingsButton');
+  assert.equal((await screenShown(cdp, 'settings')).muted, false);
+  const stored = await ask(cdp, 'Module.plumtrelSavesStored');
+  await tapButton(cdp, 'MuteButton');
+  const muted = await until(cdp, 'the sound to be muted', async () => {
+    const now = await dump(cdp);
+    return now.muted && now;
+  });
+  await tapButton(cdp, 'SettingsBackButton');
+  const back = await screenShown(cdp, 'menu');
+  assert.equal(played(muted, back, 'click'), 0, 'a click was heard while muted');
+  await until(cdp, 'the choice to reach the storage',
+              () => ask(cdp, `Module.plumtrelSavesStored > ${stored}`), 10);
+  assertCleanConsole(game.problems, 'after the returning start');
+
+  const silent = await reloadToMenu(game);
+  assert.equal(silent.muted, true, 'the reload lost the mute');
+  assert.deepEqual(silent.sounds, {}, 'sounds were heard after a muted start');
+  assert.equal((await storedSettings(cdp)).Mute, 0, 'the mute is not in the settings');
+  assertCleanConsole(game.problems, 'after the reload');
+  report('returning start: START played a level; the mute survived the reload');
+}
+
+// The level as the screenshot shows it: portrait, not blank, its tiles drawn.
+async function checkScreenshot(page, cdp, shown) {
+  const png = await page.screenshot({ path: screenshotFile });
+  const ratio = await ask(cdp, `(() => {
+    const c = document.getElementById('canvas'), r = c.getBoundingClientRect();
+    return { scale: c.width / r.width, left: r.left, top: r.top, ph: c.height }; })()`);
+  // The screenshot is in device pixels; tile centres from engine pixels (lower-left origin).
+  const centres = shown.tiles.map((t) => ({ x: ratio.left * ratio.scale + t.x,
+                                            y: ratio.top * ratio.scale + (ratio.ph - t.y) }));
+  const facts = await pictureFacts(page, png, centres, ratio.scale);
+  report(`screenshot ${facts.width}x${facts.height}, ${facts.colours} colours, ` +
+              `tile faces ${facts.tileFaces.map((f) => f.toFixed(2)).join(' ')}`);
+  assert.ok(facts.height > facts.width, 'the screenshot is not portrait');
+  assert.ok(facts.colours > 40, 'the screenshot is blank');
+  assert.ok(facts.tileFaces.length >= 5 && facts.tileFaces.every((f) => f > 0.4), 'the tiles are not drawn');
+}
+
 const browser = await chromium.launch({
   executablePath: '/usr/bin/chromium',
   headless: true,
@@ -192,84 +476,16 @@ try {
     console.log(`navigation to first frame: ${shownAfter.toFixed(0)} ms`);
     console.log(`frames per second at 540x960 during play: ${fps.toFixed(1)}`);
   } else {
-    const context = await browser.newContext({ viewport: { width: 390, height: 844 },
-                                               deviceScaleFactor: 2, isMobile: true, hasTouch: true });
-    const { page, cdp, shownAfter } = await openGame(context, server, '?seed=2&level=1');
-    console.log(`first frame ${shownAfter.toFixed(0)} ms after navigation`);
-    const audioState = () => ask(cdp,
-      'typeof AL !== "undefined" && AL.currentCtx ? AL.currentCtx.audioCtx.state : "none"');
-    const before = await playing(cdp);
-    const found = wordFrom(before.tiles, loadWords());
-    assert.ok(found, `no word in the hand ${before.hand.join('')}`);
-    assert.equal(await audioState(), 'suspended', 'the sound did not wait for the player');
-    await dragWord(cdp, found.path);
-    const after = await until(cdp, 'the word to score', async () => {
-      const state = await dump(cdp);
-      return state.score > 0 && state;
-    }, 10);
-    const boosted = await until(cdp, 'the bird to speed up', async () => {
-      const state = await dump(cdp);
-      return state.speed > before.speed + 0.5 && state;
-    }, 5);
-    console.log(`dragged "${found.word}": score ${after.score}, speed ${before.speed} -> ${boosted.speed}`);
-    assert.equal(await audioState(), 'running', 'the touch did not let the sound start');
-
-    // The records are saved when the run ends: spell on until the bird passes the goal.
-    const words = loadWords();
-    let state = after;
-    const scores = [after.score];  // every score seen: the records keep the one at the goal
-    for (let spelt = 1; state.distanceLeft > 0; ++spelt) {
-      assert.ok(spelt < 40, 'forty words and the goal is still not reached');
-      state = await until(cdp, 'a fresh hand', async () => {
-        const now = await dump(cdp);
-        return (now.distanceLeft <= 0 || (now.word === '' && now.tiles.every((t) => t.on && t.letter))) && now;
-      });
-      if (state.distanceLeft <= 0) break;
-      // New tiles pop in from nothing and can be pressed once grown: half a second of game time.
-      // The clock stops at the goal, which the last boost may still reach meanwhile.
-      const dealtAt = state.clock;
-      state = await until(cdp, 'the new tiles to grow', async () => {
-        const now = await dump(cdp);
-        return (now.clock <= dealtAt - 0.5 || now.distanceLeft <= 0) && now;
-      });
-      if (state.distanceLeft <= 0) break;  // the hand fades out at the goal
-      const next = wordFrom(state.tiles, words);
-      assert.ok(next, `no word in the hand ${state.hand.join('')}`);
-      const onBoard = await dragWord(cdp, next.path);
-      const scoreBefore = state.score;
-      let last = state;
-      state = await until(cdp, `"${next.word}" to score`, async () => {
-        last = await dump(cdp);
-        scores.push(last.score);
-        return (last.score > scoreBefore || last.distanceLeft <= 0) && last;
-      }, 10).catch((error) => {
-        throw new Error(`${error.message}; spelt "${onBoard}", the board shows "${last.word}", log: ${last.log.join(' | ')}`);
-      });
-    }
-    console.log(`past the goal with a score of ${state.score}`);
-    await until(cdp, 'the saves to reach the storage', () => ask(cdp, 'Module.plumtrelSavesStored > 0'), 10);
-    await page.reload();
-    await firstFrame(cdp);
-    const settings = JSON.parse(await ask(cdp, "FS.readFile('/data/settings.json', { encoding: 'utf8' })"));
-    assert.ok(settings.BestScore > 0 && scores.includes(settings.BestScore),
-              `the best score did not survive the reload: ${JSON.stringify(settings)}`);
-    assert.ok(settings.LongestWordLength >= 3, 'the longest word did not survive the reload');
-
-    const shown = await playing(cdp);
-    const png = await page.screenshot({ path: screenshotFile });
-    const ratio = await ask(cdp, `(() => {
-      const c = document.getElementById('canvas'), r = c.getBoundingClientRect();
-      return { scale: c.width / r.width, left: r.left, top: r.top, ph: c.height }; })()`);
-    // The screenshot is in device pixels; tile centres from engine pixels (lower-left origin).
-    const centres = shown.tiles.map((t) => ({ x: ratio.left * ratio.scale + t.x,
-                                              y: ratio.top * ratio.scale + (ratio.ph - t.y) }));
-    const facts = await pictureFacts(page, png, centres, ratio.scale);
-    console.log(`screenshot ${facts.width}x${facts.height}, ${facts.colours} colours, ` +
-                `tile faces ${facts.tileFaces.map((f) => f.toFixed(2)).join(' ')}`);
-    assert.ok(facts.height > facts.width, 'the screenshot is not portrait');
-    assert.ok(facts.colours > 40, 'the screenshot is blank');
-    assert.ok(facts.tileFaces.length >= 5 && facts.tileFaces.every((f) => f > 0.4), 'the tiles are not drawn');
-    console.log('browser test passed');
+    const phone = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 2, isMobile: true,
+                    hasTouch: true };
+    // The page's own handling of a failed download, with no service worker to answer from its
+    // cache (the app test covers the page with its worker).
+    await downloadsThatFail(await browser.newContext({ ...phone, serviceWorkers: 'block' }));
+    const context = await browser.newContext(phone);
+    const game = await openGame(context, server, '?seed=3');
+    report(`first frame ${game.shownAfter.toFixed(0)} ms after navigation`);
+    await returningStart(game, await firstStart(game));
+    report('browser test passed');
   }
 } finally {
   await browser.close();

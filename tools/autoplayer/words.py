@@ -3,19 +3,64 @@
 import itertools
 import pathlib
 import random
+import sys
 from collections import defaultdict
+from collections.abc import Callable
 from dataclasses import dataclass
 
 COMMON_WORDS = pathlib.Path(__file__).resolve().parents[2] / "assets" / "CommonWords" / "words.txt"
 SHORTEST_WORD = 3
 
 
-def load_common_words(path: pathlib.Path = COMMON_WORDS) -> dict[str, int]:
-    """word -> the smallest SCOWL size that lists it (10 is the most common)."""
+LARGEST_LIST = 4 * 1024 * 1024  # bytes; the committed list holds a few hundred kilobytes
+REPORTS_SHOWN = 5  # damaged lines reported one by one before the rest are summed up
+EXCERPT = 80  # characters of a damaged line quoted in a report
+
+
+def _entry(line: bytes) -> tuple[str, int] | None:
+    """A line's word (a to z) and size, or None when the line is not of that form."""
+    parts = line.split(b"\t")
+    if len(parts) != 2 or not parts[0] or not parts[1].isdigit():
+        return None
+    word = parts[0].decode("ascii", errors="replace")
+    if not (word.isascii() and word.isalpha() and word.islower()):
+        return None
+    return word, int(parts[1])
+
+
+def _report(message: str) -> None:
+    print(f"autoplayer: {message}", file=sys.stderr)
+
+
+def load_common_words(path: pathlib.Path = COMMON_WORDS,
+                      report: Callable[[str], None] = _report) -> dict[str, int]:
+    """word -> the smallest SCOWL size that lists it (10 is the most common). A damaged list
+    is read as far as it goes: its damaged lines are skipped and reported through `report`,
+    the first few one by one and the rest summed up; a file too large to be the list is not
+    read at all."""
+    size = path.stat().st_size
+    if size > LARGEST_LIST:
+        report(f"common words {path}: {size} bytes, more than the {LARGEST_LIST} of a word "
+               "list; not read")
+        return {}
     words = {}
-    for line in path.read_text(encoding="ascii").splitlines():
-        word, size = line.split("\t")
-        words[word] = int(size)
+    damaged = 0
+    for number, line in enumerate(path.read_bytes().split(b"\n"), start=1):
+        line = line.removesuffix(b"\r")
+        if not line:
+            continue
+        entry = _entry(line)
+        if entry is None:
+            damaged += 1
+            if damaged <= REPORTS_SHOWN:
+                shown = line[:EXCERPT].decode("ascii", errors="replace")
+                more = f"... ({len(line)} bytes)" if len(line) > EXCERPT else ""
+                report(f"common words {path} line {number} is not a word and a size: "
+                       f"{shown!r}{more}")
+            continue
+        words[entry[0]] = entry[1]
+    if damaged > REPORTS_SHOWN:
+        report(f"common words {path}: ... and {damaged - REPORTS_SHOWN} more damaged lines")
     return words
 
 

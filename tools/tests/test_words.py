@@ -1,6 +1,8 @@
 """The word chooser: which word of a hand each kind of player spells."""
 
+import pathlib
 import random
+import tempfile
 import unittest
 
 from autoplayer.words import COMMON_WORDS, Vocabulary, choose_word, load_common_words
@@ -33,6 +35,34 @@ class SpellableTest(unittest.TestCase):
         self.assertEqual(words["the"], 10)
         self.assertTrue(all(len(w) >= 3 and w.isalpha() and w.islower() for w in words))
         self.assertTrue(set(words.values()) <= {10, 20, 35, 40, 50})
+
+
+class DamagedListTest(unittest.TestCase):
+    def load(self, content: bytes):
+        with tempfile.TemporaryDirectory() as folder:
+            path = pathlib.Path(folder) / "words.txt"
+            path.write_bytes(content)
+            reports = []
+            return load_common_words(path, reports.append), reports
+
+    def test_damaged_lines_are_skipped_and_reported_in_a_few_short_lines(self):
+        cases = [
+            # content, words read, reports, a part of the last report
+            (b"cat\t10\r\ndog\t20\n", {"cat": 10, "dog": 20}, 0, None),
+            (b"cat\t10\n\x00\xff\x01\ndog\t20", {"cat": 10, "dog": 20}, 1, "line 2"),
+            (b"cat\t10\nc4t\t10\ncat 10\ncat\tten\nCat\t10\n", {"cat": 10}, 4, "line 5"),
+            (b"cat\t10\n" + b"x" * 100000, {"cat": 10}, 1, "(100000 bytes)"),
+            (b"cat\t1" + b"\n#" * 200000, {"cat": 1}, 6, "and 199995 more damaged lines"),
+            (b"cat\t10\n" * (1 << 20), {}, 1, "not read"),  # larger than any word list
+        ]
+        for content, words, count, last in cases:
+            with self.subTest(content=content[:40]):
+                read, reports = self.load(content)
+                self.assertEqual(read, words)
+                self.assertEqual(len(reports), count)
+                if last is not None:
+                    self.assertIn(last, reports[-1])
+                self.assertTrue(all(len(r) < 300 for r in reports))
 
 
 class ChooseWordTest(unittest.TestCase):

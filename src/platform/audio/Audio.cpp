@@ -15,6 +15,14 @@
 namespace platform {
 namespace {
 
+// Whether this build can start a thread at all: the page is built without emscripten's
+// threads, where trying to start one can only fail.
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+constexpr bool kBuildHasThreads = false;
+#else
+constexpr bool kBuildHasThreads = true;
+#endif
+
 // The clip's sample at a fractional index, linearly between its neighbours; a looping voice
 // reads across its end into its beginning, any other voice into silence.
 float sampleAt(const AudioClip& clip, double index, bool wraps) {
@@ -55,7 +63,7 @@ Audio::Audio(Log& log) : log_(log), backend_(std::make_unique<SilentAudioBackend
 Audio::~Audio() = default;
 
 const AudioClip& Audio::addClipLater(std::string name, std::function<AudioClip()> make) {
-    if (worker_ == nullptr && !makesOverFrames_) {
+    if (worker_ == nullptr && making_ == Making::AtOnce) {
         AudioClip clip = make();
         clip.name = std::move(name);
         return addClip(std::move(clip));
@@ -67,13 +75,17 @@ const AudioClip& Audio::addClipLater(std::string name, std::function<AudioClip()
     if (worker_ != nullptr)
         worker_->add(std::move(name), std::move(make));
     else
-        overFrames_.push_back({std::move(name), std::move(make)});
+        waiting_.push_back({std::move(name), std::move(make)});
     return clip;
 }
 
 void Audio::makeClipsInBackground() {
     if (worker_ != nullptr)
         return;
+    if (!kBuildHasThreads) {
+        makeClipsOverFrames();
+        return;
+    }
     try {
         worker_ = std::make_unique<ClipWorker>();
     } catch (const std::system_error& error) {
@@ -84,7 +96,11 @@ void Audio::makeClipsInBackground() {
 }
 
 void Audio::makeClipsOverFrames() {
-    makesOverFrames_ = true;
+    making_ = Making::OverFrames;
+}
+
+void Audio::makeClipsWhenNeeded() {
+    making_ = Making::WhenNeeded;
 }
 
 bool Audio::pending(const AudioClip& clip) const {
@@ -99,11 +115,11 @@ void Audio::finish(const AudioClip& clip) {
     if (worker_ != nullptr) {
         made = worker_->finishNow(name);
     } else {
-        auto queued = std::find_if(overFrames_.begin(), overFrames_.end(),
+        auto queued = std::find_if(waiting_.begin(), waiting_.end(),
                                    [&](const LaterClip& later) { return later.name == name; });
-        if (queued != overFrames_.end()) {
+        if (queued != waiting_.end()) {
             made = queued->make();
-            overFrames_.erase(queued);
+            waiting_.erase(queued);
         }
     }
     if (made) {
@@ -142,6 +158,11 @@ void Audio::remove(AudioSource& source) {
     std::erase(sources_, &source);
 }
 
+void Audio::countPlay(const AudioClip& clip, float volume) {
+    if (volume > 0.0f)
+        ++plays_[clip.name];
+}
+
 void Audio::update(double unscaledDeltaSeconds) {
     if (worker_ != nullptr && !pending_.empty()) {
         for (AudioClip& made : worker_->takeFinished()) {
@@ -150,9 +171,9 @@ void Audio::update(double unscaledDeltaSeconds) {
         }
     }
     // The first frame is drawn without waiting for any of them.
-    if (!overFrames_.empty() && updates_++ > 0) {
-        LaterClip later = std::move(overFrames_.front());
-        overFrames_.pop_front();
+    if (making_ == Making::OverFrames && !waiting_.empty() && updates_++ > 0) {
+        LaterClip later = std::move(waiting_.front());
+        waiting_.pop_front();
         AudioClip made = later.make();
         made.name = later.name;
         pending_.erase(later.name);

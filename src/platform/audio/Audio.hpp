@@ -35,13 +35,17 @@ class Audio {
     // a frame's update.
     const AudioClip& addClipLater(std::string name, std::function<AudioClip()> make);
     // From now on addClipLater makes clips on a worker thread, so that synthesising them
-    // does not hold the first frame (the desktop game); where no thread can be started (the
-    // page) they are made over the frames instead. Tests and the headless game never call
-    // it: their clips are made at once.
+    // does not hold the first frame (the desktop game); in a build without threads (the page)
+    // they are made over the frames instead, without trying one, as where a thread cannot be
+    // started. Tests never call it: their clips are made at once.
     void makeClipsInBackground();
     // From now on addClipLater queues the clips, and each frame's update from the second on
     // makes the oldest one on the calling thread, in the order they were added.
     void makeClipsOverFrames();
+    // From now on addClipLater keeps the recipes, and a clip is made only when it is first
+    // needed (finish): where nothing is heard, as in the headless game, a loop then stays
+    // without samples and the start makes no sound it never plays.
+    void makeClipsWhenNeeded();
     // Whether the samples of `clip` are still to come.
     bool pending(const AudioClip& clip) const;
     // Gives a pending clip its samples now, for its first use: an effect plays in full from
@@ -55,6 +59,11 @@ class Audio {
     void add(AudioSource& source);
     void remove(AudioSource& source);
     const std::vector<AudioSource*>& sources() const { return sources_; }
+
+    // How often each clip has started at a volume above 0 since the game began, by name:
+    // what a player would have heard, for the scripted mode and the tests of the start paths.
+    void countPlay(const AudioClip& clip, float volume);
+    const std::map<std::string, int, std::less<>>& plays() const { return plays_; }
 
     // Puts the clips the worker has finished in place, lets the backend pump the frame of engine
     // time from the voices' current positions, then advances every voice by it (sound goes on while
@@ -80,11 +89,14 @@ class Audio {
         std::string name;                 // the clip it makes
         std::function<AudioClip()> make;  // how
     };
-    std::deque<LaterClip> overFrames_;       // one made per update, oldest first
-    bool makesOverFrames_ = false;           // addClipLater queues into overFrames_
-    int updates_ = 0;                        // updates while clips were queued there
-    std::vector<AudioSource*> sources_;      // registered sources
-    std::unique_ptr<AudioBackend> backend_;  // makes the mix heard
+    // How the clips without a worker are made.
+    enum class Making { AtOnce, OverFrames, WhenNeeded };
+    std::deque<LaterClip> waiting_;                  // recipes to make here, oldest first
+    Making making_ = Making::AtOnce;                 // AtOnce: addClipLater makes them itself
+    int updates_ = 0;                                // updates while clips were made over frames
+    std::vector<AudioSource*> sources_;              // registered sources
+    std::map<std::string, int, std::less<>> plays_;  // audible starts by clip name
+    std::unique_ptr<AudioBackend> backend_;          // makes the mix heard
 };
 
 }  // namespace platform

@@ -32,6 +32,7 @@ void AudioSource::play() {
     if (!loop)
         engine().audio().finish(*clip);
     voices_.insert(voices_.begin(), AudioVoice{clip, 0.0, 1.0f, false});
+    engine().audio().countPlay(*clip, volume);
 }
 
 void AudioSource::stop() {
@@ -43,6 +44,7 @@ void AudioSource::playOneShot(const AudioClip& oneShot, float volumeScale) {
         return;
     engine().audio().finish(oneShot);
     voices_.push_back(AudioVoice{&oneShot, 0.0, volumeScale, true});
+    engine().audio().countPlay(oneShot, volume * volumeScale);
 }
 
 void AudioSource::advance(double seconds) {

@@ -11,6 +11,7 @@
 #include "platform/core/Scene.hpp"
 #include "platform/core/SceneManager.hpp"
 #include "platform/io/DataFolder.hpp"
+#include "platform/io/Device.hpp"
 #include "platform/io/LinkOpener.hpp"
 #include "platform/io/Log.hpp"
 #include "platform/io/Random.hpp"
@@ -61,6 +62,7 @@ Engine::Engine(EngineConfig config)
       settings_(std::make_unique<Settings>(*data_, *log_)),
       random_(std::make_unique<Random>(seedFrom(config_.seed))),
       links_(std::make_unique<LinkOpener>(*log_)),
+      device_(std::make_unique<Device>()),
       physics_(std::make_unique<Physics>(*this)),
       audio_(std::make_unique<Audio>(*log_)),
       renderSettings_(std::make_unique<RenderSettings>()),
@@ -84,6 +86,10 @@ Engine::~Engine() {
     while (!persistent.roots_.empty())
         freeNow(*persistent.roots_.back());
     installServices({});
+}
+
+void Engine::setDevice(std::unique_ptr<Device> device) {
+    device_ = std::move(device);
 }
 
 Object& Engine::create(std::string name) {

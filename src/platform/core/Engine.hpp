@@ -17,6 +17,7 @@ class Audio;
 class Component;
 class DataFolder;
 class LinkOpener;
+class Device;
 class Log;
 class Object;
 class Physics;
@@ -83,6 +84,9 @@ class Engine {
     Settings& settings() { return *settings_; }
     Random& random() { return *random_; }
     LinkOpener& links() { return *links_; }
+    Device& device() { return *device_; }
+    // Replaces the phone's vibration and screen lock (the page's backend; tests record them).
+    void setDevice(std::unique_ptr<Device> device);
     Audio& audio() { return *audio_; }
     RenderSettings& renderSettings() { return *renderSettings_; }
     PointerRouter& pointerRouter() { return *router_; }
@@ -146,6 +150,7 @@ class Engine {
     std::unique_ptr<Settings> settings_;
     std::unique_ptr<Random> random_;
     std::unique_ptr<LinkOpener> links_;
+    std::unique_ptr<Device> device_;
     std::unique_ptr<Tweens> tweens_;
     std::unique_ptr<Physics> physics_;
     std::unique_ptr<Audio> audio_;

@@ -9,13 +9,12 @@
 #include <cerrno>
 #include <cstdio>   // Required for: std::rename
 #include <cstdlib>  // Required for: std::getenv
-#include <fstream>
-#include <iterator>  // Required for: std::istreambuf_iterator
 #include <map>
 #include <system_error>
 #include <utility>  // Required for: std::exchange
 #include <vector>
 
+#include "platform/io/FileRead.hpp"
 #include "platform/io/Log.hpp"
 #include "platform/io/SaveJournal.hpp"
 
@@ -281,26 +280,23 @@ std::filesystem::path DataFolder::defaultFolder() {
 
 bool DataFolder::exists(std::string_view name) const {
     std::error_code error;
+    // symlink_status looks at the entry itself, never at what a link points to.
     return isPlainName(name) &&
-           (held_.count(name) != 0 || std::filesystem::is_regular_file(fileFor(name), error));
+           (held_.count(name) != 0 ||
+            std::filesystem::exists(std::filesystem::symlink_status(fileFor(name), error)));
 }
 
-std::optional<std::string> DataFolder::read(std::string_view name) const {
+std::optional<std::string> DataFolder::read(std::string_view name, std::string* why) const {
     if (const auto held = held_.find(name); held != held_.end()) {
         return held->second;
     }
-    if (!exists(name)) {
+    if (!isPlainName(name)) {
+        if (why != nullptr) {
+            *why = "is not a name inside the data folder";
+        }
         return std::nullopt;
     }
-    std::ifstream in(fileFor(name), std::ios::binary);
-    if (!in) {
-        return std::nullopt;
-    }
-    std::string content{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) {
-        return std::nullopt;
-    }
-    return content;
+    return readWholeFile(fileFor(name), {kLargestFile, /*followLinks=*/false}, why);
 }
 
 bool DataFolder::write(std::string_view name, std::string_view text) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>  // Required for: std::size_t
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -55,10 +56,19 @@ class DataFolder {
     const std::filesystem::path& path() const { return folder_; }
     std::filesystem::path fileFor(std::string_view name) const { return folder_ / name; }
 
+    // The largest data file read: the game's own files hold a few kilobytes, and a larger one
+    // is damaged or not the game's; it is never read whole.
+    static constexpr std::size_t kLargestFile = 1024 * 1024;
+
     // Names address files directly inside the folder: a name with "/" or ".." is refused
     // (exists and read give nothing, write and setAside fail).
+    // Whether anything of that name is there: a file, or a symbolic link, folder or fifo,
+    // which read refuses and setAside moves away like a damaged file.
     bool exists(std::string_view name) const;
-    std::optional<std::string> read(std::string_view name) const;
+    // The file's whole text. Nothing when it is missing, is not a regular file (a symbolic
+    // link is never followed), is larger than kLargestFile or cannot be read; `why` then says
+    // which (see readWholeFile).
+    std::optional<std::string> read(std::string_view name, std::string* why = nullptr) const;
     // Writes a temporary file in the same folder, flushes and fsyncs it, renames it over the
     // old file and fsyncs the folder, so a crash leaves either the old or the new text.
     bool write(std::string_view name, std::string_view text);

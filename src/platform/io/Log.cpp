@@ -2,6 +2,7 @@
 
 #include <algorithm>  // Required for: std::count, std::find
 #include <cstdio>     // Required for: std::fprintf, stderr
+#include <string>
 
 namespace platform {
 
@@ -28,6 +29,21 @@ bool Log::contains(std::string_view line) const {
 
 std::size_t Log::count(std::string_view line) const {
     return static_cast<std::size_t>(std::count(lines_.begin(), lines_.end(), line));
+}
+
+std::string excerpt(std::string_view text, std::size_t most) {
+    std::string shown;
+    for (char c : text.substr(0, most)) {
+        if (c == '\r')
+            shown += "\\r";
+        else if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
+            shown += '?';
+        else
+            shown += c;
+    }
+    if (text.size() > most)
+        shown += "... (" + std::to_string(text.size()) + " bytes)";
+    return shown;
 }
 
 }  // namespace platform

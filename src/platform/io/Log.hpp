@@ -27,4 +27,13 @@ class Log {
     std::deque<std::string> lines_;  // the record, oldest first
 };
 
+// How much of a piece of outside data a log line quotes, and how many reports of one kind
+// from one file are written before the rest are summed up in one line.
+constexpr std::size_t kExcerptLength = 80;
+constexpr std::size_t kReportsShown = 5;
+
+// `text` fit for a log line: control characters shown as '?' (a carriage return as \r), and
+// cut after `most` characters with "... (N bytes)" saying how long it was.
+std::string excerpt(std::string_view text, std::size_t most = kExcerptLength);
+
 }  // namespace platform

@@ -1,10 +1,9 @@
 #include "platform/io/Resources.hpp"
 
 #include <cstdlib>  // Required for: std::getenv
-#include <fstream>
-#include <system_error>
 
 #include "platform/Services.hpp"
+#include "platform/io/FileRead.hpp"
 #include "platform/io/Log.hpp"
 
 namespace platform {
@@ -31,12 +30,12 @@ bool staysInsideAssets(std::string_view path) {
 
 Resources::Resources(std::filesystem::path assetsRoot) : root_(std::move(assetsRoot)) {}
 
-std::optional<std::string> Resources::text(std::string_view path) const {
-    return read(path, ".txt");
+std::optional<std::string> Resources::text(std::string_view path, std::size_t largest) const {
+    return read(path, ".txt", largest);
 }
 
 std::optional<nlohmann::json> Resources::json(std::string_view path) const {
-    const auto content = read(path, ".json");
+    const auto content = read(path, ".json", kLargestResource);
     if (!content) {
         return std::nullopt;
     }
@@ -50,30 +49,20 @@ std::optional<nlohmann::json> Resources::json(std::string_view path) const {
     return parsed;
 }
 
-std::optional<std::string> Resources::read(std::string_view path,
-                                           std::string_view extension) const {
+std::optional<std::string> Resources::read(std::string_view path, std::string_view extension,
+                                           std::size_t largest) const {
     if (!staysInsideAssets(path)) {
         return std::nullopt;
     }
-    const auto file = fileFor(path, extension);
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(file, error)) {
-        return std::nullopt;
-    }
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        return std::nullopt;
-    }
     // One read of the whole file: the dictionary's lists are read at every scene start.
-    const auto size = std::filesystem::file_size(file, error);
-    if (error) {
-        return std::nullopt;
-    }
-    std::string content(static_cast<std::size_t>(size), '\0');
-    in.read(content.data(), static_cast<std::streamsize>(content.size()));
-    content.resize(static_cast<std::size_t>(in.gcount()));
-    if (in.bad()) {
-        return std::nullopt;
+    std::string why;
+    auto content = readWholeFile(fileFor(path, extension), {largest}, &why);
+    // A missing resource is for the caller to report; anything else is damage to say here.
+    if (!content && why != "is missing") {
+        if (Log* log = services().log) {
+            log->write("cannot use resource " + std::string(path) + std::string(extension) +
+                       ": it " + why);
+        }
     }
     return content;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>  // Required for: std::size_t
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -14,8 +15,14 @@ class Resources {
   public:
     explicit Resources(std::filesystem::path assetsRoot);
 
-    // The whole text of the resource, or nothing when it is missing or unreadable.
-    std::optional<std::string> text(std::string_view path) const;
+    // The largest resource read: the biggest packaged file is a few hundred kilobytes.
+    static constexpr std::size_t kLargestResource = 16 * 1024 * 1024;
+
+    // The whole text of the resource, or nothing when it is missing or unreadable. A resource
+    // that is there but is not a regular file, is larger than `largest` bytes or cannot be
+    // read is reported in the log.
+    std::optional<std::string> text(std::string_view path,
+                                    std::size_t largest = kLargestResource) const;
     // The parsed JSON of "<path>.json", or nothing when it is missing, unreadable or not valid
     // JSON; a file that exists but does not parse is reported in the log.
     std::optional<nlohmann::json> json(std::string_view path) const;
@@ -26,7 +33,8 @@ class Resources {
     static std::filesystem::path defaultRoot();
 
   private:
-    std::optional<std::string> read(std::string_view path, std::string_view extension) const;
+    std::optional<std::string> read(std::string_view path, std::string_view extension,
+                                    std::size_t largest) const;
 
     std::filesystem::path root_;  // the assets folder
 };

@@ -2,98 +2,28 @@
 
 #include <nlohmann/json.hpp>
 
-#include <charconv>  // Required for: std::from_chars
-#include <cmath>     // Required for: std::isfinite, std::trunc
-#include <cstdint>
+#include <cmath>  // Required for: std::isfinite
 #include <limits>
 #include <optional>
 
 #include "platform/io/DataFolder.hpp"
-#include "platform/io/Decimal.hpp"
 #include "platform/io/JsonText.hpp"
 #include "platform/io/Log.hpp"
+#include "platform/io/SettingsValue.hpp"
 
 namespace platform {
 namespace {
 
 using Json = nlohmann::json;
 
-// The stored value of a JSON entry, or nothing when the store cannot hold it without changing
-// it (arrays, objects, booleans, null, integers beyond int, numbers beyond float).
-std::optional<Settings::Value> valueFrom(const Json& entry) {
-    if (entry.is_number_unsigned()) {
-        const auto number = entry.get<std::uint64_t>();
-        if (number <= static_cast<std::uint64_t>(std::numeric_limits<int>::max())) {
-            return static_cast<int>(number);
-        }
-        return std::nullopt;
-    }
-    if (entry.is_number_integer()) {
-        const auto number = entry.get<std::int64_t>();
-        if (number >= std::numeric_limits<int>::min() &&
-            number <= std::numeric_limits<int>::max()) {
-            return static_cast<int>(number);
-        }
-        return std::nullopt;
-    }
-    if (entry.is_number_float()) {
-        const auto number = entry.get<double>();
-        if (std::isfinite(number) && std::abs(number) <= std::numeric_limits<float>::max()) {
-            return static_cast<float>(number);
-        }
-        return std::nullopt;
-    }
-    if (entry.is_string()) {
-        return entry.get<std::string>();
-    }
-    return std::nullopt;
-}
-
-// The value as an int, when it is one or converts to one without loss.
-std::optional<int> intFrom(const Settings::Value& value) {
-    if (const int* number = std::get_if<int>(&value)) {
-        return *number;
-    }
-    if (const float* number = std::get_if<float>(&value)) {
-        // Every float in this range that has no fraction is exactly an int.
-        if (*number == std::trunc(*number) && *number >= -2147483648.0f &&
-            *number < 2147483648.0f) {
-            return static_cast<int>(*number);
-        }
-        return std::nullopt;
-    }
-    const auto& text = std::get<std::string>(value);
-    int number = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (error != std::errc() || end != text.data() + text.size()) {
-        return std::nullopt;
-    }
-    return number;
-}
-
-// The value as a float, when it is a number or a string that holds nothing but one.
-std::optional<float> floatFrom(const Settings::Value& value) {
-    if (const float* number = std::get_if<float>(&value)) {
-        return *number;
-    }
-    if (const int* number = std::get_if<int>(&value)) {
-        return static_cast<float>(*number);
-    }
-    const auto number = parseDecimal(std::get<std::string>(value));
-    if (!number || std::abs(*number) > std::numeric_limits<float>::max()) {
-        return std::nullopt;
-    }
-    return static_cast<float>(*number);
-}
-
 // Whether a getter of the kind of `wanted` reads `stored`, so that replacing it loses nothing
 // the game could have read.
 bool readsAs(const Settings::Value& stored, const Settings::Value& wanted) {
     if (std::holds_alternative<int>(wanted)) {
-        return intFrom(stored).has_value();
+        return intOf(stored).has_value();
     }
     if (std::holds_alternative<float>(wanted)) {
-        return floatFrom(stored).has_value();
+        return floatOf(stored).has_value();
     }
     return std::holds_alternative<std::string>(stored);
 }
@@ -121,12 +51,12 @@ bool Settings::has(std::string_view key) const {
 
 int Settings::getInt(std::string_view key, int fallback) const {
     const Value* value = find(key);
-    return value != nullptr ? intFrom(*value).value_or(fallback) : fallback;
+    return value != nullptr ? intOf(*value).value_or(fallback) : fallback;
 }
 
 float Settings::getFloat(std::string_view key, float fallback) const {
     const Value* value = find(key);
-    return value != nullptr ? floatFrom(*value).value_or(fallback) : fallback;
+    return value != nullptr ? floatOf(*value).value_or(fallback) : fallback;
 }
 
 std::string Settings::getString(std::string_view key, std::string fallback) const {
@@ -181,8 +111,12 @@ void Settings::load() {
     }
     values_ = std::move(*values);
     loadedText_ = *text;
-    for (const auto& key : skipped) {
-        log_.write("settings entry skipped, unsupported value: " + key);
+    for (std::size_t i = 0; i < skipped.size() && i < kReportsShown; ++i) {
+        log_.write("settings entry skipped, unsupported value: " + excerpt(skipped[i]));
+    }
+    if (skipped.size() > kReportsShown) {
+        log_.write("settings entries skipped, unsupported values: ... and " +
+                   std::to_string(skipped.size() - kReportsShown) + " more");
     }
     // The next save drops the skipped entries, so their text is kept beside the file first.
     if (!skipped.empty()) {
@@ -198,7 +132,7 @@ std::optional<Settings::Values> Settings::parse(std::string_view text,
     }
     Values values;
     for (const auto& entry : parsed.items()) {
-        if (auto value = valueFrom(entry.value())) {
+        if (auto value = settingsValueOf(entry.value())) {
             values.emplace(entry.key(), std::move(*value));
         } else {
             skipped.push_back(entry.key());
@@ -213,9 +147,14 @@ const Settings::Value* Settings::find(std::string_view key) const {
 }
 
 void Settings::set(std::string_view key, Value value) {
+    const Value* stored = find(key);
+    // Setting what the file already holds writes nothing: the game sets some values again at
+    // every start, and each write waits for the disk twice.
+    if (stored != nullptr && *stored == value && !writeFailed_)
+        return;
     // A stored value that the game cannot read is still the player's: the file's text is kept
     // beside it before the first write replaces it.
-    if (const Value* stored = find(key); stored != nullptr && !readsAs(*stored, value)) {
+    if (stored != nullptr && !readsAs(*stored, value)) {
         keepCopyOfFile("entry " + std::string(key) + " of another kind replaced");
     }
     values_.insert_or_assign(std::string(key), std::move(value));
@@ -235,7 +174,8 @@ void Settings::save() {
     for (const auto& [key, value] : values_) {
         object[key] = std::visit([](const auto& stored) { return Json(stored); }, value);
     }
-    if (!folder_.write(fileName_, jsonText(object, 2) + "\n")) {
+    writeFailed_ = !folder_.write(fileName_, jsonText(object, 2) + "\n");
+    if (writeFailed_) {
         log_.write("settings file could not be written: " + fileName_);
     }
 }

@@ -3,8 +3,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <variant>
 #include <vector>
+
+#include "platform/io/SettingsValue.hpp"
 
 namespace platform {
 
@@ -12,7 +13,8 @@ class DataFolder;
 class Log;
 
 // The key-value settings store (ints, floats and strings), kept as a JSON file in the data
-// folder and written through on every change, or once for a whole Batch of changes. A file
+// folder and written through on every change, or once for a whole Batch of changes; setting
+// the value a key holds already is no change. A file
 // that cannot be parsed is set aside, reported in the log, and the store starts empty;
 // entries of other kinds (arrays, booleans, null) are skipped and the file's text is kept
 // beside it as "<fileName>.damaged" (or the next name no older copy holds). A file that could
@@ -20,7 +22,7 @@ class Log;
 // memory only, as it does in a game that found the data folder held by another.
 class Settings {
   public:
-    using Value = std::variant<int, float, std::string>;
+    using Value = SettingsValue;
 
     // Holds the store's writes back while it lives: the changes made meanwhile reach the file
     // in one write when the outermost batch ends, so a crash leaves all of them or none.
@@ -77,6 +79,7 @@ class Settings {
     bool fileLocked_ = false;      // the file could not be set aside: it is never written
     int openBatches_ = 0;          // batches alive; writes wait until none is
     bool unsaved_ = false;         // a change waits for the end of the batches
+    bool writeFailed_ = false;     // the last write failed: the file may hold less
 };
 
 }  // namespace platform

@@ -1,8 +1,12 @@
 #include "platform/render/FontAtlasBaker.hpp"
 
 #include <algorithm>  // Required for: std::copy_n, std::max
+#include <optional>
 #include <stdexcept>  // Required for: std::runtime_error
-#include <utility>    // Required for: std::move
+#include <string>
+#include <utility>  // Required for: std::move
+
+#include "platform/render/FontCheck.hpp"
 
 #define STB_TRUETYPE_IMPLEMENTATION
 #include <stb/stb_truetype.h>  // Required for: glyph outlines and distance fields
@@ -33,10 +37,15 @@ struct BakedGlyph {
 }  // namespace
 
 FontAtlas bakeFontAtlas(std::span<const unsigned char> ttf) {
+    // Checked first: stb_truetype reads wherever the file's offsets point. The cap height is
+    // measured on H, which goes last.
+    std::vector<char32_t> codepoints = bakedCodepoints();
+    codepoints.push_back(U'H');
+    std::string why;
+    const std::optional<std::vector<int>> glyphIndexes = checkedGlyphs(ttf, codepoints, why);
     stbtt_fontinfo info;
-    const int offset = ttf.empty() ? -1 : stbtt_GetFontOffsetForIndex(ttf.data(), 0);
-    if (offset < 0 || !stbtt_InitFont(&info, ttf.data(), offset))
-        throw std::runtime_error("not a TrueType font");
+    if (!glyphIndexes || !stbtt_InitFont(&info, ttf.data(), 0))
+        throw std::runtime_error("not a sound TrueType font: " + why);
 
     FontAtlas atlas;
     FontMetrics& metrics = atlas.metrics;
@@ -47,15 +56,16 @@ FontAtlas bakeFontAtlas(std::span<const unsigned char> ttf) {
     metrics.descent = static_cast<float>(descent) * scale / kFontBakePixels;
     metrics.lineGap = static_cast<float>(lineGap) * scale / kFontBakePixels;
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-    if (stbtt_GetCodepointBox(&info, 'H', &x0, &y0, &x1, &y1))
+    if (stbtt_GetGlyphBox(&info, glyphIndexes->back(), &x0, &y0, &x1, &y1))
         metrics.capHeight = static_cast<float>(y1) * scale / kFontBakePixels;
 
     // Distance fields of every glyph, packed onto shelves.
     const float distanceScale = static_cast<float>(kFontOnEdge) / kFontPadding;
     std::vector<BakedGlyph> glyphs;
     int shelfX = 1, shelfY = 1, shelfHeight = 0;
-    for (char32_t codepoint : bakedCodepoints()) {
-        int index = stbtt_FindGlyphIndex(&info, static_cast<int>(codepoint));
+    for (std::size_t i = 0; i + 1 < codepoints.size(); ++i) {
+        const char32_t codepoint = codepoints[i];
+        const int index = (*glyphIndexes)[i];
         if (index == 0 && codepoint != U' ')
             continue;
         BakedGlyph glyph;

@@ -1,12 +1,11 @@
 #include "platform/render/FontAtlasLoader.hpp"
 
-#include <fstream>  // Required for: std::ifstream
 #include <optional>
 #include <span>
 #include <stdexcept>  // Required for: std::runtime_error
 #include <string>
-#include <system_error>  // Required for: std::error_code
 
+#include "platform/io/FileRead.hpp"
 #include "platform/io/Log.hpp"
 #include "platform/render/FontAtlasBaker.hpp"
 #include "platform/render/FontAtlasFile.hpp"
@@ -14,22 +13,13 @@
 namespace platform {
 namespace {
 
+// Bytes of a font or of its atlas's files: the packaged ones are far smaller.
+constexpr std::size_t kLargestFontFile = 32 * 1024 * 1024;
+
 // One read of the whole file: character by character the font and its atlas took 80 ms in the
 // page.
 std::optional<std::string> readWhole(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
-        return std::nullopt;
-    std::error_code error;
-    const auto size = std::filesystem::file_size(file, error);
-    if (error)
-        return std::nullopt;
-    std::string bytes(static_cast<std::size_t>(size), '\0');
-    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    bytes.resize(static_cast<std::size_t>(in.gcount()));
-    if (in.bad())
-        return std::nullopt;
-    return bytes;
+    return readWholeFile(file, {kLargestFontFile});
 }
 
 std::span<const unsigned char> bytesOf(const std::string& text) {
@@ -37,8 +27,8 @@ std::span<const unsigned char> bytesOf(const std::string& text) {
 }
 
 // The packaged atlas, or nothing with the reason in `why`.
-std::optional<FontAtlas> packagedAtlas(const std::filesystem::path& ttfFile,
-                                       std::uint64_t fingerprint, std::string& why) {
+std::optional<PackagedFontAtlas> packagedAtlas(const std::filesystem::path& ttfFile,
+                                               std::string& why) {
     const std::filesystem::path pictureFile = fontAtlasPictureFile(ttfFile);
     const std::filesystem::path metricsFile = fontAtlasMetricsFile(ttfFile);
     const std::optional<std::string> picture = readWhole(pictureFile);
@@ -48,32 +38,40 @@ std::optional<FontAtlas> packagedAtlas(const std::filesystem::path& ttfFile,
         return std::nullopt;
     }
     std::optional<PackagedFontAtlas> packaged = readFontAtlas(bytesOf(*picture), *metrics, why);
-    if (!packaged) {
+    if (!packaged)
         why = "damaged " + metricsFile.stem().string() + ": " + why;
-        return std::nullopt;
-    }
-    if (packaged->fontFingerprint != fingerprint) {
-        why = metricsFile.stem().string() + " was made from another font file";
-        return std::nullopt;
-    }
-    return std::move(packaged->atlas);
+    return packaged;
 }
 
 }  // namespace
 
 FontAtlas loadFontAtlas(const std::filesystem::path& ttfFile, Log& log) {
     const std::optional<std::string> ttf = readWhole(ttfFile);
-    if (!ttf)
-        throw std::runtime_error("cannot read font " + ttfFile.string());
     std::string why;
-    if (std::optional<FontAtlas> atlas =
-            packagedAtlas(ttfFile, fontFingerprint(bytesOf(*ttf)), why))
-        return std::move(*atlas);
+    std::optional<PackagedFontAtlas> packaged = packagedAtlas(ttfFile, why);
+    if (!ttf) {
+        // The web page ships the atlas without its font, which is then neither checked nor baked.
+        if (packaged)
+            return std::move(packaged->atlas);
+        throw std::runtime_error("cannot read font " + ttfFile.string() + " to bake its atlas (" +
+                                 why + ")");
+    }
+    if (packaged && packaged->fontFingerprint == fontFingerprint(bytesOf(*ttf)))
+        return std::move(packaged->atlas);
+    if (packaged)
+        why = fontAtlasMetricsFile(ttfFile).stem().string() + " was made from another font file";
     log.write("font atlas: " + why + "; baking it at start");
     try {
         return bakeFontAtlas(bytesOf(*ttf));
     } catch (const std::runtime_error& error) {
-        throw std::runtime_error(std::string(error.what()) + ": " + ttfFile.string());
+        const std::string fault = std::string(error.what()) + ": " + ttfFile.string();
+        if (!packaged)
+            throw std::runtime_error(fault + ", and no packaged atlas to fall back on (" + why +
+                                     ")");
+        // A damaged font still leaves the atlas that was packaged with it: the labels need no
+        // more.
+        log.write("font atlas: " + fault + "; using the packaged atlas");
+        return std::move(packaged->atlas);
     }
 }
 

@@ -1,10 +1,8 @@
 #include "platform/sdk/ServiceSettings.hpp"
 
-#include <fstream>   // Required for: std::ifstream
-#include <iterator>  // Required for: std::istreambuf_iterator
-
 #include <nlohmann/json.hpp>
 
+#include "platform/io/FileRead.hpp"
 #include "platform/io/Log.hpp"
 #include "platform/io/Resources.hpp"
 
@@ -13,6 +11,7 @@ namespace {
 
 constexpr double kLongestDuration = 60.0;  // seconds; no cover waits longer than a minute
 constexpr int kLastLevel = 80;
+constexpr std::size_t kLargestFile = 64 * 1024;  // a few keys and numbers; more is not this file
 
 // Reads the settings of one JSON object, keeping the default of each value that is wrong.
 class Reader {
@@ -112,14 +111,14 @@ ServiceSettings ServiceSettings::load(const Resources& resources, Log& log,
                                       const std::filesystem::path& file) {
     const std::filesystem::path path =
         file.empty() ? resources.fileFor("tuning/services", ".json") : file;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        log.write("cannot read the services settings " + path.string() +
+    std::string why;
+    const auto text = readWholeFile(path, {kLargestFile}, &why);
+    if (!text) {
+        log.write("cannot read the services settings " + path.string() + ": it " + why +
                   "; the defaults are used (ads off)");
         return {};
     }
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return parse(text, log, path.filename().string());
+    return parse(*text, log, path.filename().string());
 }
 
 }  // namespace platform

@@ -1,7 +1,7 @@
 #include "platform/ui/CellListView.hpp"
 
 #include <algorithm>  // Required for: std::max, std::min
-#include <cmath>      // Required for: std::floor, std::ceil
+#include <cmath>      // Required for: std::floor, std::ceil, std::isfinite
 
 #include "platform/core/Engine.hpp"
 #include "platform/core/Object.hpp"
@@ -117,6 +117,8 @@ void CellListView::layoutCells() {
     if (cellTemplate == nullptr || cellInterval <= 0.0f)
         return;
     float position = scroller_.position();
+    if (!std::isfinite(position))
+        return;  // no item to show, and no index to convert it to
     // Items whose cell reaches into the view: within half an item of either edge.
     float lo = position - scrollOffset / cellInterval - 0.5f;
     float hi = position + (1.0f - scrollOffset) / cellInterval + 0.5f;

@@ -1,7 +1,7 @@
 #include "platform/ui/Scroller.hpp"
 
 #include <algorithm>  // Required for: std::clamp, std::min
-#include <cmath>      // Required for: std::abs, std::floor, std::ceil, std::lround, std::pow
+#include <cmath>  // Required for: std::abs, std::floor, std::ceil, std::isfinite, std::lround, std::pow
 
 #include "platform/tween/Tweens.hpp"
 
@@ -30,6 +30,10 @@ int Scroller::nearest() const {
 }
 
 void Scroller::moveTo(float position) {
+    // A finger far off the screen, or a reading that overflowed, would leave a position that
+    // names no item.
+    if (!std::isfinite(position))
+        return;
     position = clamped(position);
     if (position == position_)
         return;

@@ -1,6 +1,5 @@
 #include "platform/web/CanvasInput.hpp"
 
-#include <emscripten.h>        // Required for: EM_ASM
 #include <emscripten/html5.h>  // Required for: the touch, mouse and key callbacks
 
 #include <cstring>  // Required for: std::strcmp, std::strlen
@@ -11,17 +10,6 @@ namespace platform {
 namespace {
 
 constexpr const char* kCanvas = "#canvas";
-
-// Browsers start the page's audio suspended; the player's first gesture may resume it.
-void letSoundStart() {
-    // clang-format off
-    EM_ASM({
-        if (typeof AL !== 'undefined' && AL.currentCtx &&
-            AL.currentCtx.audioCtx.state === 'suspended')
-            AL.currentCtx.audioCtx.resume();
-    });
-    // clang-format on
-}
 
 EM_BOOL onTouch(int type, const EmscriptenTouchEvent* event, void* user) {
     auto& input = *static_cast<CanvasInput*>(user);
@@ -47,7 +35,7 @@ EM_BOOL onTouch(int type, const EmscriptenTouchEvent* event, void* user) {
         }
     }
     if (type == EMSCRIPTEN_EVENT_TOUCHEND)
-        letSoundStart();
+        input.gestured();
     return EM_TRUE;  // no scrolling, zooming or copied mouse events
 }
 
@@ -66,15 +54,16 @@ EM_BOOL onMouse(int type, const EmscriptenMouseEvent* event, void* user) {
 EM_BOOL onMouseUp(int, const EmscriptenMouseEvent* event, void* user) {
     if (event->button != 0)
         return EM_FALSE;
-    static_cast<CanvasInput*>(user)->mouseReleasedAnywhere();
-    letSoundStart();
+    auto& input = *static_cast<CanvasInput*>(user);
+    input.mouseReleasedAnywhere();
+    input.gestured();
     return EM_FALSE;
 }
 
 EM_BOOL onKey(int, const EmscriptenKeyboardEvent* event, void* user) {
-    letSoundStart();
-    return static_cast<CanvasInput*>(user)->key(event->key, event->repeat != 0) ? EM_TRUE
-                                                                                : EM_FALSE;
+    auto& input = *static_cast<CanvasInput*>(user);
+    input.gestured();
+    return input.key(event->key, event->repeat != 0) ? EM_TRUE : EM_FALSE;
 }
 
 // A hidden page is the browser's form of an app sent to the background: the ads pause with it.

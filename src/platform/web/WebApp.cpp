@@ -3,6 +3,7 @@
 
 #include <cmath>      // Required for: std::lround
 #include <stdexcept>  // Required for: std::runtime_error
+#include <utility>    // Required for: std::move
 
 #include "platform/App.hpp"
 #include "platform/audio/Audio.hpp"
@@ -14,6 +15,7 @@
 #include "platform/gles/Screenshot.hpp"
 #include "platform/io/DataFolder.hpp"
 #include "platform/io/Log.hpp"
+#include "platform/web/BrowserDevice.hpp"
 #include "platform/web/CanvasInput.hpp"
 #include "platform/web/SyncSchedule.hpp"
 
@@ -43,7 +45,9 @@ EMSCRIPTEN_WEBGL_CONTEXT_HANDLE createContext(const WindowOptions& options) {
 
 // The browser: the page's canvas with a WebGL 2 context; the page's animation frames drive
 // the loop. After each frame in which the game saved, the data folder (IDBFS, loaded before
-// main by web/pre.js) is copied to the browser's storage.
+// main by web/pre.js) is copied to the browser's storage. The sound device opens at the
+// player's first gesture: an audio context made before one starts suspended, and the browser
+// warns in its console at that and at every sound started or resumed before the gesture.
 struct App::Parts {
     Engine& engine;                           // the game
     WindowOptions options;                    // how the loop runs
@@ -56,9 +60,11 @@ struct App::Parts {
     std::string reported;                     // its last answer, kept for the page to read
     double lastFrameMs = 0.0;                 // when the previous frame ran
     bool drewFirstFrame = false;              // the page has been told of the first frame
+    bool soundOpened = false;                 // the sound device was opened (or tried)
 
     void fitCanvas();
     void frame();
+    void letSoundStart();
 };
 
 namespace {
@@ -82,6 +88,24 @@ void App::Parts::fitCanvas() {
     engine.screen().width = width;
     engine.screen().height = height;
     engine.screen().dpi = kCssDotsPerInch * static_cast<float>(ratio);
+}
+
+// Inside a gesture's event handler: the first opens the sound device, so that its audio
+// context starts running; later ones resume it where the browser has suspended it since.
+void App::Parts::letSoundStart() {
+    if (!soundOpened) {
+        soundOpened = true;
+        if (auto sound = openSoundDevice(engine.log()))
+            engine.audio().setBackend(std::move(sound));
+        return;
+    }
+    // clang-format off
+    EM_ASM({
+        if (typeof AL !== 'undefined' && AL.currentCtx &&
+            AL.currentCtx.audioCtx.state === 'suspended')
+            AL.currentCtx.audioCtx.resume();
+    });
+    // clang-format on
 }
 
 void App::Parts::frame() {
@@ -118,8 +142,8 @@ App::App(Engine& engine, WindowOptions options) {
                            {}});
     parts_->fitCanvas();
     engine.data().onWritten([parts = parts_.get()] { parts->sync.written(); });
-    if (auto sound = openSoundDevice(engine.log()))
-        engine.audio().setBackend(std::move(sound));
+    parts_->input.onGesture([parts = parts_.get()] { parts->letSoundStart(); });
+    engine.setDevice(std::make_unique<BrowserDevice>());
     running = parts_.get();
 }
 

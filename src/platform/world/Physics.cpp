@@ -1,6 +1,7 @@
 #include "platform/world/Physics.hpp"
 
-#include <algorithm>  // Required for: std::erase_if
+#include <algorithm>  // Required for: std::erase_if, std::lower_bound, std::max, std::sort
+#include <cmath>      // Required for: std::isnan
 
 #include "platform/core/Engine.hpp"
 #include "platform/core/Object.hpp"
@@ -64,21 +65,47 @@ void Physics::simulate(double gameDeltaSeconds) {
 
 void Physics::reportContacts() {
     // Snapshots: handlers may create, destroy, reparent or switch off objects and colliders.
-    const std::vector<Collider*> colliders = activeColliders();
+    // Each box is measured once, where it stands when the check begins, and kept sorted by its
+    // near end along the course, so a trigger only looks at the boxes within its own depth.
+    std::vector<Placed> placed;
+    for (Collider* collider : activeColliders()) {
+        const Bounds bounds = collider->worldBounds();
+        // A box that is nowhere along z meets nothing, and it must not upset the sort.
+        if (!std::isnan(bounds.min.z) && !std::isnan(bounds.max.z))
+            placed.push_back({collider, bounds, placed.size()});
+    }
+    std::vector<Placed> byDepth = placed;
+    std::sort(byDepth.begin(), byDepth.end(),
+              [](const Placed& a, const Placed& b) { return a.bounds.min.z < b.bounds.min.z; });
+    float deepest = 0.0f;  // the longest box along z: how far back an overlap can begin
+    for (const Placed& box : byDepth)
+        deepest = std::max(deepest, box.bounds.max.z - box.bounds.min.z);
+
     std::set<Contact> touching;
-    for (Collider* trigger : colliders) {
-        if (!trigger->isTrigger)
+    std::vector<const Placed*> met;
+    for (const Placed& trigger : placed) {
+        if (!trigger.collider->isTrigger)
             continue;
-        for (Collider* other : colliders) {
-            if (other == trigger || &other->object() == &trigger->object())
+        met.clear();
+        const float from = trigger.bounds.min.z - deepest;
+        auto other =
+            std::lower_bound(byDepth.begin(), byDepth.end(), from,
+                             [](const Placed& box, float z) { return box.bounds.min.z < z; });
+        for (; other != byDepth.end() && other->bounds.min.z <= trigger.bounds.max.z; ++other) {
+            if (other->collider != trigger.collider &&
+                &other->collider->object() != &trigger.collider->object() &&
+                trigger.bounds.intersects(other->bounds))
+                met.push_back(&*other);
+        }
+        // Reported in scene order, as the handlers have always heard them.
+        std::sort(met.begin(), met.end(),
+                  [](const Placed* a, const Placed* b) { return a->order < b->order; });
+        for (const Placed* box : met) {
+            if (!takesPart(*trigger.collider) || !takesPart(*box->collider))
                 continue;
-            if (!takesPart(*trigger) || !takesPart(*other))
-                continue;
-            if (!trigger->worldBounds().intersects(other->worldBounds()))
-                continue;
-            const Contact contact{trigger, other};
+            const Contact contact{trigger.collider, box->collider};
             touching.insert(contact);
-            deliver(*trigger, *other, touching_.count(contact) != 0);
+            deliver(*trigger.collider, *box->collider, touching_.count(contact) != 0);
         }
     }
     touching_ = std::move(touching);

@@ -3,6 +3,8 @@
 #include <utility>  // Required for: std::pair
 #include <vector>
 
+#include "platform/world/Bounds.hpp"
+
 namespace platform {
 
 class Collider;
@@ -17,6 +19,8 @@ class Physics {
     // Runs as many fixed steps as the frame's game time covers (carrying the remainder over to
     // the next frame), then, if at least one step ran, reports trigger enter and stay
     // contacts. A frame without a step (time scale 0) moves nothing and reports nothing.
+    // Contacts are found from where the boxes stand when the check begins: a handler that
+    // moves a box changes its contacts from the next check on.
     void simulate(double gameDeltaSeconds);
 
     // Drops every remembered contact of `collider` (called when it is destroyed).
@@ -24,6 +28,12 @@ class Physics {
 
   private:
     using Contact = std::pair<const Collider*, const Collider*>;  // trigger, other collider
+    // A box as the contact check measured it, with its place in scene order.
+    struct Placed {
+        Collider* collider;
+        Bounds bounds;
+        std::size_t order;
+    };
 
     void reportContacts();
     // Calls the enter or stay hook of every component of the trigger's object.
