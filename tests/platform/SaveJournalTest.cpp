@@ -83,6 +83,7 @@ TEST_F(Change, ThatCannotReachTheDiskSaysSoAndKeepsItsJournal) {
     folder.write("settings.json", "new settings");
     folder.write("levelData.json", "stars");
     EXPECT_FALSE(change.commit());
+    EXPECT_TRUE(log.contains("a save could not be written: levelData.json, settings.json"));
     // The journal stays for the next start, which finishes what it can and keeps trying.
     EXPECT_TRUE(journalLeft());
     EXPECT_EQ(folder.read("settings.json"), "new settings");

@@ -224,7 +224,18 @@ bool DataFolder::Change::commit() {
 }
 
 bool DataFolder::commitChange() {
-    auto files = std::exchange(held_, {});
+    const auto files = std::exchange(held_, {});
+    const bool written = writeChange(files);
+    if (!written && log_ != nullptr) {
+        std::string names;
+        for (const auto& file : files)
+            names.append(names.empty() ? "" : ", ").append(file.first);
+        log_->write("a save could not be written: " + names);
+    }
+    return written;
+}
+
+bool DataFolder::writeChange(const Files& files) {
     if (files.size() <= 1) {
         return files.empty() || writeNow(files.begin()->first, files.begin()->second);
     }

@@ -98,7 +98,9 @@ class DataFolder {
     bool takeLock();
     bool refuseSaving();
     void finishInterruptedChange();
+    using Files = std::map<std::string, std::string, std::less<>>;  // name to text
     bool commitChange();
+    bool writeChange(const Files& files);
     bool writeNow(std::string_view name, std::string_view text);
     void notifyWritten();
 
@@ -108,7 +110,7 @@ class DataFolder {
     std::string lockKey_;            // the locked folder's canonical path while the lock is had
     bool saving_ = true;             // not locked by another game
     int openChanges_ = 0;            // changes alive; writes wait until none is
-    std::map<std::string, std::string, std::less<>> held_;  // texts a change holds back
+    Files held_;                     // texts a change holds back
 };
 
 // Atomically replaces `file` with `text` (temp file, flush, fsync, rename, fsync folder). A
