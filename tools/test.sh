@@ -5,6 +5,8 @@
 #   suite   unit tests, scripted scenarios and window tests, Release build in build/
 #   asan    the same suite built with AddressSanitizer and UndefinedBehaviorSanitizer in
 #           build-asan/, which also holds the fuzz targets
+#   monkey  random play over the whole game on the sanitizer build of build-asan/ (asan builds
+#           it), a fixed list of seeds, with the game's state checked after every command
 #   fuzz    every fuzz target for FUZZ_SECONDS seconds (default 15), see tools/fuzz.sh
 #   web     the web page built with emscripten and played in headless Chromium (tools/web-test.sh)
 # The first stage that fails stops the script with a non-zero status.
@@ -48,6 +50,14 @@ asan() {
     buildAndRunSuite build-asan "${sanitizerOptions[@]}"
 }
 
+# A fixed list of seeds for about a minute on two cores; tools/monkey.py plays longer ones.
+monkey() {
+    echo "== the monkey on the sanitizer build"
+    [ -x build-asan/plumtrel ] || { echo "monkey: no build-asan/plumtrel, run asan first" >&2; exit 1; }
+    python3 tools/monkey.py build-asan/plumtrel --seeds 1-40 --steps 250 --jobs 2 \
+        --work build-asan/monkey
+}
+
 fuzz() {
     echo "== fuzz targets"
     tools/fuzz.sh
@@ -64,16 +74,17 @@ declare -A stageGroups=(
     [format]="format"
     [suite]="build window tests xvfb"
     [asan]="build window tests xvfb sanitizers"
+    [monkey]="build tests sanitizers"
     [fuzz]="build tests sanitizers"
     [web]="build web browser"
 )
 
 stages=("$@")
-[ ${#stages[@]} -gt 0 ] || stages=(format suite asan fuzz web)
+[ ${#stages[@]} -gt 0 ] || stages=(format suite asan monkey fuzz web)
 groups=()
 for stage in "${stages[@]}"; do
     if [ -z "${stageGroups[$stage]:-}" ]; then
-        echo "unknown stage: $stage (format, suite, asan, fuzz or web)" >&2
+        echo "unknown stage: $stage (format, suite, asan, monkey, fuzz or web)" >&2
         exit 2
     fi
     read -ra needed <<< "${stageGroups[$stage]}"

@@ -17,6 +17,39 @@ Module.preRun.push(function () {
   });
 });
 
+// One tab at a time saves: the first holds the Web Lock "plumtrel-saves" while it lives; a
+// later tab finds it taken, says so on the page and plays without saving (the game reads
+// PLUMTREL_DATA_IN_USE and writes nothing to its copy of the storage). A reloaded page waits
+// a moment for the lock, which the page it replaces gives up as it goes.
+Module.preRun.push(function () {
+  if (!navigator.locks) return;
+  addRunDependency('plumtrel-lock');
+  var decided = false;
+  function decide(held) {
+    if (decided) return;
+    decided = true;
+    if (!held) {
+      ENV.PLUMTREL_DATA_IN_USE = '1';
+      var note = document.createElement('p');
+      note.id = 'plumtrel-open-elsewhere';
+      note.textContent = 'Plumtrel is open in another tab: this one plays without saving.';
+      note.style.cssText = 'position:fixed;top:0;left:0;right:0;margin:0;padding:8px;' +
+        'background:#b3261e;color:#fff;font:16px sans-serif;text-align:center;z-index:10';
+      (document.body || document.documentElement).appendChild(note);
+    }
+    removeRunDependency('plumtrel-lock');
+  }
+  var waitAMoment = typeof AbortSignal.timeout === 'function';
+  var options = waitAMoment ? { signal: AbortSignal.timeout(1500) } : { ifAvailable: true };
+  navigator.locks.request('plumtrel-saves', options, function (lock) {
+    decide(lock !== null);
+    if (lock) return new Promise(function () {});  // held until the tab closes
+  }).catch(function (error) {
+    // The moment passed with the lock held elsewhere; a page that may not use locks saves.
+    decide(error.name !== 'TimeoutError' && error.name !== 'AbortError');
+  });
+});
+
 Module.plumtrelSavesStored = 0;  // copies that reached the storage, for tests to wait on
 Module.plumtrelSaveData = function () {
   FS.syncfs(false, function (error) {

@@ -15,6 +15,7 @@
 #include "platform/core/Engine.hpp"
 #include "platform/core/SceneManager.hpp"
 #include "platform/core/StartupTimes.hpp"
+#include "platform/io/DataFolder.hpp"
 #include "platform/io/LinkOpener.hpp"
 #include "race/LevelManagerScript.hpp"
 #include "race/StatsManagerScript.hpp"
@@ -106,6 +107,9 @@ int runInWindow(platform::Engine& engine, const Options& options) {
     }
     window.reportFrameTimes = options.frameTimes;
     window.reportStartup = options.startupTime;
+    // The player sees at once that this window keeps nothing (the log says why).
+    if (!engine.data().saving())
+        window.title += " - open elsewhere, not saving";
     try {
         platform::App app(engine, window);
         app.setStateReport([game = &engine] {

@@ -3,6 +3,7 @@
 #include "platform/core/Engine.hpp"
 #include "platform/core/Object.hpp"
 #include "platform/core/SceneManager.hpp"
+#include "platform/io/DataFolder.hpp"
 #include "platform/io/LinkOpener.hpp"
 #include "platform/io/Log.hpp"
 #include "platform/tween/Tweens.hpp"
@@ -214,6 +215,8 @@ platform::Sequence GUI_Btns::startAgain() {
 }
 
 void GUI_Btns::forgetProgress() {
+    // The settings and the stars go together, or both stay.
+    platform::DataFolder::Change save(engine().data());
     if (PlayerScript* player = PlayerScript::instance)
         player->resetData();
     if (AudioManagerScript* audio = AudioManagerScript::instance)

@@ -100,9 +100,18 @@ void SkinManagerScript::buySkin() {
         equip(index);
     } else {
         const int price = player->allSkins[static_cast<std::size_t>(index)].coinsToUnlock;
+        // The skin, its price taken from the coins and the skin worn reach the disk together.
+        platform::DataFolder::Change save(engine().data());
         if (player->totalCoins >= price && saveSkins(index)) {
             player->updateCoins(-price);
-            equip(index);
+            settings.setInt("Skin", index);
+            if (save.commit()) {
+                equip(index);
+            } else {
+                // Nothing reached the disk: the purchase is undone and costs nothing.
+                player->updateCoins(price);
+                processBoughtSkins();
+            }
         }
     }
     settings.setInt("Skin", player->equippedSkin);

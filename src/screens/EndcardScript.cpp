@@ -6,6 +6,7 @@
 #include "platform/core/Engine.hpp"
 #include "platform/core/Object.hpp"
 #include "platform/core/Singleton.hpp"
+#include "platform/io/DataFolder.hpp"
 #include "platform/tween/Tweens.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/Text.hpp"
@@ -50,6 +51,8 @@ void EndcardScript::showEndcard() {
     if (levelEnded)
         return;
     levelEnded = true;
+    // The stars and the level's coins reach the disk together or not at all.
+    platform::DataFolder::Change save(engine().data());
     if (AnimationManagerScript::instance != nullptr)
         AnimationManagerScript::instance->fadeOut();
     UIManagerScript* screens = UIManagerScript::instance;

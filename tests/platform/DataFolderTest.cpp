@@ -86,24 +86,28 @@ TEST_F(DataFolder, NamesThatLeaveTheFolderAreRefused) {
     EXPECT_EQ(entriesOf(folder.path()), std::vector<std::string>{"inside.txt"});
 }
 
-TEST_F(DataFolder, SetAsideMovesTheFileAndReplacesAnOlderDamagedCopy) {
+TEST_F(DataFolder, SetAsideMovesTheFileAndNeverReplacesAnOlderDamagedCopy) {
     EXPECT_EQ(folder.setAside("stars.json"), std::nullopt);
 
     ASSERT_TRUE(folder.write("stars.json", "first"));
     ASSERT_EQ(folder.setAside("stars.json"), folder.path() / "stars.json.damaged");
     ASSERT_TRUE(folder.write("stars.json", "second"));
-    ASSERT_TRUE(folder.setAside("stars.json"));
+    ASSERT_EQ(folder.setAside("stars.json"), folder.path() / "stars.json.damaged-2");
+    EXPECT_EQ(folder.keepCopy("stars.json", "third"), folder.path() / "stars.json.damaged-3");
 
     EXPECT_FALSE(folder.exists("stars.json"));
-    EXPECT_EQ(folder.read("stars.json.damaged"), "second");
+    EXPECT_EQ(folder.read("stars.json.damaged"), "first");
+    EXPECT_EQ(folder.read("stars.json.damaged-2"), "second");
+    EXPECT_EQ(folder.read("stars.json.damaged-3"), "third");
 }
 
 TEST_F(DataFolder, SetAsideAndCopiesTakeTheNextNameWhenOneIsAFolder) {
     ASSERT_TRUE(folder.write("stars.json", "damaged"));
     std::filesystem::create_directory(folder.path() / "stars.json.damaged");
     EXPECT_EQ(folder.keepCopy("stars.json", "copy"), folder.path() / "stars.json.damaged-2");
-    EXPECT_EQ(folder.setAside("stars.json"), folder.path() / "stars.json.damaged-2");
-    EXPECT_EQ(folder.read("stars.json.damaged-2"), "damaged");
+    EXPECT_EQ(folder.setAside("stars.json"), folder.path() / "stars.json.damaged-3");
+    EXPECT_EQ(folder.read("stars.json.damaged-2"), "copy");
+    EXPECT_EQ(folder.read("stars.json.damaged-3"), "damaged");
     EXPECT_TRUE(std::filesystem::is_directory(folder.path() / "stars.json.damaged"));
     EXPECT_EQ(folder.keepCopy("../stars.json", "copy"), std::nullopt);
 }

@@ -67,6 +67,7 @@ TEST_F(Settings, DamagedFileIsSetAsideAndTheNextWriteStartsAGoodOne) {
     for (const auto& text : damagedTexts) {
         SCOPED_TRACE(text);
         log.clear();
+        std::filesystem::remove(damaged());  // the copy of the case before is never replaced
         writeBytes(file(), text);
 
         platform::Settings settings(folder, log);
@@ -79,6 +80,33 @@ TEST_F(Settings, DamagedFileIsSetAsideAndTheNextWriteStartsAGoodOne) {
         settings.setInt("Coins", 5);
         EXPECT_EQ(fileContent(), nlohmann::json({{"Coins", 5}}));
         EXPECT_EQ(readBytes(damaged()), text);
+    }
+}
+
+// Each start that finds the player's text damaged keeps it under a name of its own.
+TEST_F(Settings, ACopyKeptAtOneStartIsNotReplacedAtTheNext) {
+    struct Case {
+        const char* what;
+        const char* first;   // the file at the first start
+        const char* second;  // the file at the second start
+    };
+    const Case cases[] = {
+        {"two damaged files", "not json", "[1, 2]"},
+        {"two files with values the store cannot hold", R"({"Owned": [1]})",
+         R"({"Coins": 4, "Mute": true})"},
+        {"a damaged file after one with such a value", R"({"Owned": [1]})", "{\"Coi"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder fresh;
+        DataFolder data{fresh.path()};
+        for (const char* text : {c.first, c.second}) {
+            writeBytes(fresh.path() / "settings.json", text);
+            platform::Settings settings(data, log);
+            settings.setInt("Skin", 1);
+        }
+        EXPECT_EQ(readBytes(fresh.path() / "settings.json.damaged"), c.first);
+        EXPECT_EQ(readBytes(fresh.path() / "settings.json.damaged-2"), c.second);
     }
 }
 

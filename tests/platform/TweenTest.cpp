@@ -307,4 +307,55 @@ TEST_F(Tween, OnADestroyedObjectIsDroppedWithoutItsCompletion) {
     EXPECT_EQ(completions, 0);
 }
 
+// Runs a function when its object is destroyed.
+class OnLeaving : public platform::Behaviour<OnLeaving> {
+  public:
+    std::function<void()> destroyed;  // run by onDestroy
+
+    void onDestroy() override {
+        if (destroyed)
+            destroyed();
+    }
+};
+
+// What is started on a tree between its destruction and its freeing: the engine's sweep must
+// drop it with the tree, whatever started it and whichever part of the tree it drives.
+TEST_F(Tween, NorATimedCallStartedOnADestroyedTreeOutlivesIt) {
+    struct Case {
+        const char* what;
+        std::function<void(platform::Object& tree, OnLeaving& hooks)> arrange;
+    };
+    const Case cases[] = {
+        {"a tween of a child's graphic started after the destroy",
+         [this](platform::Object& tree, OnLeaving&) {
+             engine.destroy(tree);
+             tweens().alpha(*tree.child(0).get<platform::Image>(), 0.0f, 0.5f);
+         }},
+        {"a tween of a child started by an onDestroy",
+         [this](platform::Object& tree, OnLeaving& hooks) {
+             hooks.destroyed = [this, &tree] { tweens().moveLocalY(tree.child(0), 2.0f, 0.5f); };
+             engine.destroy(tree);
+         }},
+        {"a delayed call scheduled for a component the sweep finished before",
+         [this](platform::Object& tree, OnLeaving& hooks) {
+             // The root's components finish first, then the child's schedules for one of them.
+             tree.child(0).add<OnLeaving>().destroyed = [this, &hooks] {
+                 engine.scheduler().schedule(&hooks, 0.1, [&hooks] { hooks.setEnabled(false); });
+             };
+             engine.destroy(tree);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        platform::Object& tree = engine.create("tree");
+        tree.createChild("letter").add<platform::Image>();
+        frames(1);
+        c.arrange(tree, tree.add<OnLeaving>());
+        frames(1);
+        EXPECT_EQ(tweens().count(), 0u);
+        EXPECT_EQ(engine.scheduler().count(), 0u);
+        frames(30);  // under the sanitizers: nothing may touch the freed tree
+    }
+}
+
 }  // namespace

@@ -170,6 +170,7 @@ TEST_F(Progress, TheSelectionStaysAtTheLastLevel) {
 TEST_F(Progress, ADamagedFileIsSetAsideReportedAndNeverWrittenOver) {
     for (const std::string damaged :
          {"{ \"Items\": [{\"levelID\":1,", "{\"Items\": 3}", "\x01\xff"}) {
+        std::filesystem::remove(folder / "levelData.json.damaged");  // never replaced
         writeFile(damaged);
         PlayerScript& player = start();
         EXPECT_EQ(player.saveLevelData, Records{}) << damaged;

@@ -1,17 +1,24 @@
 #!/usr/bin/env python3
 """The saves survive a kill: the real game, driven through `--script -`, is killed with SIGKILL
-at random moments around its saves of the personal records. After every kill the settings file
-must parse and hold exactly the set of values from before that save or from after it, nothing
-damaged may appear, and once the game starts again no temporary file may be left.
+at random moments around its saves. After every kill each file of the data folder must parse,
+and once the game has started again (which finishes a change the kill interrupted) the files
+together must hold exactly what they held before that save or what they held after it, never
+a mix; nothing damaged may appear, and no temporary file or journal may be left.
 
 Usage: kill-mid-save.py PROGRAM ASSETS_DIR WORK_DIR [--trials N] [--seed S]
 
-A reference run first plays a few games, each in a new process on the data the one before
-left, to their end (a word spelt from the hand, the clock run out, the continue declined, which
-saves the records), and takes the file before and after each save; the game is deterministic
-under --seed, so each trial starts from the data before one of those saves, replays the same
-commands, sends the save's command and kills the game a random moment later, within the time a
-save took in the reference run."""
+The saves, each a scenario:
+  records   a game ends at the declined continue offer: the personal records (three games in
+            turn, each in a new process on the data the one before left)
+  finish    a won level's result: its stars (levelData.json) with its coins (settings.json)
+  delete    DELETE PROGRESS on the settings screen: every setting and the stars go
+  purchase  a skin bought on the skins screen: savedSkins.txt with the coins it cost
+
+A reference run plays each scenario up to its save, takes the files, sends the save's commands
+and takes the files again (each as a new start leaves them); the game is deterministic under
+--seed, so each trial starts from a
+scenario's first data, replays the same commands, sends the save's commands and kills the game
+a random moment later, within the time the save took in the reference run."""
 import argparse
 import json
 import os
@@ -25,14 +32,18 @@ import time
 from collections import Counter
 from pathlib import Path
 
-GAME_SEED = "7"
-GAMES = 3  # games of the reference run, each ending in a save
 ANSWER_SECONDS = 30  # far beyond what a dump of the headless game takes
 SETTINGS = "settings.json"
-SAVE_COMMAND = "tap noThanksButton"  # declines the continue offer: game over, records saved
+FILES = (SETTINGS, "levelData.json", "savedSkins.txt")  # what the saves write
+JOURNAL = "saves.journal"
+RECORD_GAMES = 3  # games of the records scenario, each ending in a save
 # Keys that nothing in the games touches: they must survive every save unchanged.
 FIRST_SETTINGS = {"Coins": 25, "Mute": 1.0, "BestScore": 0, "LongestWord": "",
                   "LongestWordLength": 0, "MostValuableWord": "", "MostValuableWordValue": 0}
+# A returning player with coins and stars, for the menu's screens.
+RETURNING_SETTINGS = {"tutorialPlayed": 1, "Coins": 240, "Mute": 1.0, "BestScore": 310}
+RETURNING_STARS = ('{ "Items": [{"levelID":1,"numberOfStars":3},'
+                   '{"levelID":2,"numberOfStars":2}] }')
 
 
 def fail(message):
@@ -42,9 +53,9 @@ def fail(message):
 class Game:
     """The game in its scripted headless mode, reading commands from a pipe."""
 
-    def __init__(self, program, data, script="-"):
+    def __init__(self, program, data, arguments, script="-"):
         self.process = subprocess.Popen(
-            [program, "--headless", "--seed", GAME_SEED, "--level", "1", "--script", script],
+            [program, "--headless", *arguments, "--script", script],
             stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
             env=dict(os.environ, PLUMTREL_DATA_DIR=str(data)))
         self.pending = b""
@@ -73,6 +84,19 @@ class Game:
         self.process.wait()
 
 
+class Play:
+    """One game of a reference run: every command sent is kept, to be replayed."""
+
+    def __init__(self, program, data, arguments):
+        self.game = Game(program, data, arguments)
+        self.commands = []
+
+    def ask(self, *lines):
+        self.commands.extend(lines + ("dump",))
+        self.game.send(lines + ("dump",))
+        return self.game.state()
+
+
 def load_words(assets):
     words = []
     for letter in "abcdefghijklmnopqrstuvwxyz":
@@ -90,84 +114,139 @@ def longest_word(hand, words, most):
     return max(fits, key=lambda w: (len(w), w))
 
 
-def settings_of(data):
-    text = (data / SETTINGS).read_text(encoding="utf-8")
-    try:
-        return json.loads(text)
-    except ValueError:
-        fail(f"the settings file does not parse after a kill:\n{text}")
+def files_of(data):
+    """What the saves wrote: the settings as values, the other files as text (None: missing).
+    Every file must parse as it is: each is replaced in one atomic write."""
+    found = {}
+    for name in FILES:
+        path = data / name
+        found[name] = path.read_text(encoding="utf-8") if path.exists() else None
+    if found[SETTINGS] is not None:
+        try:
+            found[SETTINGS] = json.loads(found[SETTINGS])
+        except ValueError:
+            fail(f"the settings file does not parse after a kill:\n{found[SETTINGS]}")
+    return found
 
 
-def play_game(program, words, data, most):
-    """Plays one game in a fresh game on `data`, with a word of at most `most` letters, up to
-    the save at its end; gives the commands sent, the index of the save's command and the time
-    that command took to answer."""
-    game = Game(program, data)
-    commands = []
-
-    def ask(*lines):
-        commands.extend(lines + ("dump",))
-        game.send(lines + ("dump",))
-        return game.state()
-
-    state = ask("wait 3")
-    state = ask("word " + longest_word(state["hand"], words, most), "wait 0.5")
-    if state["score"] == 0:
-        fail(f"the word did not score: {state}")
-    state = ask(f"wait {state['clock'] + 1:.2f}")
-    if state["isOver"] or state["startedLevel"] or state["stars"]:
-        fail(f"the run did not end at the continue offer: {state}")
-    save = len(commands)
-    started = time.monotonic()
-    state = ask(SAVE_COMMAND, "frames 5")
-    seconds = time.monotonic() - started
-    if not state["isOver"]:
-        fail(f"declining the offer did not end the game: {state}")
-    game.close()
-    return commands[:save], seconds
+# Each scenario plays its game up to the save on `play` and gives the commands of the save.
+def records_game(words, most):
+    def scenario(play):
+        state = play.ask("wait 3")
+        state = play.ask("word " + longest_word(state["hand"], words, most), "wait 0.5")
+        if state["score"] == 0:
+            fail(f"the word did not score: {state}")
+        state = play.ask(f"wait {state['clock'] + 1:.2f}")
+        if state["isOver"] or state["startedLevel"] or state["stars"]:
+            fail(f"the run did not end at the continue offer: {state}")
+        return ["tap noThanksButton", "frames 5"]  # game over: the records saved
+    return scenario
 
 
-def reference_games(program, words, work):
-    """Plays GAMES games, each in a new process on the data the one before left; gives, per
-    game, its folder before the save, the commands up to the save, and the file before and
-    after it, with the longest time a save took."""
-    data = work / "reference"
-    shutil.copytree(work / "first", data)
-    games, slowest = [], 0.0
-    for played in range(GAMES):
-        before_folder = work / f"before-game-{played + 1}"
-        shutil.copytree(data, before_folder)
-        before = settings_of(data)
-        # A longer word each game, so the records move, but too little flight to win.
-        commands, seconds = play_game(program, words, data, 4 + played)
-        after = settings_of(data)
+def finish(play):
+    play.ask("wait 3", "word caret", "wait 2.5", "word haven", "wait 2.5", "word declaim")
+    # Past the goal the records are saved on their own; the result follows half a second on.
+    for _ in range(900):
+        if play.ask("frames 1")["distanceLeft"] <= 0:
+            play.ask("frames 3")  # the records are saved in the frames after
+            return ["wait 1"]
+    fail("the bird did not reach the goal")
+
+
+def delete_progress(play):
+    play.ask("wait 2.5", "open settings", "wait 1", "tap DeleteButton", "wait 1")
+    return ["tap DeleteYesButton", "frames 5"]
+
+
+def purchase(play):
+    state = play.ask("wait 2.5", "open skins", "wait 1", "tap NextSkinButton", "wait 1")
+    if state["buyButton"] != "BUY":
+        fail(f"the next skin is not for sale: {state}")
+    return ["tap BuyButton", "frames 5"]
+
+
+def first_folder(work, name, settings, stars=None):
+    folder = work / "first" / name
+    folder.mkdir(parents=True)
+    (folder / SETTINGS).write_text(json.dumps(settings, indent=2) + "\n")
+    if stars is not None:
+        (folder / "levelData.json").write_text(stars)
+    return folder
+
+
+def reference_saves(program, words, work):
+    """Plays every scenario to its save and through it; gives, per save, its first folder, the
+    game's arguments, the commands up to the save, the save's commands, the files before and
+    after it, and the time the save took."""
+    level = ["--seed", "7", "--level", "1"]
+    menu = ["--seed", "9"]
+    returning = first_folder(work, "returning", RETURNING_SETTINGS, RETURNING_STARS)
+    scenarios = [("finish", first_folder(work, "finish", FIRST_SETTINGS),
+                  ["--seed", "9", "--level", "1"], finish),
+                 ("delete", returning, menu, delete_progress),
+                 ("purchase", returning, menu, purchase)]
+    # Each game of the records starts on what the one before left; a longer word each game
+    # moves the records, but too little flight to win.
+    records = work / "reference" / "records"
+    shutil.copytree(first_folder(work, "records", FIRST_SETTINGS), records)
+    for played in range(RECORD_GAMES):
+        scenarios.append((f"records {played + 1}", work / "first" / f"records-{played + 1}",
+                          level, records_game(words, 4 + played)))
+    saves = []
+    for name, first, arguments, scenario in scenarios:
+        if name.startswith("records"):
+            data = records
+            shutil.copytree(records, first)
+        else:
+            data = work / "reference" / name
+            shutil.copytree(first, data)
+        play = Play(program, data, arguments)
+        save = scenario(play)
+        # The files as a start finds them before and after the save (a start may write too).
+        states = work / "states" / name
+        shutil.copytree(data, states / "before")
+        started = time.monotonic()
+        play.game.send(save + ["dump"])
+        play.game.state()
+        seconds = time.monotonic() - started
+        shutil.copytree(data, states / "after")
+        play.game.close()
+        before = start_again(program, states / "before", arguments, name)
+        after = start_again(program, states / "after", arguments, name)
         if after == before:
-            fail(f"game {played + 1} left the records as they were: nothing to tell apart")
-        games.append((before_folder, commands, before, after))
-        slowest = max(slowest, seconds)
-    return games, slowest
+            fail(f"{name}: the save changed nothing: nothing to tell apart")
+        saves.append((name, first, arguments, play.commands, save, before, after, seconds))
+    return saves
 
 
-def check_after_kill(program, data, before, after, trial):
+def start_again(program, data, arguments, trial):
+    """Starts the game for a frame on `data`; gives the files it leaves."""
+    restart = data.parent / "restart.txt"
+    restart.write_text("frames 1\n")
+    game = Game(program, data, arguments, script=str(restart))
+    game.process.stdin.close()
+    if game.process.wait(ANSWER_SECONDS) != 0:
+        fail(f"trial {trial}: the game did not start again")
+    return files_of(data)
+
+
+def check_after_kill(program, data, arguments, before, after, trial):
     names = sorted(os.listdir(data))
     if any(".damaged" in name for name in names):
         fail(f"trial {trial}: a kill left a damaged file: {names}")
-    found = settings_of(data)
-    if found not in (before, after):
-        fail(f"trial {trial}: the settings hold a mix of two saves:\n  found  {found}\n"
-             f"  before {before}\n  after  {after}")
-    restart = data.parent / "restart.txt"
-    restart.write_text("frames 1\n")
-    game = Game(program, data, script=str(restart))
-    game.process.stdin.close()
-    if game.process.wait(ANSWER_SECONDS) != 0:
-        fail(f"trial {trial}: the game did not start again after the kill")
-    left = [name for name in os.listdir(data) if ".tmp-" in name]
+    files_of(data)  # each file parses as the kill left it
+    found = start_again(program, data, arguments, trial)
+    left = [name for name in os.listdir(data) if ".tmp-" in name or name == JOURNAL]
     if left:
-        fail(f"trial {trial}: temporary files left after the game started again: {left}")
-    if settings_of(data) != found:
-        fail(f"trial {trial}: starting again changed the settings")
-    return len(names) > 1  # a temporary file was caught half written
+        fail(f"trial {trial}: files left after the game started again: {left}")
+    if found not in (before, after):
+        fail(f"trial {trial}: the files hold a mix of before and after the save:\n"
+             f"  found  {found}\n  before {before}\n  after  {after}")
+    if JOURNAL in names:
+        return "journal"  # killed between the journal and its last file; the start finished it
+    if len(names) > len(FILES):
+        return "mid-write"  # a temporary file was caught half written
+    return "new" if found == after else "old"
 
 
 def main():
@@ -179,33 +258,31 @@ def main():
     parser.add_argument("--seed", type=int, default=8)
     options = parser.parse_args()
     shutil.rmtree(options.work, ignore_errors=True)
-    first = options.work / "first"
-    first.mkdir(parents=True)
-    (first / SETTINGS).write_text(json.dumps(FIRST_SETTINGS, indent=2) + "\n")
 
     words = load_words(options.assets)
-    games, slowest = reference_games(options.program, words, options.work)
+    saves = reference_saves(options.program, words, options.work)
 
     chance = random.Random(options.seed)
-    outcomes = Counter()
+    outcomes = {name: Counter() for name, *_ in saves}
     for trial in range(options.trials):
-        before_folder, commands, before, after = chance.choice(games)
-        delay = chance.uniform(0.0, slowest)
+        name, first, arguments, commands, save, before, after, seconds = saves[trial % len(saves)]
+        delay = chance.uniform(0.0, seconds)
         data = options.work / "trial" / "data"
         shutil.rmtree(data.parent, ignore_errors=True)
-        shutil.copytree(before_folder, data)
-        game = Game(options.program, data)
+        shutil.copytree(first, data)
+        game = Game(options.program, data, arguments)
         game.send(commands)
         for _ in range(commands.count("dump")):
-            game.state()  # the game now waits for the save's command
-        game.send([SAVE_COMMAND, "frames 5", "dump"])
+            game.state()  # the game now waits for the save's commands
+        game.send(save + ["dump"])
         time.sleep(delay)
         game.kill()
-        caught_mid_write = check_after_kill(options.program, data, before, after, trial)
-        outcomes["mid-write" if caught_mid_write else
-                 "new" if settings_of(data) == after else "old"] += 1
-    print(f"{options.trials} kills (seed {options.seed}) within {slowest * 1000:.1f} ms of "
-          f"a save: {dict(outcomes)}; every file held the old or the new records")
+        outcomes[name][check_after_kill(options.program, data, arguments, before, after,
+                                        f"{trial} ({name})")] += 1
+    print(f"{options.trials} kills (seed {options.seed}) within the time of a save; every "
+          f"folder held all of the save or none of it:")
+    for name, *_, seconds in saves:
+        print(f"  {name} ({seconds * 1000:.1f} ms): {dict(outcomes[name])}")
 
 
 if __name__ == "__main__":

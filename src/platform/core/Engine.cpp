@@ -56,8 +56,9 @@ Engine::Engine(EngineConfig config)
       log_(std::make_unique<Log>(config_.echoLog)),
       resources_(std::make_unique<Resources>(config_.assetsRoot.empty() ? Resources::defaultRoot()
                                                                         : config_.assetsRoot)),
-      data_(std::make_unique<DataFolder>(config_.dataFolder.empty() ? DataFolder::defaultFolder()
-                                                                    : config_.dataFolder)),
+      data_(std::make_unique<DataFolder>(
+          config_.dataFolder.empty() ? DataFolder::defaultFolder() : config_.dataFolder,
+          log_.get())),
       settings_(std::make_unique<Settings>(*data_, *log_)),
       random_(std::make_unique<Random>(seedFrom(config_.seed))),
       links_(std::make_unique<LinkOpener>(*log_)),
@@ -292,15 +293,22 @@ void Engine::sweepDestroyed() {
             if (!underAnother && std::find(tops.begin(), tops.end(), o) == tops.end())
                 tops.push_back(o);
         }
+        std::unordered_set<const void*> gone(freed.begin(), freed.end());
         for (Object* top : tops) {
             router_->forget(*top);
             top->visit([&](Object& o) {
+                gone.insert(&o);
                 for (auto& c : o.components_) {
                     finishComponent(*c);
                     freed.insert(c.get());
+                    gone.insert(c.get());
                 }
             });
         }
+        // What the destroyed started on each other while they finished (a tween from an
+        // onDisable, a call from an onDestroy) must not outlive them either.
+        scheduler_.stopAll(freed);
+        tweens_->stopTargets(gone);
         for (Object* top : tops)
             top->detach();  // frees the object and everything under it
 

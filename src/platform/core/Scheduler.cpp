@@ -108,6 +108,14 @@ void Scheduler::stopAll(const Component* owner, bool asSubject) {
     sweep();
 }
 
+void Scheduler::stopAll(const std::unordered_set<const Component*>& components) {
+    for (auto& entry : entries_) {
+        if (components.count(entry->owner) != 0 || components.count(entry->subject) != 0)
+            entry->stopped = true;
+    }
+    sweep();
+}
+
 std::function<bool()> Scheduler::finished(SequenceHandle handle) const {
     return [this, handle] { return !running(handle); };
 }

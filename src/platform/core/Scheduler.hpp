@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/core/Sequence.hpp"
@@ -31,6 +32,8 @@ class Scheduler {
     void stop(SequenceHandle handle, const Component* owner = nullptr);
     // Stops every sequence owned by `owner`; with `asSubject` also those it is the subject of.
     void stopAll(const Component* owner, bool asSubject = false);
+    // Stops every sequence and delayed call owned by, or a member of, one of `components`.
+    void stopAll(const std::unordered_set<const Component*>& components);
     // A waitUntil condition that holds once `handle` has finished or was stopped.
     std::function<bool()> finished(SequenceHandle handle) const;
 

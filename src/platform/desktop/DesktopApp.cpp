@@ -27,23 +27,28 @@ double secondsBetween(Clock::time_point from, Clock::time_point to) {
 
 // Mean times of the frame's own work (the tick, the drawing until the GPU is done) and of
 // the whole frame (including the swap and any wait for the frame rate), and the longest tick:
-// one slow frame of game logic is a stutter that the mean hides.
+// one slow frame of game logic is a stutter that the mean hides. The longest after the first
+// (which builds the scene) comes with the game time it ended at, to find the frame (one that
+// saves, say).
 struct FrameTimes {
     int frames = 0;
     double tickSeconds = 0.0;
     double longestTickSeconds = 0.0;
+    double longestLaterTick = 0.0;      // the longest tick after the first, in seconds
+    double longestLaterTickTime = 0.0;  // the game time at its end
     double drawSeconds = 0.0;
     double frameSeconds = 0.0;  // between the starts of consecutive frames
 
     void report(Log& log) const {
         if (frames < 2)
             return;
-        char line[200];
+        char line[240];
         std::snprintf(line, sizeof line,
                       "frame times: %d frames, tick %.2f ms (longest %.2f ms), draw %.2f ms, "
-                      "whole frame %.2f ms",
+                      "whole frame %.2f ms; longest tick after the first %.2f ms at %.2f s",
                       frames, 1000.0 * tickSeconds / frames, 1000.0 * longestTickSeconds,
-                      1000.0 * drawSeconds / frames, 1000.0 * frameSeconds / (frames - 1));
+                      1000.0 * drawSeconds / frames, 1000.0 * frameSeconds / (frames - 1),
+                      1000.0 * longestLaterTick, longestLaterTickTime);
         log.write(line);
     }
 };
@@ -122,6 +127,10 @@ int App::run() {
         ++times.frames;
         times.tickSeconds += secondsBetween(now, ticked);
         times.longestTickSeconds = std::max(times.longestTickSeconds, secondsBetween(now, ticked));
+        if (!firstFrame && secondsBetween(now, ticked) > times.longestLaterTick) {
+            times.longestLaterTick = secondsBetween(now, ticked);
+            times.longestLaterTickTime = p.engine.time().time();
+        }
         times.drawSeconds += secondsBetween(ticked, Clock::now());
         if (!p.options.screenshot.empty() &&
             p.engine.time().unscaledTime() - startTime >= p.options.screenshotAfterSeconds) {

@@ -1,17 +1,22 @@
 #include "platform/io/DataFolder.hpp"
 
-#include <fcntl.h>   // Required for: open, O_* flags
-#include <signal.h>  // Required for: kill (is a process still running)
-#include <unistd.h>  // Required for: write, fsync, close, unlink, getpid
+#include <fcntl.h>     // Required for: open, O_* flags
+#include <signal.h>    // Required for: kill (is a process still running)
+#include <sys/file.h>  // Required for: flock
+#include <unistd.h>    // Required for: write, fsync, close, unlink, getpid
 
 #include <atomic>
 #include <cerrno>
 #include <cstdio>   // Required for: std::rename
 #include <cstdlib>  // Required for: std::getenv
+#include <map>
 #include <system_error>
+#include <utility>  // Required for: std::exchange
 #include <vector>
 
 #include "platform/io/FileRead.hpp"
+#include "platform/io/Log.hpp"
+#include "platform/io/SaveJournal.hpp"
 
 namespace platform {
 namespace {
@@ -79,6 +84,13 @@ std::filesystem::path damagedFileFor(const std::filesystem::path& file, int atte
     return damaged;
 }
 
+// Nothing at all, not even a dangling link, holds the name.
+bool isFree(const std::filesystem::path& file) {
+    std::error_code error;
+    return std::filesystem::symlink_status(file, error).type() ==
+           std::filesystem::file_type::not_found;
+}
+
 bool writeAll(int fd, std::string_view text) {
     while (!text.empty()) {
         const auto written = ::write(fd, text.data(), text.size());
@@ -104,10 +116,149 @@ bool syncFolder(const std::filesystem::path& folder) {
     return ::close(fd) == 0 && synced;
 }
 
+// The folder locks this process holds, by folder: another DataFolder on one of them (an
+// engine made again in the same process) is the same game and shares the lock.
+struct HeldLock {
+    int fd = -1;    // the folder, open and locked
+    int users = 0;  // DataFolders sharing it
+};
+std::map<std::string, HeldLock>& heldLocks() {
+    static std::map<std::string, HeldLock> locks;
+    return locks;
+}
+
 }  // namespace
 
-DataFolder::DataFolder(std::filesystem::path folder) : folder_(std::move(folder)) {
+DataFolder::DataFolder(std::filesystem::path folder, Log* log)
+    : folder_(std::move(folder)), log_(log) {
+    if (!takeLock())
+        return;
     removeLeftoverTemporaryFiles();
+    finishInterruptedChange();
+}
+
+DataFolder::~DataFolder() {
+    const auto held = heldLocks().find(lockKey_);
+    if (held != heldLocks().end() && --held->second.users == 0) {
+        ::close(held->second.fd);  // closing releases the lock
+        heldLocks().erase(held);
+    }
+}
+
+bool DataFolder::takeLock() {
+    if (!lockKey_.empty() || !saving_)
+        return saving_;
+    // The page sets this when another tab holds the browser's lock on the saves: there the
+    // file system is the tab's own and flock cannot see the other tab.
+    if (!fromEnvironment("PLUMTREL_DATA_IN_USE").empty())
+        return refuseSaving();
+    std::error_code error;
+    const auto key = std::filesystem::canonical(folder_, error).string();
+    if (error)
+        return true;  // no folder yet: the first write creates it and takes the lock
+    if (auto held = heldLocks().find(key); held != heldLocks().end()) {
+        ++held->second.users;
+        lockKey_ = key;
+        return true;
+    }
+    const int fd = ::open(key.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return true;  // no game can lock the folder: the writes will tell
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+        heldLocks()[key] = {fd, 1};
+        lockKey_ = key;
+        return true;
+    }
+    const bool heldByAnother = errno == EWOULDBLOCK;
+    ::close(fd);
+    return heldByAnother ? refuseSaving() : true;
+}
+
+bool DataFolder::refuseSaving() {
+    saving_ = false;
+    if (log_ != nullptr) {
+        log_->write("the game is open elsewhere on this data folder (" + folder_.string() +
+                    "); playing without saving");
+    }
+    return false;
+}
+
+void DataFolder::finishInterruptedChange() {
+    const auto text = read(journalName);
+    if (!text)
+        return;
+    const auto files = saveJournal::parse(*text);
+    bool finished = files.has_value();
+    for (const auto& [name, content] : files.value_or(saveJournal::Files{}))
+        finished = writeNow(name, content) && finished;
+    if (finished) {
+        std::error_code error;
+        std::filesystem::remove(fileFor(journalName), error);
+        finished = !error && syncFolder(folder_);
+    }
+    if (log_ == nullptr)
+        return;
+    if (finished) {
+        log_->write("an interrupted save was finished from " + std::string(journalName));
+    } else if (!files) {
+        const auto moved = setAside(journalName);
+        log_->write("the save journal is damaged; " +
+                    (moved ? "set aside as " + moved->filename().string() : "left as it is"));
+    } else {
+        log_->write("an interrupted save could not be finished from " + std::string(journalName));
+    }
+}
+
+DataFolder::Change::Change(DataFolder& folder) : folder_(folder) {
+    ++folder_.openChanges_;
+}
+
+DataFolder::Change::~Change() {
+    commit();
+}
+
+bool DataFolder::Change::commit() {
+    if (!std::exchange(open_, false))
+        return true;
+    return --folder_.openChanges_ > 0 || folder_.commitChange();
+}
+
+bool DataFolder::commitChange() {
+    const auto files = std::exchange(held_, {});
+    const bool written = writeChange(files);
+    if (!written && log_ != nullptr) {
+        std::string names;
+        for (const auto& file : files)
+            names.append(names.empty() ? "" : ", ").append(file.first);
+        log_->write("a save could not be written: " + names);
+    }
+    return written;
+}
+
+bool DataFolder::writeChange(const Files& files) {
+    if (files.size() <= 1) {
+        return files.empty() || writeNow(files.begin()->first, files.begin()->second);
+    }
+    if (!writeNow(journalName, saveJournal::text(files)))
+        return false;
+    // The journal is on the disk: the files follow, with one sync of the folder for them all.
+    bool applied = true;
+    for (const auto& [name, content] : files)
+        applied = writeFileAtomically(fileFor(name), content, FolderSync::Later) && applied;
+    // A file that could not be replaced keeps the journal, for the next start to finish.
+    if (!syncFolder(folder_) || !applied)
+        return false;
+    // The next write's sync of the folder makes the removal durable; a journal that a power
+    // cut brings back before that only writes the same texts again.
+    std::error_code error;
+    std::filesystem::remove(fileFor(journalName), error);
+    notifyWritten();
+    return !error;
+}
+
+void DataFolder::notifyWritten() {
+    if (written_)
+        written_();
 }
 
 void DataFolder::removeLeftoverTemporaryFiles() {
@@ -142,10 +293,14 @@ bool DataFolder::exists(std::string_view name) const {
     std::error_code error;
     // symlink_status looks at the entry itself, never at what a link points to.
     return isPlainName(name) &&
-           std::filesystem::exists(std::filesystem::symlink_status(fileFor(name), error));
+           (held_.count(name) != 0 ||
+            std::filesystem::exists(std::filesystem::symlink_status(fileFor(name), error)));
 }
 
 std::optional<std::string> DataFolder::read(std::string_view name, std::string* why) const {
+    if (const auto held = held_.find(name); held != held_.end()) {
+        return held->second;
+    }
     if (!isPlainName(name)) {
         if (why != nullptr) {
             *why = "is not a name inside the data folder";
@@ -156,34 +311,40 @@ std::optional<std::string> DataFolder::read(std::string_view name, std::string* 
 }
 
 bool DataFolder::write(std::string_view name, std::string_view text) {
-    if (!isPlainName(name)) {
+    if (!isPlainName(name) || !saving_) {
         return false;
     }
+    if (openChanges_ > 0) {
+        held_.insert_or_assign(std::string(name), std::string(text));
+        return true;
+    }
+    return writeNow(name, text);
+}
+
+bool DataFolder::writeNow(std::string_view name, std::string_view text) {
     std::error_code error;
     std::filesystem::create_directories(folder_, error);
-    if (error || !writeFileAtomically(fileFor(name), text)) {
+    if (error || !takeLock() || !writeFileAtomically(fileFor(name), text)) {
         return false;
     }
-    if (written_) {
-        written_();
-    }
+    notifyWritten();
     return true;
 }
 
+// Only the game that holds the folder's lock moves or writes files in it, so a name found
+// free stays free until the rename or the write takes it.
 std::optional<std::filesystem::path> DataFolder::setAside(std::string_view name) {
-    if (!exists(name)) {
+    if (!saving_ || !exists(name)) {
         return std::nullopt;
     }
     const auto file = fileFor(name);
     for (int attempt = 1; attempt <= kDamagedNames; ++attempt) {
         const auto damaged = damagedFileFor(file, attempt);
-        if (std::rename(file.c_str(), damaged.c_str()) == 0) {
+        if (isFree(damaged) && std::rename(file.c_str(), damaged.c_str()) == 0) {
             // The damaged text is kept under its new name either way; syncing only makes that
             // durable.
             syncFolder(folder_);
-            if (written_) {
-                written_();
-            }
+            notifyWritten();
             return damaged;
         }
     }
@@ -192,25 +353,24 @@ std::optional<std::filesystem::path> DataFolder::setAside(std::string_view name)
 
 std::optional<std::filesystem::path> DataFolder::keepCopy(std::string_view name,
                                                           std::string_view text) {
-    if (!isPlainName(name)) {
+    if (!isPlainName(name) || !saving_) {
         return std::nullopt;
     }
     std::error_code error;
     std::filesystem::create_directories(folder_, error);
     const auto file = fileFor(name);
-    for (int attempt = 1; attempt <= kDamagedNames && !error; ++attempt) {
+    for (int attempt = 1; attempt <= kDamagedNames && !error && takeLock(); ++attempt) {
         const auto copy = damagedFileFor(file, attempt);
-        if (writeFileAtomically(copy, text)) {
-            if (written_) {
-                written_();
-            }
+        if (isFree(copy) && writeFileAtomically(copy, text)) {
+            notifyWritten();
             return copy;
         }
     }
     return std::nullopt;
 }
 
-bool writeFileAtomically(const std::filesystem::path& file, std::string_view text) {
+bool writeFileAtomically(const std::filesystem::path& file, std::string_view text,
+                         FolderSync sync) {
     const auto folder = file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
     const auto temporary = temporaryFileFor(file);
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
@@ -223,7 +383,7 @@ bool writeFileAtomically(const std::filesystem::path& file, std::string_view tex
         ::unlink(temporary.c_str());
         return false;
     }
-    return syncFolder(folder);
+    return sync == FolderSync::Later || syncFolder(folder);
 }
 
 }  // namespace platform

@@ -2,18 +2,53 @@
 #include <cstddef>  // Required for: std::size_t
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace platform {
 
+class Log;
+
 // The app's persistent data folder: whole-file text reads and atomic whole-file writes.
+//
+// One game at a time saves into a folder: the first holds a lock on it (flock on the folder
+// itself, from the start or, for a folder not made yet, from the write that makes it, while
+// the game runs), and a second game on the same folder reads what is there but writes nothing
+// (write fails, nothing is set aside), so that the two never undo each other's purchases and
+// wins.
 class DataFolder {
   public:
-    // Removes the temporary files that writes of a crashed run left behind (see
-    // removeLeftoverTemporaryFiles).
-    explicit DataFolder(std::filesystem::path folder);
+    // Holds the folder's writes back while it lives: what is written meanwhile is read back
+    // from memory, and when the outermost change ends every file written reaches the disk
+    // together: their new texts go first into the journal "saves.journal" in one atomic write,
+    // then each file is replaced atomically, then the journal is removed. A kill leaves all of
+    // them or, once the next start has finished the journal, all of them too; a kill before
+    // the journal was written leaves none.
+    class Change {
+      public:
+        explicit Change(DataFolder& folder);
+        ~Change();
+        Change(const Change&) = delete;
+        Change& operator=(const Change&) = delete;
+
+        // Ends the change before its end of scope: whether every file it held reached the
+        // disk (true inside another change, which holds them on).
+        bool commit();
+
+      private:
+        DataFolder& folder_;  // the folder whose writes are held back
+        bool open_ = true;    // commit has not run yet
+    };
+
+    // Takes the folder's lock; when it is had, removes the temporary files that writes of a
+    // crashed run left behind (see removeLeftoverTemporaryFiles) and finishes a change a kill
+    // interrupted. That, and a lock held by another game, are reported in `log` when given.
+    explicit DataFolder(std::filesystem::path folder, Log* log = nullptr);
+    ~DataFolder();
+    DataFolder(const DataFolder&) = delete;
+    DataFolder& operator=(const DataFolder&) = delete;
 
     // $PLUMTREL_DATA_DIR, else $XDG_DATA_HOME/plumtrel, else ~/.local/share/plumtrel.
     static std::filesystem::path defaultFolder();
@@ -37,13 +72,13 @@ class DataFolder {
     // Writes a temporary file in the same folder, flushes and fsyncs it, renames it over the
     // old file and fsyncs the folder, so a crash leaves either the old or the new text.
     bool write(std::string_view name, std::string_view text);
-    // Moves a damaged file aside as "<name>.damaged" (replacing an older copy) and returns the
-    // new path, so the player's data is kept for inspection instead of being overwritten.
-    // When that name cannot be used (a folder holds it), "<name>.damaged-2" to
+    // Moves a damaged file aside as "<name>.damaged" and returns the new path, so the player's
+    // data is kept for inspection instead of being overwritten. A name that anything holds
+    // already (an older damaged copy, a folder) is never reused: "<name>.damaged-2" to
     // "<name>.damaged-9" are tried in turn. Gives nothing when the file is missing or cannot
     // be moved under any of them.
     std::optional<std::filesystem::path> setAside(std::string_view name);
-    // Writes `text` under the first of the names setAside tries that takes it, leaving the
+    // Writes `text` under the first of the names setAside tries that is free, leaving the
     // file `name` itself in place; the path written, or nothing when no name took it.
     std::optional<std::filesystem::path> keepCopy(std::string_view name, std::string_view text);
     // Deletes the "<name>.tmp-<process>-<count>" files that an interrupted write leaves,
@@ -54,12 +89,34 @@ class DataFolder {
     // storage here.
     void onWritten(std::function<void()> callback) { written_ = std::move(callback); }
 
+    // False in a game that found the folder locked by another: it writes nothing.
+    bool saving() const { return saving_; }
+    // The name of the journal of an interrupted change.
+    static constexpr std::string_view journalName = "saves.journal";
+
   private:
+    bool takeLock();
+    bool refuseSaving();
+    void finishInterruptedChange();
+    using Files = std::map<std::string, std::string, std::less<>>;  // name to text
+    bool commitChange();
+    bool writeChange(const Files& files);
+    bool writeNow(std::string_view name, std::string_view text);
+    void notifyWritten();
+
     std::filesystem::path folder_;   // the folder itself, created on first write
     std::function<void()> written_;  // hook run after each write
+    Log* log_;                       // where the lock and the journal are reported, or null
+    std::string lockKey_;            // the locked folder's canonical path while the lock is had
+    bool saving_ = true;             // not locked by another game
+    int openChanges_ = 0;            // changes alive; writes wait until none is
+    Files held_;                     // texts a change holds back
 };
 
-// Atomically replaces `file` with `text` (temp file, flush, fsync, rename, fsync folder).
-bool writeFileAtomically(const std::filesystem::path& file, std::string_view text);
+// Atomically replaces `file` with `text` (temp file, flush, fsync, rename, fsync folder). A
+// caller that replaces several files of one folder may sync the folder once after the last.
+enum class FolderSync { After, Later };
+bool writeFileAtomically(const std::filesystem::path& file, std::string_view text,
+                         FolderSync sync = FolderSync::After);
 
 }  // namespace platform

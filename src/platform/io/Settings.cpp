@@ -167,7 +167,7 @@ void Settings::save() {
         return;
     }
     unsaved_ = false;
-    if (fileLocked_) {
+    if (fileLocked_ || !folder_.saving()) {
         return;
     }
     Json object = Json::object();

@@ -17,8 +17,9 @@ class Log;
 // the value a key holds already is no change. A file
 // that cannot be parsed is set aside, reported in the log, and the store starts empty;
 // entries of other kinds (arrays, booleans, null) are skipped and the file's text is kept
-// beside it as "<fileName>.damaged". A file that could be neither set aside nor copied is
-// never written over: the store then keeps its changes in memory only.
+// beside it as "<fileName>.damaged" (or the next name no older copy holds). A file that could
+// be neither set aside nor copied is never written over: the store then keeps its changes in
+// memory only, as it does in a game that found the data folder held by another.
 class Settings {
   public:
     using Value = SettingsValue;

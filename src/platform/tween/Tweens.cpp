@@ -476,6 +476,12 @@ void Tweens::stopTarget(const void* target) {
     stopWhere([target](const Tween& tween) { return tween.drives(target); });
 }
 
+void Tweens::stopTargets(const std::unordered_set<const void*>& targets) {
+    stopWhere([&targets](const Tween& tween) {
+        return targets.count(tween.target_) != 0 || targets.count(tween.component_) != 0;
+    });
+}
+
 void Tweens::stopById(int id) {
     if (id < 0)
         return;

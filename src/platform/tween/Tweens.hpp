@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/core/Math.hpp"
@@ -113,7 +114,9 @@ class Tween {
 // pointer given. stopTarget() also matches the component a tween writes (a graphic, camera,
 // light or slider), so a component can be stopped on its own before it is freed.
 // Stopped tweens do not call their completion callback. The engine stops the tweens of every
-// object it destroys; a tween is never applied after its object is destroyed.
+// object it destroys, and again, with those of its children and components, when it frees
+// them, so a tween started meanwhile (from an onDisable or onDestroy, or by another object in
+// the frame of the destruction) is never applied after its object is freed.
 class Tweens {
   public:
     explicit Tweens(RenderSettings& renderSettings);
@@ -166,6 +169,9 @@ class Tweens {
 
     // Stopping. Stopped tweens do not call their completion callback.
     void stopTarget(const void* target);  // every tween on the object (or material, ...)
+    // Every tween whose target or written component is one of `targets` (the engine's sweep
+    // of destroyed objects and components, just before it frees them).
+    void stopTargets(const std::unordered_set<const void*>& targets);
     void stopById(int id);
     void stopAll();
 
