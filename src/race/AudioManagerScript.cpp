@@ -5,6 +5,7 @@
 
 #include "platform/audio/AudioClip.hpp"
 #include "platform/audio/AudioSource.hpp"
+#include "platform/core/Covers.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/Object.hpp"
 #include "platform/core/Singleton.hpp"
@@ -132,6 +133,8 @@ void AudioManagerScript::created() {
     // makes the sound table itself, once, so that the scenes after it play through it too.
     if (allSounds.empty())
         addSoundSources(engine(), *this);
+    // The buttons of the ads and the dialog over the game click as the game's own do.
+    engine().covers().pressSound = [this] { playClick(); };
 }
 
 void AudioManagerScript::start() {
@@ -171,6 +174,8 @@ void AudioManagerScript::applyMuteSetting() {
 }
 
 void AudioManagerScript::onDestroy() {
+    if (instance == this)
+        engine().covers().pressSound = nullptr;
     platform::releaseInstance(instance, *this);
 }
 

@@ -74,6 +74,8 @@ if len(d) == 5:
     check("retries", "adCloseButton" not in early["buttons"], "closable before its delay")
     check("retries", "adCloseButton" in late["buttons"], "not closable after its delay")
     check("retries", closed["cover"] is None and closed["timeScale"] == 1, "not closed")
+    check("retries", closed["sounds"].get("click", 0) > late["sounds"].get("click", 0),
+          "the close button made no click")
 
 # Level 10 asks for a review; "later" and "Rate app" answer it.
 d = run("review", "ads-review.txt", 1, 10)
@@ -85,6 +87,8 @@ if len(d) == 3:
           ["rateButton", "laterButton", "noButton"], "the dialog's buttons")
     check("review", asked["timeScale"] == 0, "the game ran under the dialog")
     check("review", logged(later, "Later Button pressed") and later["dialog"] is None, "later")
+    check("review", later["sounds"].get("click", 0) > asked["sounds"].get("click", 0),
+          "the dialog's button made no click")
     check("review", logged(rated, "Rate Button pressed") and any(
         line.startswith("would open https://") for line in
         rated["log"]), "the store address was not recorded")

@@ -38,6 +38,13 @@ class Covers {
     // Called by the engine once the frame's input is current.
     void takeInput(Input& input);
 
+    // What a press of a cover's button sounds like: the game's click, set by its sound.
+    std::function<void()> pressSound;
+    void buttonPressed() const {
+        if (pressSound)
+            pressSound();
+    }
+
   private:
     struct Entry {
         Id id;

@@ -1,5 +1,6 @@
 #include "platform/sdk/CoverParts.hpp"
 
+#include "platform/core/Covers.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/Object.hpp"
 #include "platform/tween/Tweens.hpp"
@@ -53,7 +54,11 @@ Object& button(Object& parent, const std::string& name, const std::string& capti
     Image& image = plate(parent, name, position, size, color);
     image.cornerRadius = size.y * 0.5f;
     Object& object = image.object();
-    object.add<Button>().onClick = std::move(onClick);
+    object.add<Button>().onClick = [&covers = parent.engine().covers(),
+                                    onClick = std::move(onClick)] {
+        covers.buttonPressed();
+        onClick();
+    };
     label(object, name + "Text", caption, size.y * 0.42f, {}, size, ink);
     return object;
 }
