@@ -44,6 +44,10 @@ platform::Sequence WorldManagerScript::makeWorlds() {
     platform::Random& random = engine().random();
     const platform::Vec3 marker = worldMaker->transform.localPosition;
     const int count = spacingInt / interval;
+    // A batch takes the place of whatever scenery still stands where it lands (left there by a
+    // run that ended short of it, before the course was put back), so that pieces never pile
+    // up from one run to the next.
+    clearScenery(marker.z, marker.z + static_cast<float>(count * interval));
     for (int i = 0; i < count; ++i) {
         const float x =
             random.value() > 0.5f ? random.range(-5.0f, -3.0f) : random.range(3.0f, 5.0f);
@@ -62,6 +66,15 @@ platform::Sequence WorldManagerScript::makeWorlds() {
 void WorldManagerScript::destoryWorlds() {
     for (platform::Object* piece : engine().findAllWithTag("World"))
         engine().destroy(*piece);
+}
+
+void WorldManagerScript::clearScenery(float fromZ, float toZ) {
+    for (platform::Object* piece : engine().findAllWithTag("World")) {
+        const bool topmost = piece->parent() == nullptr || !piece->parent()->compareTag("World");
+        const float z = piece->position().z;
+        if (topmost && z >= fromZ && z < toZ)
+            engine().destroy(*piece);
+    }
 }
 
 void WorldManagerScript::clearRunScenery() {

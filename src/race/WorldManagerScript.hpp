@@ -35,6 +35,8 @@ class WorldManagerScript : public platform::Behaviour<WorldManagerScript> {
     // would otherwise leave that batch on the course for every run after it.
     void clearRunScenery();
     void fadeWorlds();
+    // Every piece standing from `fromZ` up to (not including) `toZ` along the course.
+    void clearScenery(float fromZ, float toZ);
 
     // Engine hooks.
     void created() override;

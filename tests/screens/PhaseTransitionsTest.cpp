@@ -485,4 +485,20 @@ TEST(LevelEntry, AfterADragThatRestsOnALockedLevelStartShowsGreyWithItsLabel) {
         EXPECT_EQ(label->color.a, 1.0f);
 }
 
+// Every visit of the menu puts the course back at its start; the scenery of a run that ended
+// short of its goal must not pile up there, one more batch for every level left for the menu.
+TEST(BackToMenu, LeavesNoPileOfSceneryFromOneRunToTheNext) {
+    Game game;
+    const auto piecesAfterARun = [&game] {
+        game.play();
+        game.harness.seconds(12.0);  // the bird flies on, batch after batch
+        game.harness.key(platform::Key::Escape);
+        game.settle();
+        return game.engine().findAllWithTag("World").size();
+    };
+    const std::size_t settled = std::max(piecesAfterARun(), piecesAfterARun());
+    for (int run = 0; run < 6; ++run)
+        EXPECT_LE(piecesAfterARun(), settled + 4) << "after run " << run + 3;
+}
+
 }  // namespace
