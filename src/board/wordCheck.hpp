@@ -36,9 +36,9 @@ class wordCheck : public platform::Behaviour<wordCheck> {
     // found words, and the set has kept their number since. The board starts every scene with
     // it: the word set is process-wide, so a second scene reads the lists no more.
     static void setLanguageUnlessHeld(const std::vector<std::string>& res);
-    // The load of setLanguageUnlessHeld(res), put off so that it does not hold up a frame on screen: it
-    // runs at loadPending() or, if a word is checked first, inside that isWord, so a word is
-    // never judged against a set that is not loaded yet. A load in between cancels it.
+    // The load of setLanguageUnlessHeld(res), put off so that it does not hold up a frame on
+    // screen: it runs at loadPending() or, if a word is checked first, inside that isWord, so a
+    // word is never judged against a set that is not loaded yet. A load in between cancels it.
     static void setLanguageLater(std::vector<std::string> res);
     // Runs the load put off by setLanguageLater, if one waits.
     static void loadPending();

@@ -4,7 +4,7 @@
 #include <cmath>      // Required for: std::lround
 #include <stdexcept>  // Required for: std::runtime_error
 #include <string>
-#include <utility>    // Required for: std::move
+#include <utility>  // Required for: std::move
 
 #include "platform/App.hpp"
 #include "platform/audio/Audio.hpp"
