@@ -41,6 +41,7 @@ namespace plumtrel {
 using platform::Object;
 using platform::Vec2;
 using platform::Vec3;
+using screen_parts::kFinger;
 
 namespace {
 
@@ -382,7 +383,6 @@ void CourseBuilder::buildInterface(Course& course) {
 void CourseBuilder::buildOutOfTimePanel(Course& course, Object& canvas) {
     StatsManagerScript& stats = *course.stats;
     const Vec2 middle{0.5f, 0.5f};
-    using screen_parts::kFinger;
     Object& panel = element(canvas, "outOfTimePanel", middle, {0, -470}, {820, 560});
     auto& backdrop = pill(panel, palette::panel.withAlpha(0.0f));
     backdrop.cornerRadius = 64;
