@@ -34,12 +34,14 @@
 #include "race/SignpostScript.hpp"
 #include "race/StatsManagerScript.hpp"
 #include "race/WorldManagerScript.hpp"
+#include "screens/ScreenParts.hpp"
 
 namespace plumtrel {
 
 using platform::Object;
 using platform::Vec2;
 using platform::Vec3;
+using screen_parts::kFinger;
 
 namespace {
 
@@ -335,13 +337,16 @@ void CourseBuilder::buildInterface(Course& course) {
     stats.timerBar->value = 1.0f;
     timerBar.add<platform::Image>().color = palette::time;
 
+    // The read-outs sit a little under the dial's middle, clear of the in-level menu button's
+    // touch area in the upper left corner.
     const Vec2 readOut{310, 120};
     constexpr float kReadOutX = 365;
-    Object& speed = element(canvas, "velocityText", top, {-kReadOutX, kDialHeight}, readOut);
+    constexpr float kReadOutHeight = kDialHeight - 24;
+    Object& speed = element(canvas, "velocityText", top, {-kReadOutX, kReadOutHeight}, readOut);
     pill(speed, palette::hud);
     levels.velocityText = &label(speed, "2<size=75>MPH</size>", 100);
     Object& distance =
-        element(canvas, "distanceDifference", top, {kReadOutX, kDialHeight}, readOut);
+        element(canvas, "distanceDifference", top, {kReadOutX, kReadOutHeight}, readOut);
     pill(distance, palette::hud);
     levels.distanceDifference = &label(distance, "", 84);
 
@@ -378,24 +383,24 @@ void CourseBuilder::buildInterface(Course& course) {
 void CourseBuilder::buildOutOfTimePanel(Course& course, Object& canvas) {
     StatsManagerScript& stats = *course.stats;
     const Vec2 middle{0.5f, 0.5f};
-    Object& panel = element(canvas, "outOfTimePanel", middle, {0, -470}, {820, 480});
+    Object& panel = element(canvas, "outOfTimePanel", middle, {0, -470}, {820, 560});
     auto& backdrop = pill(panel, palette::panel.withAlpha(0.0f));
     backdrop.cornerRadius = 64;
     course.outofTimeImage.push_back(&backdrop);
     course.outofTimeText.push_back(&label(
-        element(panel, "outOfTimeTitle", middle, {0, 125}, {760, 120}), "OUT OF TIME", 96, 0.0f));
+        element(panel, "outOfTimeTitle", middle, {0, 160}, {760, 120}), "OUT OF TIME", 96, 0.0f));
 
-    Object& continueButton = element(panel, "continueButton", middle, {0, -15}, {560, 140});
+    Object& continueButton = element(panel, "continueButton", middle, {0, 5}, {560, kFinger});
     auto& continueImage = pill(continueButton, palette::go.withAlpha(0.0f));
     continueButton.add<platform::Button>().interactable = false;
     course.outofTimeImage.push_back(&continueImage);
     stats.continueButton = &continueButton;
-    Object& continueText = element(panel, "continueText", middle, {0, -15}, {540, 120});
+    Object& continueText = element(panel, "continueText", middle, {0, 5}, {540, 120});
     course.outofTimeText.push_back(&label(continueText, "+10 SECONDS", 64, 0.0f));
     stats.continueText = &continueText;
 
     // The decline, under the continue; it takes presses only while the offer shows.
-    Object& next = element(panel, "noThanksButton", middle, {0, -150}, {420, 100});
+    Object& next = element(panel, "noThanksButton", middle, {0, -175}, {420, kFinger});
     course.outofTimeImage.push_back(&pill(next, palette::white.withAlpha(0.0f)));
     auto& nextLabel = label(next, "NO THANKS", 52, 0.0f);
     nextLabel.color = palette::ink.withAlpha(0.0f);

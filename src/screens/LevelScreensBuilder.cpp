@@ -23,6 +23,8 @@ using screen_parts::BuiltButton;
 using screen_parts::button;
 using screen_parts::faded;
 using screen_parts::fadedLabel;
+using screen_parts::hitArea;
+using screen_parts::kFinger;
 using screen_parts::part;
 
 namespace {
@@ -141,7 +143,7 @@ void buildMenuButton(Object& canvas, UIManagerScript& screens) {
     auto& corner = menu.makeRect();
     corner.anchorMin = corner.anchorMax = {0, 1};
     corner.sizeDelta = {110, 110};
-    menu.setAnchoredPosition({90, -56});
+    menu.setAnchoredPosition({90, -kFinger * 0.5f});
     Image& plate = faded(menu, palette::hud, 55);
     plate.raycastTarget = true;
     GUI_Btns& menuCommands = menu.add<GUI_Btns>();
@@ -152,21 +154,21 @@ void buildMenuButton(Object& canvas, UIManagerScript& screens) {
     screens.menuButton = &menu;
 
     // From the corner to the middle of the 1080 x 1920 canvas.
-    Object& panel = part(menu, "MenuPanel", {450, -904}, {820, 460});
+    Object& panel = part(menu, "MenuPanel", {450, kFinger * 0.5f - 960}, {820, 460});
     faded(panel, palette::panel, 64).color.a = 1.0f;
     fadedLabel(part(panel, "MenuPanelTitle", {0, 120}, {760, 120}), "BACK TO MENU?", 80).color.a =
         1.0f;
     const auto answer = [&](const char* name, float x, platform::Color color,
                             const char* caption) -> GUI_Btns& {
-        Object& holder = part(panel, name, {x, -90}, {330, 140});
+        Object& holder = part(panel, name, {x, -90}, {330, kFinger});
         Image& face = faded(holder, color, 70);
         face.color.a = 1.0f;
         face.raycastTarget = true;
         GUI_Btns& commands = holder.add<GUI_Btns>();
         commands.background = &dim;
         holder.add<platform::Button>();
-        fadedLabel(part(holder, std::string(name) + "Text", {}, {330, 140}), caption, 64).color.a =
-            1.0f;
+        fadedLabel(part(holder, std::string(name) + "Text", {}, {330, kFinger}), caption, 64)
+            .color.a = 1.0f;
         return commands;
     };
     GUI_Btns& yes = answer("MenuYesButton", -180, palette::go, "YES");
@@ -174,7 +176,10 @@ void buildMenuButton(Object& canvas, UIManagerScript& screens) {
     GUI_Btns& no = answer("MenuNoButton", 180, palette::shuffle, "NO");
     no.object().get<platform::Button>()->onClick = [&menuCommands] { menuCommands.showMenuNo(); };
     panel.transform.localScale = {};
-    // After the panel, which the button's commands find as its first child.
+    // After the panel, which the button's commands find as its first child. The round plate
+    // is drawn smaller than a finger; an unseen square around it, down from the screen's top,
+    // takes the presses.
+    hitArea(menu, {kFinger, kFinger});
     screens.gameTexts.push_back(
         &fadedLabel(part(menu, "MenuButtonText", {}, {110, 110}), "II", 56));
 }

@@ -20,6 +20,7 @@
 #include "progress/LevelNumbering.hpp"
 #include "screens/BackButtonManagerScript.hpp"
 #include "screens/CircleGraphic.hpp"
+#include "screens/ScreenParts.hpp"
 #include "screens/UIManagerScript.hpp"
 
 namespace plumtrel {
@@ -124,6 +125,9 @@ Object& buildCell(Object& list) {
         star.sprite = "star";
         look.stars.push_back(&star);
     }
+    // The cells shrink towards the list's ends; a touch area wider than the plate keeps the
+    // smallest one at rest a finger wide without reaching a neighbour.
+    screen_parts::hitArea(cell, {210, 220});
     cell.setActive(false);
     return cell;
 }

@@ -46,6 +46,12 @@ Text& fadedLabel(Object& holder, std::string shown, float fontSize, platform::Co
     return made;
 }
 
+Image& hitArea(Object& control, platform::Vec2 size) {
+    Image& made = part(control, control.name() + "HitArea", {}, size).add<Image>();
+    made.color = palette::white.withAlpha(0.0f);
+    return made;
+}
+
 BuiltButton button(Object& holder, platform::Color color, std::string caption, float fontSize,
                    void (GUI_Btns::*command)()) {
     Image& plate = faded(holder, color, holder.rect()->sizeDelta.y * 0.5f);

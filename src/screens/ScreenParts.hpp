@@ -14,6 +14,10 @@ class GUI_Btns;
 // waits faded out until its screen shows.
 namespace screen_parts {
 
+// The least width and height of a button on the canvas: 48 CSS pixels, a fingertip, on a
+// phone 360 CSS pixels wide, where a canvas unit is a third of a CSS pixel.
+constexpr float kFinger = 150.0f;
+
 // A part placed by its centre relative to the middle of its parent.
 platform::Object& part(platform::Object& parent, std::string name, platform::Vec2 centre,
                        platform::Vec2 size);
@@ -23,6 +27,9 @@ platform::Image& backdrop(platform::Object& canvas, std::string name);
 platform::Image& faded(platform::Object& holder, platform::Color color, float cornerRadius);
 platform::Text& fadedLabel(platform::Object& holder, std::string shown, float fontSize,
                            platform::Color color = platform::Color::white());
+// An unseen plate of `size` around the middle of a control drawn smaller than a finger: it
+// takes the presses for the control.
+platform::Image& hitArea(platform::Object& control, platform::Vec2 size);
 
 // A pill-shaped button with its label as a new child ("<name>Text"), bound to one command of
 // its GUI_Btns and not interactable until its screen fades in.

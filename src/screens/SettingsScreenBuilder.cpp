@@ -21,7 +21,8 @@ namespace {
 
 constexpr const char* kStudioLink = "https://twitter.com/plumtrel";
 constexpr const char* kChatLink = "https://discord.gg/plumtrel";
-constexpr Vec2 kWideButton{660, 150};
+constexpr Vec2 kWideButton{660, kFinger};
+constexpr Vec2 kAnswer{300, kFinger};  // yes or no of a confirmation
 constexpr platform::Color kDanger = platform::Color::rgb8(0xFF4757);
 
 void addToScreen(UIManagerScript& screens, BuiltButton parts) {
@@ -32,13 +33,13 @@ void addToScreen(UIManagerScript& screens, BuiltButton parts) {
 // An answer of a confirmation: its label first, and an unseen plate that takes the press.
 void answer(Object& parent, std::string name, Vec2 centre, std::string caption,
             platform::Color color, void (GUI_Btns::*command)()) {
-    Object& made = part(parent, std::move(name), centre, {300, 140});
+    Object& made = part(parent, std::move(name), centre, kAnswer);
     BuiltButton parts = button(made, palette::white, std::move(caption), 72, command);
     parts.label.color = color.withAlpha(0.0f);
 }
 
 void buildDeleteButton(Object& panel, UIManagerScript& screens) {
-    Object& erase = part(panel, "DeleteButton", {0, -300}, kWideButton);
+    Object& erase = part(panel, "DeleteButton", {0, -280}, kWideButton);
     addToScreen(screens, button(erase, kDanger, "DELETE PROGRESS", 52, &GUI_Btns::deleteProgress));
     // The confirmation covers the middle of the settings panel.
     Object& confirm = part(erase, "DeletePanel", {0, 360}, {860, 560});
@@ -52,8 +53,8 @@ void buildDeleteButton(Object& panel, UIManagerScript& screens) {
 
 // The developer's reset: a panel that grows out of the button, holding yes and no.
 void buildDebugButton(Object& panel, UIManagerScript& screens) {
-    Object& debug = part(panel, "DebugButton", {0, -470}, {420, 100});
-    Object& reset = part(debug, "DebugPanel", {0, 470}, {860, 420});
+    Object& debug = part(panel, "DebugButton", {0, -455}, {420, kFinger});
+    Object& reset = part(debug, "DebugPanel", {0, 455}, {860, 420});
     reset.transform.localScale = {};
     platform::Image& plate = reset.add<platform::Image>();
     plate.color = palette::panel;
@@ -67,7 +68,7 @@ void buildDebugButton(Object& panel, UIManagerScript& screens) {
     for (auto [name, x, caption, command] :
          {std::tuple{"DebugYesButton", -180.0f, "YES", &GUI_Btns::debugYes},
           std::tuple{"DebugNoButton", 180.0f, "NO", &GUI_Btns::debugNo}}) {
-        Object& choice = part(reset, name, {x, -90}, {300, 140});
+        Object& choice = part(reset, name, {x, -90}, kAnswer);
         BuiltButton parts = button(choice, palette::go, caption, 64, command);
         parts.plate.color.a = 1.0f;
         parts.plate.raycastTarget = true;
@@ -90,7 +91,7 @@ void buildSettingsScreen(Object& canvas, UIManagerScript& screens) {
     screens.settingsText.push_back(
         &fadedLabel(part(panel, "SettingsTitle", {0, 620}, {800, 120}), "SETTINGS", 96));
 
-    Object& sound = part(panel, "MuteButton", {0, 400}, kWideButton);
+    Object& sound = part(panel, "MuteButton", {0, 420}, kWideButton);
     BuiltButton soundParts = button(sound, palette::go, "SOUND ON", 60, &GUI_Btns::mute);
     soundParts.label.object().add<SoundLabelScript>();
     addToScreen(screens, soundParts);
@@ -104,9 +105,9 @@ void buildSettingsScreen(Object& canvas, UIManagerScript& screens) {
         void (GUI_Btns::*command)();
         std::string link;
     } links[] = {
-        {"TwitterButton", 220, "FOLLOW US", platform::Color::rgb8(0x1DA1F2), &GUI_Btns::twitter,
+        {"TwitterButton", 245, "FOLLOW US", platform::Color::rgb8(0x1DA1F2), &GUI_Btns::twitter,
          settings.getString("StudioLink", kStudioLink)},
-        {"DiscordButton", 40, "JOIN THE CHAT", platform::Color::rgb8(0x5865F2), &GUI_Btns::discord,
+        {"DiscordButton", 70, "JOIN THE CHAT", platform::Color::rgb8(0x5865F2), &GUI_Btns::discord,
          settings.getString("ChatLink", kChatLink)},
     };
     for (const auto& link : links) {
@@ -116,14 +117,14 @@ void buildSettingsScreen(Object& canvas, UIManagerScript& screens) {
         engine.links().allow(link.link);  // refused, and never opened, unless https://
     }
 
-    Object& dictionary = part(panel, "DictionaryButton", {0, -120}, {660, 90});
+    Object& dictionary = part(panel, "DictionaryButton", {0, -105}, kWideButton);
     addToScreen(screens,
                 button(dictionary, palette::hud, "SAFE DICTIONARY", 40, &GUI_Btns::dictionary));
     buildDeleteButton(panel, screens);
     if (engine.input().developmentKeysEnabled())
         buildDebugButton(panel, screens);
 
-    Object& back = part(panel, "SettingsBackButton", {0, -620}, {480, 140});
+    Object& back = part(panel, "SettingsBackButton", {0, -630}, {480, kFinger});
     addToScreen(screens, button(back, palette::shuffle, "BACK", 64, &GUI_Btns::hideSettings));
     root.setActive(false);
 }

@@ -47,7 +47,7 @@ void buildBand(Object& root, UIManagerScript& screens, PlayerScript& player) {
     screens.skinUI.push_back(&faded(band, palette::panel, 0));
     screens.skinText.push_back(
         &fadedLabel(part(band, "SkinsTitle", {0, 20}, {500, 120}), "SKINS", 96));
-    Object& back = part(band, "SkinsBackButton", {-370, 20}, {260, 120});
+    Object& back = part(band, "SkinsBackButton", {-370, 20}, {260, kFinger});
     BuiltButton backParts = button(back, palette::shuffle, "BACK", 52, &GUI_Btns::hideSkins);
     screens.skinUI.push_back(&backParts.plate);
     screens.skinText.push_back(&backParts.label);
@@ -86,7 +86,7 @@ platform::PageView& buildPages(Object& root, UIManagerScript& screens, PlayerScr
 // An arrow that turns the pages one step.
 void buildArrow(Object& root, UIManagerScript& screens, platform::PageView& pages, std::string name,
                 float x, std::string caption, int step) {
-    Object& arrow = part(root, std::move(name), {x, kPagesY + kNameY}, {130, 130});
+    Object& arrow = part(root, std::move(name), {x, kPagesY + kNameY}, {kFinger, kFinger});
     BuiltButton parts = button(arrow, palette::hud, std::move(caption), 80, &GUI_Btns::scaleUp);
     screens.skinUI.push_back(&parts.plate);
     screens.skinText.push_back(&parts.label);

@@ -63,6 +63,10 @@ Object& button(Object& parent, const std::string& name, const std::string& capti
     return object;
 }
 
+Image& hitArea(Object& control, Vec2 size) {
+    return plate(control, control.name() + "HitArea", {}, size, Color::white().withAlpha(0.0f));
+}
+
 void popIn(Engine& engine, Object& element) {
     element.transform.localScale = {0.8f, 0.8f, 1.0f};
     engine.tweens()

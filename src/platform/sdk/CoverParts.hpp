@@ -16,6 +16,9 @@ class Text;
 namespace cover {
 
 constexpr int kSortOrder = 100;  // above every canvas of the game
+// The least width and height of a button on a cover: 48 CSS pixels, a fingertip, on a phone
+// 360 CSS pixels wide, where a canvas unit is a third of a CSS pixel.
+constexpr float kFinger = 150.0f;
 
 // A canvas drawn above the game's that survives scene changes, with a full-screen backdrop
 // that catches every press the cover's own buttons do not take.
@@ -27,6 +30,9 @@ Text& label(Object& parent, const std::string& name, const std::string& text, fl
             Vec2 position, Vec2 size, Color color);
 Object& button(Object& parent, const std::string& name, const std::string& caption, Vec2 position,
                Vec2 size, Color color, Color ink, std::function<void()> onClick);
+// An unseen plate of `size` around the middle of a control drawn smaller than a finger: it
+// takes the presses for the control.
+Image& hitArea(Object& control, Vec2 size);
 // Grows the element into view on engine time, so it moves while the game stands still.
 void popIn(Engine& engine, Object& element);
 

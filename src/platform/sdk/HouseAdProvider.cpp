@@ -82,8 +82,10 @@ AdCard& HouseAdProvider::openCard(AdCard::Kind kind) {
         bar.fillAmount = 0.0f;
         ad.progress = &bar;
     }
-    ad.closeButton = &cover::button(card, "adCloseButton", "X", {380, 560}, {110, 110},
+    // The drawn X stays small in the card's corner; its touch area is a finger wide.
+    ad.closeButton = &cover::button(card, "adCloseButton", "X", {365, 545}, {110, 110},
                                     kInk.withAlpha(0.9f), kCard, [&ad] { ad.close(); });
+    cover::hitArea(*ad.closeButton, {cover::kFinger, cover::kFinger});
     ad.closeButton->setActive(ad.closable());
     cover::popIn(engine_, card);
     card_ = &ad;

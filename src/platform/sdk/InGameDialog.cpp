@@ -17,7 +17,7 @@ const Color kInk = Color::rgb8(0x1E2A38);
 const Color kAccent = Color::rgb8(0xFF8A3D);
 const Color kQuiet = Color::rgb8(0xE4E9EE);
 constexpr float kCardWidth = 900;
-constexpr float kButtonHeight = 120;
+constexpr float kButtonHeight = cover::kFinger;
 constexpr float kButtonGap = 30;
 
 }  // namespace
