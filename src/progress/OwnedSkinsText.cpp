@@ -3,6 +3,7 @@
 #include <algorithm>  // Required for: std::find
 #include <charconv>   // Required for: std::from_chars
 
+#include "platform/core/GccWarnings.hpp"
 #include "platform/io/Log.hpp"
 
 namespace plumtrel {
@@ -35,9 +36,11 @@ bool integerOf(std::string_view piece, long long& value) {
     return fault == std::errc{} && stop == end;
 }
 
+PLUMTREL_STRING_JOIN_WARNINGS_OFF  // a literal + a temporary string, see GccWarnings.hpp
 std::string quoted(std::string_view piece) {
     return "\"" + platform::excerpt(piece) + "\"";
 }
+PLUMTREL_STRING_JOIN_WARNINGS_ON
 
 }  // namespace
 

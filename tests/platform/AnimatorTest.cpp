@@ -11,6 +11,7 @@
 #include "platform/core/Object.hpp"
 #include "platform/io/Log.hpp"
 #include "platform/world/Animator.hpp"
+#include "support/Harness.hpp"
 
 namespace {
 
@@ -41,7 +42,7 @@ using Messages = std::vector<std::string>;
 class Animator : public ::testing::Test {
   protected:
     TempFolder temp;
-    platform::Engine engine{platform::EngineConfig{.dataFolder = temp.path(), .echoLog = false}};
+    platform::Engine engine{platform::headlessConfig(0, temp.path())};
 
     struct Tile {
         platform::Animator& animator;

@@ -11,6 +11,7 @@
 #include "platform/audio/AudioSource.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/Object.hpp"
+#include "support/Harness.hpp"
 
 namespace {
 
@@ -23,7 +24,7 @@ constexpr double kFrame = 1.0 / 60.0;
 class Audio : public ::testing::Test {
   protected:
     TempFolder temp;
-    platform::Engine engine{platform::EngineConfig{.dataFolder = temp.path(), .echoLog = false}};
+    platform::Engine engine{platform::headlessConfig(0, temp.path())};
     platform::Audio& audio = engine.audio();
 
     // Half a second at 1000 samples per second: a ramp from 0 to 0.998.

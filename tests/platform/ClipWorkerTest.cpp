@@ -15,6 +15,7 @@
 #include "platform/audio/ClipWorker.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/Object.hpp"
+#include "support/Harness.hpp"
 
 namespace {
 
@@ -75,7 +76,7 @@ TEST(ClipWorker, FinishNowMakesAQueuedClipHereAndWaitsForTheOneBeingMade) {
 class BackgroundClips : public ::testing::Test {
   protected:
     TempFolder temp;
-    platform::Engine engine{platform::EngineConfig{.dataFolder = temp.path(), .echoLog = false}};
+    platform::Engine engine{platform::headlessConfig(0, temp.path())};
     platform::Audio& audio = engine.audio();
     std::promise<void> release;
 
@@ -127,7 +128,7 @@ TEST_F(BackgroundClips, AnEffectPlayedBeforeItIsMadeIsMadeAtOnceAndHeardInFull) 
 
 TEST(ClipsMadeAtOnce, WithoutTheBackgroundAClipIsMadeBeforeAddClipLaterReturns) {
     TempFolder temp;
-    platform::Engine engine{platform::EngineConfig{.dataFolder = temp.path(), .echoLog = false}};
+    platform::Engine engine{platform::headlessConfig(0, temp.path())};
     std::thread::id ranOn;
     const AudioClip& clip = engine.audio().addClipLater("flap", recipe(ranOn));
     EXPECT_FALSE(engine.audio().pending(clip));
@@ -141,7 +142,7 @@ TEST(ClipsMadeAtOnce, WithoutTheBackgroundAClipIsMadeBeforeAddClipLaterReturns) 
 // turn is made at once.
 TEST(ClipsMadeOverFrames, OneAFrameAfterTheFirstAndAnEffectWhenItIsPlayed) {
     TempFolder temp;
-    platform::Engine engine{platform::EngineConfig{.dataFolder = temp.path(), .echoLog = false}};
+    platform::Engine engine{platform::headlessConfig(0, temp.path())};
     platform::Audio& audio = engine.audio();
     audio.makeClipsOverFrames();
     std::thread::id ranOn;
@@ -178,7 +179,7 @@ TEST(ClipsMadeOverFrames, OneAFrameAfterTheFirstAndAnEffectWhenItIsPlayed) {
 // effect or a clip played once is made then, in full.
 TEST(ClipsMadeWhenNeeded, NoneAtTheStartOrOverFramesAndEachAtItsFirstUse) {
     TempFolder temp;
-    platform::Engine engine{platform::EngineConfig{.dataFolder = temp.path(), .echoLog = false}};
+    platform::Engine engine{platform::headlessConfig(0, temp.path())};
     platform::Audio& audio = engine.audio();
     audio.makeClipsWhenNeeded();
     int made = 0;

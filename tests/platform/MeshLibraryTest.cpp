@@ -34,11 +34,13 @@ TEST(MeshLibrary, EveryMeshIsTrianglesWhoseNormalsFollowTheirWinding) {
             const MeshVertex& c = mesh.vertices[i + 2];
             EXPECT_NEAR(a.normal.length(), 1.0f, 1e-4f) << name;
             Vec3 winding = cross(b.position - a.position, c.position - a.position);
-            if (winding.length() > 1e-6f)
+            if (winding.length() > 1e-6f) {
                 EXPECT_GT(dot(winding, a.normal), 0.0f) << name << " triangle " << i / 3;
+            }
         }
-        if (name != "floor" && name != "startLine")
+        if (name != "floor" && name != "startLine") {
             EXPECT_GT(signedVolume(mesh), 0.0f) << name << " faces inwards";
+        }
     }
 }
 

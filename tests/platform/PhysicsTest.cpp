@@ -10,6 +10,7 @@
 #include "platform/core/Object.hpp"
 #include "platform/world/Collider.hpp"
 #include "platform/world/Rigidbody.hpp"
+#include "support/Harness.hpp"
 
 namespace {
 
@@ -25,7 +26,7 @@ constexpr double kFrame = 1.0 / 60.0;
 class Physics : public ::testing::Test {
   protected:
     TempFolder temp;
-    platform::Engine engine{platform::EngineConfig{.dataFolder = temp.path(), .echoLog = false}};
+    platform::Engine engine{platform::headlessConfig(0, temp.path())};
 
     void frames(int count) {
         for (int i = 0; i < count; ++i)

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/Services.hpp"
 #include "platform/TempFolder.hpp"
 #include "platform/io/Log.hpp"

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/TempFolder.hpp"
+#include "platform/core/GccWarnings.hpp"
 #include "platform/io/DataFolder.hpp"
 #include "platform/io/Log.hpp"
 #include "platform/io/Settings.hpp"
@@ -189,6 +190,7 @@ TEST_F(Settings, AValueThatCannotBeReadIsCopiedBeforeAWriteReplacesIt) {
     EXPECT_EQ(fileContent(), nlohmann::json({{"BestScore", 150}, {"Whole", 120}, {"Word", "cat"}}));
 }
 
+PLUMTREL_STRING_JOIN_WARNINGS_OFF  // "-" + a temporary string, see GccWarnings.hpp
 TEST_F(Settings, ADamagedFileTakesTheNextFreeNameAndIsNeverWrittenOver) {
     struct Case {
         const char* text;
@@ -223,6 +225,7 @@ TEST_F(Settings, ADamagedFileTakesTheNextFreeNameAndIsNeverWrittenOver) {
         }
     }
 }
+PLUMTREL_STRING_JOIN_WARNINGS_ON
 
 TEST_F(Settings, ABatchWritesItsChangesOnceWhenTheOutermostBatchEnds) {
     platform::Settings settings(folder, log);

@@ -407,8 +407,9 @@ TEST(Worlds, CourseLengthsAndSceneryOutsideSaneRangesAreRefusedForTheDefault) {
             log.lines().begin(), log.lines().end(),
             [](const std::string& line) { return line.find("refused") != std::string::npos; });
         EXPECT_EQ(refusals, c.logged.empty() ? 0 : 1);
-        if (!c.logged.empty())
+        if (!c.logged.empty()) {
             EXPECT_TRUE(log.contains(c.logged));
+        }
     }
 }
 
@@ -432,9 +433,10 @@ TEST(Worlds, AClockThatShortensThroughAWorldKeepsASecondOnItsLastLevel) {
             log);
         EXPECT_EQ(log.contains("damaged world 1 in the world tuning, using the built-in world"),
                   c.refused);
-        if (!c.refused)
+        if (!c.refused) {
             EXPECT_FLOAT_EQ(tuning.worlds[0].timeLevel + 9 * tuning.worlds[0].timeInterval,
                             10 + 9 * std::stof(c.timeInterval));
+        }
     }
 }
 

@@ -9,6 +9,7 @@
 #include "app/GameScene.hpp"
 #include "board/Master.hpp"
 #include "commands/GUI_Btns.hpp"
+#include "platform/core/GccWarnings.hpp"
 #include "platform/core/Object.hpp"
 #include "platform/core/SceneManager.hpp"
 #include "platform/ui/Image.hpp"
@@ -27,6 +28,7 @@ namespace {
 
 using namespace plumtrel;
 
+PLUMTREL_STRING_JOIN_WARNINGS_OFF  // a literal + a temporary string, see GccWarnings.hpp
 // The game opened on the menu, with the levels 1 to `completed` on record.
 struct Menu {
     platform::Harness harness{4};
@@ -61,6 +63,7 @@ struct Menu {
         ASSERT_TRUE(done());
     }
 };
+PLUMTREL_STRING_JOIN_WARNINGS_ON
 
 TEST(Menu, AFreshPlayerGetsLevelOneAndTheLevelsOutOfReachCannotBeStarted) {
     Menu menu;

@@ -14,6 +14,7 @@
 #include "commands/TutorialManagerScript.hpp"
 #include "platform/TempFolder.hpp"
 #include "platform/audio/AudioSource.hpp"
+#include "platform/core/GccWarnings.hpp"
 #include "platform/core/Object.hpp"
 #include "platform/core/Scene.hpp"
 #include "platform/core/SceneManager.hpp"
@@ -197,6 +198,7 @@ TEST(Skins, AnOwnedSkinsFileThatIsNotARegularFileIsSetAsideNeverFollowed) {
     }
 }
 
+PLUMTREL_STRING_JOIN_WARNINGS_OFF  // a literal + a temporary string, see GccWarnings.hpp
 TEST(Skins, HostileOwnedSkinsLinesAreSummedUpInAFewShortLogLines) {
     struct Case {
         std::string text;
@@ -222,6 +224,7 @@ TEST(Skins, HostileOwnedSkinsLinesAreSummedUpInAFewShortLogLines) {
         EXPECT_EQ(read(folder.path() / "savedSkins.txt"), c.text);  // read, and kept
     }
 }
+PLUMTREL_STRING_JOIN_WARNINGS_ON
 
 TEST(Skins, APurchaseWhoseFileCannotBeWrittenCostsNothing) {
     TempFolder folder;
@@ -265,8 +268,9 @@ TEST(Skins, EverySkinLooksDifferent) {
             EXPECT_NE(skins[i].birdMesh, skins[j].birdMesh);
             EXPECT_NE(skins[i].birdSkin->color, skins[j].birdSkin->color);
         }
-        if (i > 0)
+        if (i > 0) {
             EXPECT_GT(skins[i].coinsToUnlock, skins[i - 1].coinsToUnlock);
+        }
     }
 }
 
@@ -286,8 +290,9 @@ TEST(SettingsScreen, MuteSurvivesARestartAndUnmuteBringsTheMusicBack) {
     game.harness.tap("MuteButton");
     EXPECT_FALSE(AudioManagerScript::instance->muted);
     for (const auto& sound : AudioManagerScript::instance->allSounds) {
-        if (sound.soundTitle == "song")
+        if (sound.soundTitle == "song") {
             EXPECT_TRUE(sound.soundSource->isPlaying());
+        }
     }
 }
 

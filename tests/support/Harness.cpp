@@ -11,7 +11,7 @@
 #include "platform/ui/Layout.hpp"
 
 namespace platform {
-namespace {
+
 EngineConfig headlessConfig(std::uint64_t seed, const std::filesystem::path& dataFolder) {
     EngineConfig config;
     config.seed = seed;
@@ -19,7 +19,6 @@ EngineConfig headlessConfig(std::uint64_t seed, const std::filesystem::path& dat
     config.echoLog = false;
     return config;
 }
-}  // namespace
 
 std::filesystem::path Harness::makeTempFolder() {
     static int counter = 0;

@@ -10,6 +10,10 @@ namespace platform {
 
 class Object;
 
+// A headless engine's settings: the data folder and the seed given (0: seeded from the clock),
+// and the log kept off standard error.
+EngineConfig headlessConfig(std::uint64_t seed, const std::filesystem::path& dataFolder);
+
 // Drives an engine the way a player does, on the deterministic clock: every frame is the
 // platforms' own frame step of exactly 1/60 s, and presses, drags, releases, typed text and
 // keys are queued and then one frame is stepped so that the engine routes them. Used by the

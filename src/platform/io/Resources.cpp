@@ -2,6 +2,8 @@
 
 #include <cstdlib>  // Required for: std::getenv
 
+#include <nlohmann/json.hpp>
+
 #include "platform/Services.hpp"
 #include "platform/io/FileRead.hpp"
 #include "platform/io/Log.hpp"

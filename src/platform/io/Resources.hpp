@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include <nlohmann/json.hpp>  // Required for: nlohmann::json (tuning tables)
+#include <nlohmann/json_fwd.hpp>  // Required for: nlohmann::json (tuning tables)
 
 namespace platform {
 

@@ -16,7 +16,6 @@ constexpr Color paleWood = Color::rgb8(0xE2C49A);
 constexpr Color snow = Color::rgb8(0xF7FAFF);
 constexpr Color cream = Color::rgb8(0xFFF6E3);
 constexpr Color beak = Color::rgb8(0xFF9A26);
-constexpr Color eye = Color::rgb8(0x22222E);
 constexpr Color stone = Color::rgb8(0x9EA0A8);
 constexpr Color darkStone = Color::rgb8(0x443A3A);
 constexpr Color sand = Color::rgb8(0xEECB8C);
