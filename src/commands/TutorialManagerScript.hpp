@@ -94,7 +94,6 @@ class TutorialManagerScript : public platform::Behaviour<TutorialManagerScript> 
     // The block catches touches: a step is running and must not be skipped.
     bool blocking() const;
     bool running() const { return running_; }
-    float secondsOnClock() const { return timer; }
 
     void created() override;
     void start() override;
