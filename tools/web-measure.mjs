@@ -6,11 +6,11 @@
 // empty page's medians, and the game's own start-up breakdown from its console.
 //   node tools/web-measure.mjs [PAGE_FOLDER] [--runs N]
 import { createRequire } from 'node:module';
-import { readFileSync, statSync } from 'node:fs';
-import { createServer } from 'node:http';
 import { gzipSync } from 'node:zlib';
-import { dirname, extname, join, normalize, resolve } from 'node:path';
+import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
+
+import { ask, serveFolder } from '../tests/web/play.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
 const { chromium } = createRequire(join(here, '../tests/web/package.json'))('playwright-core');
@@ -18,33 +18,6 @@ const args = process.argv.slice(2);
 const option = (name) => { const i = args.indexOf(name); return i >= 0 ? args[i + 1] : undefined; };
 const runs = Number(option('--runs') ?? 3);
 const pageFolder = resolve(args[0] && !args[0].startsWith('--') ? args[0] : join(here, '../build-web'));
-
-const kTypes = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm' };
-
-// A static server of the folder on loopback; it counts the bytes of every file it sends.
-function serve(folder, sent) {
-  const server = createServer((request, response) => {
-    const path = decodeURIComponent(new URL(request.url, 'http://x').pathname);
-    const file = normalize(join(folder, path.endsWith('/') ? path + 'index.html' : path));
-    if (!file.startsWith(folder)) { response.writeHead(403).end(); return; }
-    try {
-      const body = readFileSync(file);
-      sent.push(body);
-      response.writeHead(200, { 'Content-Type': kTypes[extname(file)] ?? 'application/octet-stream' });
-      response.end(body);
-    } catch {
-      response.writeHead(404).end();
-    }
-  });
-  return new Promise((ready) => server.listen(0, '127.0.0.1', () => ready(server)));
-}
-
-async function ask(cdp, expression) {
-  const { result, exceptionDetails } = await cdp.send('Runtime.evaluate',
-    { expression, awaitPromise: true, returnByValue: true });
-  if (exceptionDetails) throw new Error(`${expression}: ${exceptionDetails.exception?.description}`);
-  return result.value;
-}
 
 async function until(what, test, seconds = 30) {
   const end = Date.now() + seconds * 1000;
@@ -100,14 +73,14 @@ const browser = await chromium.launch({
 const results = { empty: [], game: [] };
 const bytes = { empty: [], game: [] };
 {
-  const server = await serve(pageFolder, []);
+  const server = await serveFolder(pageFolder, []);
   await visit(browser, `http://127.0.0.1:${server.address().port}/empty/`, false);
   server.close();
 }
 for (let run = 0; run < runs; ++run) {
   for (const [name, path] of [['empty', 'empty/'], ['game', '?seed=2&level=1' + (option('--query') ?? '')]]) {
     const sent = [];
-    const server = await serve(pageFolder, sent);
+    const server = await serveFolder(pageFolder, sent);
     try {
       const result = await visit(browser, `http://127.0.0.1:${server.address().port}/${path}`, name === 'game');
       results[name].push(result);

@@ -8,14 +8,12 @@
 //   node browser-test.mjs PAGE_FOLDER [--screenshot FILE]
 //   node browser-test.mjs PAGE_FOLDER --measure   (load time and frame rate at 540 x 960)
 import assert from 'node:assert/strict';
-import { readFileSync } from 'node:fs';
-import { createServer } from 'node:http';
-import { dirname, extname, join, normalize, resolve } from 'node:path';
+import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
 
-import { ask, dragWord, dump, firstFrame, frames, loadWords, playing, spellToTheGoal, storedSettings,
-         toPage, until, wordFrom } from './play.mjs';
+import { ask, dragWord, dump, firstFrame, frames, loadWords, playing, serveFolder, spellToTheGoal,
+         storedSettings, toPage, until, wordFrom } from './play.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
 const args = process.argv.slice(2);
@@ -27,27 +25,6 @@ const screenshotFile = option('--screenshot') ?? join(pageFolder, 'browser-test.
 const started = Date.now();
 // A line of the test's progress, with the seconds since it began.
 const report = (line) => console.log(`${((Date.now() - started) / 1000).toFixed(1).padStart(6)} s  ${line}`);
-
-const kTypes = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
-                 '.data': 'application/octet-stream', '.svg': 'image/svg+xml',
-                 '.png': 'image/png', '.webmanifest': 'application/manifest+json' };
-
-// A static server for the page's folder on 127.0.0.1, on a port the system picks.
-function serve(folder) {
-  const server = createServer((request, response) => {
-    const path = decodeURIComponent(new URL(request.url, 'http://x').pathname);
-    const file = normalize(join(folder, path.endsWith('/') ? path + 'index.html' : path));
-    if (!file.startsWith(folder)) { response.writeHead(403).end(); return; }
-    try {
-      const body = readFileSync(file);
-      response.writeHead(200, { 'Content-Type': kTypes[extname(file)] ?? 'application/octet-stream' });
-      response.end(body);
-    } catch {
-      response.writeHead(404).end();
-    }
-  });
-  return new Promise((ready) => server.listen(0, '127.0.0.1', () => ready(server)));
-}
 
 // A page of the game, with every console error and warning and every uncaught error of the page
 // kept in `problems`: a normal load and a normal game leave it empty.
@@ -343,7 +320,7 @@ const browser = await chromium.launch({
   args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--disable-background-networking',
          '--disable-component-update', '--no-first-run'],
 });
-const server = await serve(pageFolder);
+const server = await serveFolder(pageFolder);
 try {
   if (measuring) {
     const context = await browser.newContext({ viewport: { width: 540, height: 960 } });

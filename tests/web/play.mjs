@@ -3,7 +3,8 @@
 import assert from 'node:assert/strict';
 import { spawn } from 'node:child_process';
 import { readFileSync, readdirSync } from 'node:fs';
-import { dirname, join } from 'node:path';
+import { createServer } from 'node:http';
+import { dirname, extname, join, normalize } from 'node:path';
 import { fileURLToPath } from 'node:url';
 
 const here = dirname(fileURLToPath(import.meta.url));
@@ -32,6 +33,29 @@ export function servePage(folder) {
     });
     server.on('exit', (code) => fail(new Error(`tools/web_server.py stopped (${code})`)));
   });
+}
+
+const kTypes = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
+                 '.data': 'application/octet-stream', '.svg': 'image/svg+xml',
+                 '.png': 'image/png', '.webmanifest': 'application/manifest+json' };
+
+// A plain static server of `folder` on 127.0.0.1, on a port the system picks; the body of every
+// file it sends is pushed onto `sent`.
+export function serveFolder(folder, sent = []) {
+  const server = createServer((request, response) => {
+    const path = decodeURIComponent(new URL(request.url, 'http://x').pathname);
+    const file = normalize(join(folder, path.endsWith('/') ? path + 'index.html' : path));
+    if (!file.startsWith(folder)) { response.writeHead(403).end(); return; }
+    try {
+      const body = readFileSync(file);
+      sent.push(body);
+      response.writeHead(200, { 'Content-Type': kTypes[extname(file)] ?? 'application/octet-stream' });
+      response.end(body);
+    } catch {
+      response.writeHead(404).end();
+    }
+  });
+  return new Promise((ready) => server.listen(0, '127.0.0.1', () => ready(server)));
 }
 
 // The dictionary as the game packages it, to find a word the hand can spell.
