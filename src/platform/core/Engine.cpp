@@ -7,6 +7,7 @@
 
 #include "platform/Services.hpp"
 #include "platform/audio/Audio.hpp"
+#include "platform/core/EventHub.hpp"
 #include "platform/core/Object.hpp"
 #include "platform/core/Scene.hpp"
 #include "platform/core/SceneManager.hpp"
@@ -53,6 +54,7 @@ Engine::Engine(EngineConfig config)
       screen_(config_.screen),
       scheduler_(time_),
       covers_(time_),
+      events_(std::make_unique<EventHub>()),
       log_(std::make_unique<Log>(config_.echoLog)),
       resources_(std::make_unique<Resources>(config_.assetsRoot.empty() ? Resources::defaultRoot()
                                                                         : config_.assetsRoot)),

@@ -16,6 +16,7 @@ namespace platform {
 class Audio;
 class Component;
 class DataFolder;
+class EventHub;
 class LinkOpener;
 class Device;
 class Log;
@@ -92,6 +93,8 @@ class Engine {
     PointerRouter& pointerRouter() { return *router_; }
     Screen& screen() { return screen_; }
     Covers& covers() { return covers_; }
+    // The game's events between its layers (see EventHub).
+    EventHub& events() { return *events_; }
     Sdks& sdks() { return *sdks_; }
 
     // Objects.
@@ -144,6 +147,7 @@ class Engine {
     Input input_;
     Scheduler scheduler_;
     Covers covers_;
+    std::unique_ptr<EventHub> events_;
     std::unique_ptr<Log> log_;
     std::unique_ptr<Resources> resources_;
     std::unique_ptr<DataFolder> data_;
