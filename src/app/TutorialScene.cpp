@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "ads/AdScript.hpp"
-#include "board/BoardBuilder.hpp"
 #include "board/LetterBox.hpp"
 #include "board/Master.hpp"
 #include "board/Palette.hpp"
@@ -25,6 +24,7 @@
 #include "race/AnimationManagerScript.hpp"
 #include "race/AudioManagerScript.hpp"
 #include "screens/BackButtonManagerScript.hpp"
+#include "screens/BoardBuilder.hpp"
 #include "screens/CanvasScalerScript.hpp"
 #include "screens/ScreenParts.hpp"
 

@@ -9,7 +9,6 @@
 #include <string_view>
 #include <vector>
 
-#include "board/BoardBuilder.hpp"
 #include "board/LetterBox.hpp"
 #include "board/Master.hpp"
 #include "board/WordBox.hpp"
@@ -23,6 +22,7 @@
 #include "progress/PlayerScript.hpp"
 #include "race/LevelManagerScript.hpp"
 #include "race/StatsManagerScript.hpp"
+#include "screens/BoardBuilder.hpp"
 #include "support/Harness.hpp"
 
 namespace board_testing {

@@ -1,4 +1,4 @@
-#include "board/BoardBuilder.hpp"
+#include "screens/BoardBuilder.hpp"
 
 #include <cmath>  // Required for: std::cos, std::sin
 #include <string>
