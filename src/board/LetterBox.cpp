@@ -2,10 +2,12 @@
 
 #include <algorithm>  // Required for: std::find
 
+#include "board/BoardEvents.hpp"
 #include "board/Master.hpp"
 #include "board/TextCase.hpp"
 #include "board/WordBox.hpp"
 #include "platform/core/Engine.hpp"
+#include "platform/core/EventHub.hpp"
 #include "platform/core/Object.hpp"
 #include "platform/io/Log.hpp"
 #include "platform/io/Random.hpp"
@@ -14,7 +16,6 @@
 #include "platform/ui/Text.hpp"
 #include "platform/ui/UiLine.hpp"
 #include "platform/world/Animator.hpp"
-#include "race/AudioManagerScript.hpp"
 
 namespace plumtrel {
 
@@ -107,8 +108,7 @@ void LetterBox::startBloop() {
 
 platform::Sequence LetterBox::bloop(bool selecting) {
     co_await platform::endOfFrame();
-    if (AudioManagerScript* audio = AudioManagerScript::instance)
-        audio->playClick();
+    engine().events().publish(TilePopped{});
     fadeGrey(selecting ? kPickedGrey : 0.0f, 0.05f, Ease::InOutFlash);
     const float scale = selecting ? kPickedScale : 1.0f;
     engine().tweens().scale(object(), {scale, scale, scale}, 0.05f).setEase(Ease::InOutFlash);

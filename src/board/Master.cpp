@@ -3,13 +3,14 @@
 #include <cctype>   // Required for: std::isalpha, std::tolower
 #include <utility>  // Required for: std::move
 
+#include "board/BoardEvents.hpp"
 #include "board/LetterBox.hpp"
 #include "board/PlayerInfo.hpp"
 #include "board/SaveManager.hpp"
 #include "board/WordBox.hpp"
 #include "board/wordCheck.hpp"
-#include "commands/TutorialManagerScript.hpp"
 #include "platform/core/Engine.hpp"
+#include "platform/core/EventHub.hpp"
 #include "platform/core/Object.hpp"
 #include "platform/core/SceneManager.hpp"
 #include "platform/io/Device.hpp"
@@ -18,11 +19,6 @@
 #include "platform/tween/Tweens.hpp"
 #include "platform/ui/Text.hpp"
 #include "platform/world/ParticleSystem.hpp"
-#include "race/AudioManagerScript.hpp"
-#include "race/LevelManagerScript.hpp"
-#include "race/StatsManagerScript.hpp"
-#include "screens/EndcardScript.hpp"
-#include "screens/UIManagerScript.hpp"
 
 namespace plumtrel {
 
@@ -30,6 +26,7 @@ Master* Master::master = nullptr;
 
 namespace {
 constexpr char kBackspace = '\b';
+constexpr int kBirdPowerBoost = 5;  // the strength of the bird-power command's boost
 }  // namespace
 
 // ---- Start-up and input ---------------------------------------------------------------------
@@ -100,9 +97,7 @@ bool Master::GUIstuff(std::string_view type) {
         // the out-of-time offer.
         if (!playOpen())
             return true;
-        if (LevelManagerScript* course = LevelManagerScript::instance) {
-            startSequence(course->speedBoost(5), *course);
-        }
+        engine().events().publish(BirdBoosted{*this, kBirdPowerBoost});
         if (bird != nullptr) {
             engine()
                 .tweens()
@@ -115,8 +110,7 @@ bool Master::GUIstuff(std::string_view type) {
         if (!boxes.empty())
             checkWord();
     } else if (type == "next") {
-        if (EndcardScript* endcard = EndcardScript::instance)
-            endcard->nextLevel();
+        engine().events().publish(NextLevelAsked{});
     } else if (type == "backspace") {
         // Like a typed backspace, it waits for the verdict: the word being checked is the
         // list of tiles that get new letters.
@@ -126,11 +120,8 @@ bool Master::GUIstuff(std::string_view type) {
         if (WordBox* bar = WordBox::wordBox)
             bar->shrink();
     } else if (type == "menu") {
-        if (AudioManagerScript* audio = AudioManagerScript::instance)
-            audio->showingSettings = false;
         // The transition runs on the screen manager: it hides the game's objects on its way.
-        if (UIManagerScript* screens = UIManagerScript::instance)
-            screens->startMenuTransition();
+        engine().events().publish(MenuAsked{});
     } else if (type == "discord") {
         engine().links().open(discordInvite);
     } else if (type == "restartButton") {
@@ -158,12 +149,14 @@ platform::Sequence Master::startGameAfterDelay() {
 }
 
 bool Master::playOpen() const {
-    const StatsManagerScript* stats = StatsManagerScript::instance;
+    if (!gameReady || isOver)
+        return false;
     // While a tutorial step runs, a word, a shuffle or a typed letter would start the next
-    // step early or skip a text: the tutorial's block holds play as it holds touches.
-    const TutorialManagerScript* tutorial = TutorialManagerScript::instance;
-    const bool tutorialBlocks = tutorialOn && tutorial != nullptr && tutorial->blocking();
-    return gameReady && !isOver && !tutorialBlocks && (stats == nullptr || !stats->isShowingVideo);
+    // step early or skip a text: the tutorial's block holds play as it holds touches. The
+    // out-of-time offer holds it too.
+    bool held = false;
+    engine().events().publish(PlayHoldAsked{tutorialOn, held});
+    return !held;
 }
 
 bool Master::wordOpen() const {
@@ -176,13 +169,9 @@ void Master::GameOver() {
     if (isOver)
         return;
     isOver = true;
-    LevelManagerScript* course = LevelManagerScript::instance;
-    if (course != nullptr)
-        course->stopMoving();
     engine().log().write("GAME OVER");
     saveRecords();
-    if (course != nullptr)
-        course->startFinish();
+    engine().events().publish(GameEnded{});
 }
 
 void Master::saveRecords() {
@@ -209,14 +198,12 @@ void Master::restartProcess() {
 }
 
 void Master::restartAnim() {
-    if (LevelManagerScript* course = LevelManagerScript::instance)
-        course->restart();
+    engine().events().publish(RestartAsked{});
 }
 
 platform::Sequence Master::backToMainMenu() {
     engine().tweens().stopAll();
-    if (LevelManagerScript* course = LevelManagerScript::instance)
-        engine().destroy(*course);
+    engine().events().publish(LeavingForMenu{});
     co_await platform::endOfFrame();
     co_await platform::wait(0.25);
     engine().scenes().load(0, platform::LoadMode::Single);

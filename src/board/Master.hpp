@@ -188,8 +188,8 @@ class Master : public platform::Behaviour<Master> {
     void refillWord();                           // the delayed deal of a valid word's tiles
     void startTileFadeIn();
     // Words.
-    int shownBoostLength() const;  // the numbers in scorePrev and bonusPreview
-    void clearWord();              // letters, values, tiles, label and bar
+    int boostStrength() const;  // the word's plain letter value plus its length bonus
+    void clearWord();           // letters, values, tiles, label and bar
     void scoreWord();
     void payOutSpecialTile(LetterBox& box);
     void sendBlob(const platform::Object* blobTemplate, platform::Object& tile,

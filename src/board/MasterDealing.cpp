@@ -1,22 +1,20 @@
 // The letter bag and the dealing of letters to the tiles.
 #include <algorithm>  // Required for: std::find
+#include <optional>
 
+#include "board/BoardEvents.hpp"
 #include "board/LetterBag.hpp"
 #include "board/LetterBox.hpp"
 #include "board/Master.hpp"
 #include "board/PlayerInfo.hpp"
 #include "board/TextCase.hpp"
 #include "board/WordBox.hpp"
-#include "commands/TutorialManagerScript.hpp"
 #include "platform/core/Engine.hpp"
+#include "platform/core/EventHub.hpp"
 #include "platform/core/Object.hpp"
 #include "platform/io/Log.hpp"
 #include "platform/io/Random.hpp"
 #include "platform/ui/Text.hpp"
-#include "progress/PlayerScript.hpp"
-#include "race/AnimationManagerScript.hpp"
-#include "race/AudioManagerScript.hpp"
-#include "race/LevelManagerScript.hpp"
 
 namespace plumtrel {
 
@@ -65,7 +63,9 @@ void Master::gamePrepReset() {
     cCount = 0;
     wCount = 0;
     showScore();
-    const bool keepTutorialBag = TutorialManagerScript::instance != nullptr && tutorialOn;
+    bool keepTutorialBag = false;
+    if (tutorialOn)
+        engine().events().publish(TutorialBagAsked{keepTutorialBag});
     if (!keepTutorialBag)
         fillLetters();
 }
@@ -199,15 +199,9 @@ std::pair<int, int> Master::handCaps() const {
 
 // The selected world's hand size; a board without a world table deals to all its tiles.
 int Master::handSize() const {
-    const LevelManagerScript* course = LevelManagerScript::instance;
-    const PlayerScript* player = PlayerScript::instance;
-    if (course != nullptr && player != nullptr) {
-        const int world = player->selectedWorld - 1;
-        if (world >= 0 && world < static_cast<int>(course->allWorlds.size())) {
-            return course->allWorlds[static_cast<std::size_t>(world)].numOfLetters;
-        }
-    }
-    return static_cast<int>(activeTiles().size());
+    std::optional<int> worldLetters;
+    engine().events().publish(HandSizeAsked{worldLetters});
+    return worldLetters ? *worldLetters : static_cast<int>(activeTiles().size());
 }
 
 std::vector<platform::Object*> Master::activeTiles() const {
@@ -238,10 +232,7 @@ void Master::removeLetter(const std::string& toRemove) {
 bool Master::newLettersButton() {
     if (!playOpen())
         return false;
-    if (AnimationManagerScript* fades = AnimationManagerScript::instance)
-        fades->fadeOut();
-    if (AudioManagerScript* audio = AudioManagerScript::instance)
-        audio->playShuffle();
+    engine().events().publish(HandShuffled{});
     clearAllLetterTilesNext();
     if (tutorialOn)
         startTileFadeIn();
@@ -267,9 +258,7 @@ void Master::refillWord() {
 }
 
 void Master::startTileFadeIn() {
-    if (AnimationManagerScript* fades = AnimationManagerScript::instance) {
-        startSequence(fades->fadeInDelay(), *fades);
-    }
+    engine().events().publish(HandShown{*this});
 }
 
 }  // namespace plumtrel

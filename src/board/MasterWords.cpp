@@ -1,10 +1,8 @@
 // Building, checking and scoring words.
 #include <algorithm>  // Required for: std::find, std::max
-#include <charconv>   // Required for: std::from_chars
-#include <cmath>      // Required for: std::floor
 #include <numeric>    // Required for: std::accumulate
-#include <string_view>
 
+#include "board/BoardEvents.hpp"
 #include "board/LetterBox.hpp"
 #include "board/Master.hpp"
 #include "board/PlayerInfo.hpp"
@@ -12,18 +10,14 @@
 #include "board/TextCase.hpp"
 #include "board/WordBox.hpp"
 #include "board/wordCheck.hpp"
-#include "commands/TutorialManagerScript.hpp"
 #include "platform/core/Engine.hpp"
+#include "platform/core/EventHub.hpp"
 #include "platform/core/Object.hpp"
 #include "platform/io/Log.hpp"
 #include "platform/tween/Tweens.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/Text.hpp"
 #include "platform/world/ParticleSystem.hpp"
-#include "race/AnimationManagerScript.hpp"
-#include "race/AudioManagerScript.hpp"
-#include "race/LevelManagerScript.hpp"
-#include "race/StatsManagerScript.hpp"
 
 namespace plumtrel {
 
@@ -44,24 +38,6 @@ std::string join(const std::vector<std::string>& letters) {
 
 int sum(const std::vector<int>& values) {
     return std::accumulate(values.begin(), values.end(), 0);
-}
-
-// The number a preview label shows: "12" and "+12" both read as 12, an empty label as 0.
-int shownNumber(const platform::Text* label) {
-    if (label == nullptr)
-        return 0;
-    std::string_view text = label->text;
-    if (!text.empty() && text.front() == '+')
-        text.remove_prefix(1);
-    int number = 0;
-    std::from_chars(text.data(), text.data() + text.size(), number);
-    return number;
-}
-
-// The whole seconds the clock's read-out gains from `before` to `after`: the clock stops at its
-// starting value, so a time tile near the top gains less than its 5 s, or nothing.
-int shownSecondsGained(float before, float after) {
-    return static_cast<int>(std::floor(after) - std::floor(before));
 }
 
 // Length bonus per currLevel: 3 for 5 to 8 letters, 10 for 9, none otherwise.
@@ -151,8 +127,8 @@ void Master::clearGreen() {
     scorePrev->text.clear();
 }
 
-int Master::shownBoostLength() const {
-    return shownNumber(scorePrev) + shownNumber(bonusPreview);
+int Master::boostStrength() const {
+    return sum(wordPartScore) + myBonus;
 }
 
 void Master::showScore() {
@@ -186,23 +162,13 @@ void Master::checkWord() {
     const int count = static_cast<int>(wordPartLetters.size());
     const bool inDictionary = wordCheck::isWord(currentWord);
     const bool valid = inDictionary && count >= kMinimumWordLength;
-    AudioManagerScript* audio = AudioManagerScript::instance;
-    TutorialManagerScript* tutorial = TutorialManagerScript::instance;
+    platform::EventHub& events = engine().events();
+    events.publish(WordChecked{valid, tutorialOn});
 
     if (valid) {
-        if (audio != nullptr)
-            audio->playCorrect();
-        if (!tutorialOn) {
+        if (!tutorialOn)
             scoreWord();
-        } else if (tutorial != nullptr) {
-            tutorial->stopMovingFinger();
-            if (tutorial->finger != nullptr)
-                engine().tweens().alpha(*tutorial->finger, 0.0f, 0.15f);
-        }
-        if (AnimationManagerScript* fades = AnimationManagerScript::instance) {
-            for (platform::Object* tile : boxes)
-                startSequence(fades->fadeIndividual(tile, false), *fades);
-        }
+        events.publish(WordTilesUsed{*this, boxes});
         for (const std::string& used : wordPartLetters)
             removeLetter(used);
         for (platform::Object* tile : boxes) {
@@ -213,8 +179,6 @@ void Master::checkWord() {
         }
         invoke("refillWord", 0.1);
     } else {
-        if (audio != nullptr)
-            audio->playIncorrect();
         object().broadcast("turnOn");
     }
 
@@ -229,18 +193,9 @@ void Master::checkWord() {
     if (!tutorialOn)
         return;
     if (valid) {
-        if (tutorial != nullptr)
-            startSequence(tutorial->showGameElements(), *tutorial);
-        if (audio != nullptr)
-            audio->playCorrect();
+        events.publish(TutorialWordAccepted{*this});
     } else {
-        if (audio != nullptr)
-            audio->playIncorrect();
-        if (tutorial != nullptr) {
-            startSequence(
-                count < kMinimumWordLength ? tutorial->threeAtLeast() : tutorial->tryAgain(),
-                *tutorial);
-        }
+        events.publish(TutorialWordRefused{*this, count < kMinimumWordLength});
     }
 }
 
@@ -255,32 +210,18 @@ void Master::scoreWord() {
     myScore += multiplied;
     myScore += myBonus;
     showScore();
-    StatsManagerScript* stats = StatsManagerScript::instance;
-    if (stats != nullptr) {
-        stats->totalScore = std::max(stats->totalScore, myScore);
-        stats->totalWords += 1;
-        stats->totalLetters += static_cast<int>(wordPartLetters.size());
-        // The end card's points per word averages every accepted word, time tile or not.
-        stats->pointArray.push_back(static_cast<float>(multiplied + myBonus));
-    }
-    LevelManagerScript* course = LevelManagerScript::instance;
-    if (levelStarted && course != nullptr) {
-        startSequence(course->speedBoost(shownBoostLength()), *course);
-    }
+    platform::EventHub& events = engine().events();
+    events.publish(WordScored{wordPartLetters, myScore, multiplied + myBonus});
+    if (levelStarted)
+        events.publish(BirdBoosted{*this, boostStrength()});
     setInfo(wordPartScore, wordPartLetters, myBonus);
-    if (stats != nullptr)
-        stats->UpdateLongest(wordPartLetters);
 }
 
 void Master::payOutSpecialTile(LetterBox& box) {
     platform::Object& tile = box.object();
     if (box.isTime) {
         int gained = static_cast<int>(kTimeTileSeconds);
-        if (StatsManagerScript* stats = StatsManagerScript::instance) {
-            const float before = stats->timer;
-            startSequence(stats->addTime(kTimeTileSeconds), *stats);  // raises it at once
-            gained = shownSecondsGained(before, stats->timer);
-        }
+        engine().events().publish(TimeTileUsed{*this, kTimeTileSeconds, gained});
         isATimer = false;
         startSequence(scoreBonusPlay(gained));
         engine().log().write("ADD SOME TIMER TO THE THING");

@@ -3,6 +3,7 @@
 #include <cmath>    // Required for: std::floor
 #include <utility>  // Required for: std::exchange
 
+#include "board/BoardEvents.hpp"
 #include "board/LetterBox.hpp"
 #include "board/Master.hpp"
 #include "board/TextCase.hpp"
@@ -52,6 +53,34 @@ void fadeIn(bool in) {
 void TutorialManagerScript::created() {
     platform::claimInstance(instance, *this);
     OnVariableChange.push_back([this](const std::string& value) { VariableChangeHandler(value); });
+    if (instance == this)
+        listenToTheBoard();
+}
+
+void TutorialManagerScript::listenToTheBoard() {
+    platform::EventHub& hub = engine().events();
+    boardEvents.listen<WordChecked>(hub, WordChecked::tutorialOrder, [this](const WordChecked& e) {
+        if (!e.valid || !e.tutorial)
+            return;
+        stopMovingFinger();
+        if (finger != nullptr)
+            engine().tweens().alpha(*finger, 0.0f, 0.15f);
+    });
+    boardEvents.listen<TutorialWordAccepted>(hub, TutorialWordAccepted::tutorialOrder,
+                                             [this](const TutorialWordAccepted& e) {
+                                                 e.board.startSequence(showGameElements(), *this);
+                                             });
+    boardEvents.listen<TutorialWordRefused>(
+        hub, TutorialWordRefused::tutorialOrder, [this](const TutorialWordRefused& e) {
+            e.board.startSequence(e.tooShort ? threeAtLeast() : tryAgain(), *this);
+        });
+    boardEvents.listen<PlayHoldAsked>(hub, PlayHoldAsked::tutorialOrder,
+                                      [this](const PlayHoldAsked& e) {
+                                          if (e.tutorial && blocking())
+                                              e.held = true;
+                                      });
+    boardEvents.listen<TutorialBagAsked>(hub, TutorialBagAsked::tutorialOrder,
+                                         [](const TutorialBagAsked& e) { e.kept = true; });
 }
 
 void TutorialManagerScript::start() {
@@ -132,6 +161,7 @@ void TutorialManagerScript::update() {
 }
 
 void TutorialManagerScript::onDestroy() {
+    boardEvents.stopAll();
     platform::releaseInstance(instance, *this);
 }
 

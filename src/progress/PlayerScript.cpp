@@ -4,6 +4,7 @@
 #include <array>
 #include <numeric>  // Required for: std::accumulate
 
+#include "board/BoardEvents.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/Object.hpp"
 #include "platform/core/Singleton.hpp"
@@ -165,12 +166,19 @@ void PlayerScript::updateCoins(int coinNumber) {
 
 // ---- Selection -----------------------------------------------------------------------------
 
-void PlayerScript::updateLetters() {
+std::optional<int> PlayerScript::selectedHandSize() const {
     const LevelManagerScript* course = LevelManagerScript::instance;
-    int world = selectedWorld - 1;
+    const int world = selectedWorld - 1;
     if (course == nullptr || world < 0 || world >= static_cast<int>(course->allWorlds.size()))
+        return std::nullopt;
+    return course->allWorlds[static_cast<std::size_t>(world)].numOfLetters;
+}
+
+void PlayerScript::updateLetters() {
+    const std::optional<int> handSize = selectedHandSize();
+    if (!handSize)
         return;
-    int letters = course->allWorlds[static_cast<std::size_t>(world)].numOfLetters;
+    const int letters = *handSize;
     scaleSize = letters < 8 ? 1.0f : 0.9f;
     if (letterCircle == nullptr)
         return;
@@ -195,9 +203,13 @@ void PlayerScript::created() {
     showTotalStars();
     subscribeToSelection();
     updateSkins();
+    boardEvents.listen<HandSizeAsked>(
+        engine().events(), HandSizeAsked::progressOrder,
+        [this](const HandSizeAsked& e) { e.letters = selectedHandSize(); });
 }
 
 void PlayerScript::onDestroy() {
+    boardEvents.stopAll();
     platform::releaseInstance(instance, *this);
 }
 

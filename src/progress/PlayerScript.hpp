@@ -1,9 +1,11 @@
 #pragma once
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/core/Component.hpp"
+#include "platform/core/Listenings.hpp"
 #include "platform/core/Math.hpp"
 #include "platform/core/Sequence.hpp"
 #include "progress/JsonHelper.hpp"
@@ -128,6 +130,9 @@ class PlayerScript : public platform::Behaviour<PlayerScript> {
 
   private:
     std::string fileName() const { return playerLevelData + ".json"; }
+    // The hand size of the selected world in the course's world table; none without a course
+    // or for a selection outside its table.
+    std::optional<int> selectedHandSize() const;
     // Moves an unreadable or unparsable stars file aside and reports it; false when it could
     // not be moved, in which case the file is left alone and never written over.
     bool setAsideDamagedFile(const std::string& why);
@@ -143,6 +148,7 @@ class PlayerScript : public platform::Behaviour<PlayerScript> {
     bool fileWritable_ = true;               // false once a damaged file could not be moved aside
     platform::SequenceHandle pendingStart_;  // the one changeStart waiting to run
     bool startShown_ = false;                // START is faded in (active or inactive)
+    platform::Listenings boardEvents;        // the board's question about the hand size
 };
 
 }  // namespace plumtrel

@@ -1,5 +1,6 @@
 #include "race/AnimationManagerScript.hpp"
 
+#include "board/BoardEvents.hpp"
 #include "board/LetterBox.hpp"
 #include "board/Master.hpp"
 #include "platform/core/Engine.hpp"
@@ -131,9 +132,26 @@ platform::Sequence AnimationManagerScript::fadeIndividual(platform::Object* lett
 }
 
 void AnimationManagerScript::created() {
-    if (instance != nullptr && instance != this)
+    if (instance != nullptr && instance != this) {
+        instance->boardEvents.stopAll();  // the newest animator answers the board from now on
         engine().destroy(*instance);
+    }
     instance = this;
+    listenToTheBoard();
+}
+
+void AnimationManagerScript::listenToTheBoard() {
+    platform::EventHub& hub = engine().events();
+    boardEvents.listen<HandShuffled>(hub, HandShuffled::fadesOrder,
+                                     [this](const HandShuffled&) { fadeOut(); });
+    boardEvents.listen<HandShown>(hub, HandShown::fadesOrder, [this](const HandShown& e) {
+        e.board.startSequence(fadeInDelay(), *this);
+    });
+    boardEvents.listen<WordTilesUsed>(
+        hub, WordTilesUsed::fadesOrder, [this](const WordTilesUsed& e) {
+            for (platform::Object* tile : e.tiles)
+                e.board.startSequence(fadeIndividual(tile, false), *this);
+        });
 }
 
 void AnimationManagerScript::update() {
@@ -145,6 +163,7 @@ void AnimationManagerScript::update() {
 }
 
 void AnimationManagerScript::onDestroy() {
+    boardEvents.stopAll();
     platform::releaseInstance(instance, *this);
 }
 

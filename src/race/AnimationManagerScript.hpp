@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "platform/core/Component.hpp"
+#include "platform/core/Listenings.hpp"
 #include "platform/core/Sequence.hpp"
 
 namespace platform {
@@ -38,6 +39,9 @@ class AnimationManagerScript : public platform::Behaviour<AnimationManagerScript
 
   private:
     float intervalOf(std::size_t group) const;  // intervals[group], 0 when not configured
+    void listenToTheBoard();                    // the board's fades, for the current animator
+
+    platform::Listenings boardEvents;  // the board's events this animator answers
 };
 
 }  // namespace plumtrel

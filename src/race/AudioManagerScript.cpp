@@ -3,6 +3,7 @@
 #include <algorithm>  // Required for: std::clamp
 #include <array>
 
+#include "board/BoardEvents.hpp"
 #include "platform/audio/AudioClip.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/core/Covers.hpp"
@@ -135,6 +136,30 @@ void AudioManagerScript::created() {
         addSoundSources(engine(), *this);
     // The buttons of the ads and the dialog over the game click as the game's own do.
     engine().covers().pressSound = [this] { playClick(); };
+    listenToTheBoard();
+}
+
+void AudioManagerScript::listenToTheBoard() {
+    platform::EventHub& hub = engine().events();
+    boardEvents.listen<TilePopped>(hub, TilePopped::soundOrder,
+                                   [this](const TilePopped&) { playClick(); });
+    boardEvents.listen<WordChecked>(hub, WordChecked::soundOrder, [this](const WordChecked& e) {
+        if (e.valid) {
+            playCorrect();
+        } else {
+            playIncorrect();
+        }
+    });
+    boardEvents.listen<TutorialWordAccepted>(
+        hub, TutorialWordAccepted::soundOrder,
+        [this](const TutorialWordAccepted&) { playCorrect(); });
+    boardEvents.listen<TutorialWordRefused>(
+        hub, TutorialWordRefused::soundOrder,
+        [this](const TutorialWordRefused&) { playIncorrect(); });
+    boardEvents.listen<HandShuffled>(hub, HandShuffled::soundOrder,
+                                     [this](const HandShuffled&) { playShuffle(); });
+    boardEvents.listen<MenuAsked>(hub, MenuAsked::soundOrder,
+                                  [this](const MenuAsked&) { showingSettings = false; });
 }
 
 void AudioManagerScript::start() {
@@ -176,6 +201,7 @@ void AudioManagerScript::applyMuteSetting() {
 void AudioManagerScript::onDestroy() {
     if (instance == this)
         engine().covers().pressSound = nullptr;
+    boardEvents.stopAll();
     platform::releaseInstance(instance, *this);
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/core/Component.hpp"
+#include "platform/core/Listenings.hpp"
 
 namespace platform {
 struct AudioClip;
@@ -70,6 +71,9 @@ class AudioManagerScript : public platform::Behaviour<AudioManagerScript> {
     // "Mute" to muted and the sources' levels; a missing key fades every sound in.
     void applyMuteSetting();
     void playEffect(std::string_view title, bool randomPitch);  // one shot of every entry
+    void listenToTheBoard();  // the board's sounds, for the game's one sound player
+
+    platform::Listenings boardEvents;  // the board's events this sound player answers
 
     bool finishMusic = false;  // the last switchSongs asked for the finish music
 };

@@ -4,6 +4,7 @@
 #include <cmath>      // Required for: std::floor
 #include <string>
 
+#include "board/BoardEvents.hpp"
 #include "board/Master.hpp"
 #include "commands/TutorialManagerScript.hpp"
 #include "platform/core/Engine.hpp"
@@ -401,9 +402,27 @@ platform::Sequence LevelManagerScript::fadeOutSequence() {
 
 void LevelManagerScript::created() {
     platform::claimInstance(instance, *this);
+    if (instance == this)
+        listenToTheBoard();
+}
+
+void LevelManagerScript::listenToTheBoard() {
+    platform::EventHub& hub = engine().events();
+    boardEvents.listen<BirdBoosted>(hub, BirdBoosted::courseOrder, [this](const BirdBoosted& e) {
+        e.board.startSequence(speedBoost(e.strength), *this);
+    });
+    boardEvents.listen<GameEnded>(hub, GameEnded::courseOrder, [this](const GameEnded&) {
+        stopMoving();
+        startFinish();
+    });
+    boardEvents.listen<RestartAsked>(hub, RestartAsked::courseOrder,
+                                     [this](const RestartAsked&) { restart(); });
+    boardEvents.listen<LeavingForMenu>(hub, LeavingForMenu::courseOrder,
+                                       [this](const LeavingForMenu&) { engine().destroy(*this); });
 }
 
 void LevelManagerScript::onDestroy() {
+    boardEvents.stopAll();
     engine().tweens().stopTarget(&rampValue);  // the ramp writes into this component
     platform::releaseInstance(instance, *this);
 }

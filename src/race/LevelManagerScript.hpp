@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "platform/core/Component.hpp"
+#include "platform/core/Listenings.hpp"
 #include "platform/core/Math.hpp"
 #include "platform/core/Sequence.hpp"
 
@@ -122,9 +123,11 @@ class LevelManagerScript : public platform::Behaviour<LevelManagerScript> {
     void paintWorld(const oneWorld& world, bool withGround);  // the world-colour tweens
     void showLevelLabel();                                    // "LEVEL " + levelID on levelText
     void speedLoopPass();                                     // one pass of the speed loop
+    void listenToTheBoard();  // the board's boosts, game over, restart and way to the menu
 
     platform::SequenceHandle rampUp;     // the running moveSlowly, so a new start can stop it
     platform::SequenceHandle speedLoop;  // the running accelerate, likewise
+    platform::Listenings boardEvents;    // the board's events this course manager answers
 };
 
 }  // namespace plumtrel

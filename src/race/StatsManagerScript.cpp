@@ -1,8 +1,10 @@
 #include "race/StatsManagerScript.hpp"
 
 #include <algorithm>  // Required for: std::max, std::min
+#include <cmath>      // Required for: std::floor
 #include <numeric>    // Required for: std::accumulate
 
+#include "board/BoardEvents.hpp"
 #include "board/Master.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/Object.hpp"
@@ -177,6 +179,32 @@ void StatsManagerScript::UpdateAverage() {
 
 void StatsManagerScript::created() {
     platform::claimInstance(instance, *this);
+    if (instance == this)
+        listenToTheBoard();
+}
+
+void StatsManagerScript::listenToTheBoard() {
+    platform::EventHub& hub = engine().events();
+    boardEvents.listen<WordScored>(hub, WordScored::statsOrder, [this](const WordScored& e) {
+        UpdateScore(e.score);
+        UpdateWords();
+        UpdateLetters(static_cast<int>(e.letters.size()));
+        // The end card's points per word averages every accepted word, time tile or not.
+        pointArray.push_back(static_cast<float>(e.points));
+        UpdateLongest(e.letters);
+    });
+    boardEvents.listen<TimeTileUsed>(hub, TimeTileUsed::clockOrder, [this](const TimeTileUsed& e) {
+        const float before = timer;
+        e.board.startSequence(addTime(e.seconds), *this);  // raises the clock at once
+        // The read-out shows whole seconds, and the clock stops at its starting value: a
+        // time tile near the top gains less than its seconds, or nothing.
+        e.secondsShown = static_cast<int>(std::floor(timer) - std::floor(before));
+    });
+    boardEvents.listen<PlayHoldAsked>(hub, PlayHoldAsked::statsOrder,
+                                      [this](const PlayHoldAsked& e) {
+                                          if (isShowingVideo)
+                                              e.held = true;
+                                      });
 }
 
 void StatsManagerScript::update() {
@@ -213,6 +241,7 @@ void StatsManagerScript::update() {
 }
 
 void StatsManagerScript::onDestroy() {
+    boardEvents.stopAll();
     platform::releaseInstance(instance, *this);
 }
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/core/Component.hpp"
+#include "platform/core/Listenings.hpp"
 #include "platform/core/Sequence.hpp"
 
 namespace platform {
@@ -68,6 +69,11 @@ class StatsManagerScript : public platform::Behaviour<StatsManagerScript> {
     void created() override;
     void update() override;
     void onDestroy() override;
+
+  private:
+    void listenToTheBoard();  // the board's words, time tiles and question about play
+
+    platform::Listenings boardEvents;  // the board's events this clock answers
 };
 
 }  // namespace plumtrel

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "board/BoardEvents.hpp"
 #include "board/Master.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/Object.hpp"
@@ -122,9 +123,14 @@ void EndcardScript::stopStars() {
 
 void EndcardScript::created() {
     platform::claimInstance(instance, *this);
+    if (instance == this) {
+        boardEvents.listen<NextLevelAsked>(engine().events(), NextLevelAsked::endcardOrder,
+                                           [this](const NextLevelAsked&) { nextLevel(); });
+    }
 }
 
 void EndcardScript::onDestroy() {
+    boardEvents.stopAll();
     platform::releaseInstance(instance, *this);
 }
 

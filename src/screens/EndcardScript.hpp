@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/core/Component.hpp"
+#include "platform/core/Listenings.hpp"
 #include "platform/core/Math.hpp"
 #include "platform/core/Sequence.hpp"
 
@@ -32,6 +33,9 @@ class EndcardScript : public platform::Behaviour<EndcardScript> {
 
     void created() override;
     void onDestroy() override;
+
+  private:
+    platform::Listenings boardEvents;  // the board's "next" command
 };
 
 }  // namespace plumtrel

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "ads/AdScript.hpp"
+#include "board/BoardEvents.hpp"
 #include "board/Master.hpp"
 #include "board/ShuffleButtonScript.hpp"
 #include "commands/GUI_Btns.hpp"
@@ -511,6 +512,10 @@ void UIManagerScript::update() {
 void UIManagerScript::created() {
     platform::claimInstance(instance, *this);
     phase.onChange = [this](Phase left, Phase entered) { phaseChanged(left, entered); };
+    if (instance == this) {
+        boardEvents.listen<MenuAsked>(engine().events(), MenuAsked::screensOrder,
+                                      [this](const MenuAsked&) { startMenuTransition(); });
+    }
 }
 
 void UIManagerScript::start() {
@@ -528,6 +533,7 @@ void UIManagerScript::start() {
 
 void UIManagerScript::onDestroy() {
     engine().covers().close(confirmation_);  // game time must not stand still for good
+    boardEvents.stopAll();
     platform::releaseInstance(instance, *this);
 }
 

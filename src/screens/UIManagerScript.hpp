@@ -4,6 +4,7 @@
 
 #include "platform/core/Component.hpp"
 #include "platform/core/Covers.hpp"
+#include "platform/core/Listenings.hpp"
 #include "platform/core/Math.hpp"
 #include "platform/core/Sequence.hpp"
 #include "screens/GamePhase.hpp"
@@ -199,6 +200,7 @@ class UIManagerScript : public platform::Behaviour<UIManagerScript> {
     std::vector<platform::SequenceHandle> levelEntry_;  // level, game transitions, countdown
     std::vector<platform::SequenceHandle> levelEnd_;    // the course's fade-out, the finish
     platform::Covers::Id confirmation_ = 0;             // BACK TO MENU?'s hold on game time
+    platform::Listenings boardEvents;                   // the board's "menu" command
 };
 
 }  // namespace plumtrel
