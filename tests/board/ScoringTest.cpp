@@ -88,6 +88,18 @@ TEST_F(Scoring, BoostLengthIsThePlainValueWithTheBonusWhateverTheMultiplier) {
     }
 }
 
+// The boost comes with the word, not from what its preview shows: a board laid out without the
+// preview labels boosts the bird just the same.
+TEST_F(Scoring, BoostLengthNeedsNoPreviewLabels) {
+    build({.course = true});
+    master().scorePrev = nullptr;
+    master().bonusPreview = nullptr;
+    play();
+    master().levelStarted = true;
+    spell("house");
+    EXPECT_FLOAT_EQ(course->speedBonus, 3.0f * (8 + 3));
+}
+
 TEST_F(Scoring, ValidWordCountsInTheRunStatistics) {
     build({.course = true});
     play();

@@ -23,7 +23,6 @@ class Listenings {
     }
 
     void stopAll() { tokens_.clear(); }
-    bool empty() const { return tokens_.empty(); }
 
   private:
     std::vector<EventHub::Listening> tokens_;  // one per event listened for
