@@ -12,8 +12,8 @@
 #include "platform/io/Settings.hpp"
 #include "platform/ui/Text.hpp"
 #include "progress/Coins.hpp"
-#include "progress/LevelNumbering.hpp"
 #include "race/LevelManagerScript.hpp"
+#include "race/LevelNumbering.hpp"
 
 namespace plumtrel {
 

@@ -14,10 +14,10 @@
 #include "platform/world/Camera.hpp"
 #include "progress/Example02Scene.hpp"
 #include "progress/Example02ScrollView.hpp"
-#include "progress/LevelNumbering.hpp"
 #include "progress/PlayerScript.hpp"
 #include "race/AudioManagerScript.hpp"
 #include "race/LevelManagerScript.hpp"
+#include "race/LevelNumbering.hpp"
 
 namespace plumtrel {
 

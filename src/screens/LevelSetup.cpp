@@ -4,9 +4,9 @@
 #include <string>
 
 #include "platform/ui/Text.hpp"
-#include "progress/LevelNumbering.hpp"
 #include "progress/PlayerScript.hpp"
 #include "race/LevelManagerScript.hpp"
+#include "race/LevelNumbering.hpp"
 #include "screens/UIManagerScript.hpp"
 
 namespace plumtrel {
