@@ -3,7 +3,6 @@
 #include <algorithm>  // Required for: std::clamp
 #include <string>
 
-#include "commands/GUI_Btns.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/Object.hpp"
 #include "platform/tween/Tweens.hpp"
@@ -15,6 +14,7 @@
 #include "progress/Example02Scene.hpp"
 #include "progress/Example02ScrollView.hpp"
 #include "progress/PlayerScript.hpp"
+#include "progress/StartControl.hpp"
 #include "race/AudioManagerScript.hpp"
 #include "race/LevelManagerScript.hpp"
 #include "race/LevelNumbering.hpp"
@@ -57,7 +57,7 @@ void PlayerScript::update() {
             showStart(false, kStartFade);
         return;
     }
-    if (selectedLevel <= highestLevel + 1 && !startCatchesTouches() && !GUI_Btns::gameStarted &&
+    if (selectedLevel <= highestLevel + 1 && !startCatchesTouches() && !StartControl::gameStarted &&
         !isRunning(pendingStart_)) {
         pendingStart_ = startSequence(changeStartLater());
     }
@@ -71,7 +71,7 @@ platform::Sequence PlayerScript::changeStartLater() {
 void PlayerScript::changeStart() {
     // The list may have been dragged again, or play started, while this waited.
     if (selectedLevel > highestLevel + 1 || menuScreenUp() || Example02ScrollView::isDragging ||
-        GUI_Btns::gameStarted) {
+        StartControl::gameStarted) {
         return;
     }
     if (startButton != nullptr)
