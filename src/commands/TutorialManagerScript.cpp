@@ -7,6 +7,7 @@
 #include "board/Master.hpp"
 #include "board/TextCase.hpp"
 #include "platform/core/Engine.hpp"
+#include "platform/core/EventHub.hpp"
 #include "platform/core/Object.hpp"
 #include "platform/core/SceneManager.hpp"
 #include "platform/core/Singleton.hpp"
@@ -21,6 +22,7 @@
 #include "platform/world/Rigidbody.hpp"
 #include "race/AnimationManagerScript.hpp"
 #include "race/AudioManagerScript.hpp"
+#include "race/RaceEvents.hpp"
 #include "screens/BackButtonManagerScript.hpp"
 #include "screens/UIManagerScript.hpp"
 
@@ -52,6 +54,12 @@ void fadeIn(bool in) {
 void TutorialManagerScript::created() {
     platform::claimInstance(instance, *this);
     OnVariableChange.push_back([this](const std::string& value) { VariableChangeHandler(value); });
+    if (instance == this) {
+        raceHeard_.add(engine().events().listen<RunFinished>(10, [this](const RunFinished& run) {
+            if (run.inTutorial)
+                zoom();
+        }));
+    }
 }
 
 void TutorialManagerScript::start() {
@@ -132,6 +140,7 @@ void TutorialManagerScript::update() {
 }
 
 void TutorialManagerScript::onDestroy() {
+    raceHeard_.clear();
     platform::releaseInstance(instance, *this);
 }
 

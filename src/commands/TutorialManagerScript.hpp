@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/core/Component.hpp"
+#include "platform/core/Listenings.hpp"
 #include "platform/core/Math.hpp"
 #include "platform/core/Sequence.hpp"
 
@@ -131,6 +132,8 @@ class TutorialManagerScript : public platform::Behaviour<TutorialManagerScript> 
     int position = 0;             // 3 when the clock starts, 2 after texts 6 and 7; not read
     float timer = 0.0f;           // seconds on the tutorial clock
     bool timeStarted = false;     // the tutorial clock runs
+
+    platform::Listenings raceHeard_;  // the end of the tutorial's run
 };
 
 }  // namespace plumtrel

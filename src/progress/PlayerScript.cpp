@@ -14,6 +14,7 @@
 #include "progress/Coins.hpp"
 #include "race/LevelManagerScript.hpp"
 #include "race/LevelNumbering.hpp"
+#include "race/RaceEvents.hpp"
 
 namespace plumtrel {
 
@@ -195,9 +196,14 @@ void PlayerScript::created() {
     showTotalStars();
     subscribeToSelection();
     updateSkins();
+    raceHeard_.add(engine().events().listen<WorldReached>(0, [this](const WorldReached& reached) {
+        selectedWorld = reached.world;
+        changeWorld();
+    }));
 }
 
 void PlayerScript::onDestroy() {
+    raceHeard_.clear();
     platform::releaseInstance(instance, *this);
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/core/Component.hpp"
+#include "platform/core/Listenings.hpp"
 #include "platform/core/Math.hpp"
 #include "platform/core/Sequence.hpp"
 #include "progress/JsonHelper.hpp"
@@ -143,6 +144,7 @@ class PlayerScript : public platform::Behaviour<PlayerScript> {
     bool fileWritable_ = true;               // false once a damaged file could not be moved aside
     platform::SequenceHandle pendingStart_;  // the one changeStart waiting to run
     bool startShown_ = false;                // START is faded in (active or inactive)
+    platform::Listenings raceHeard_;         // the course moving on into a new world
 };
 
 }  // namespace plumtrel

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "board/Master.hpp"
-#include "commands/TutorialManagerScript.hpp"
 #include "platform/core/Engine.hpp"
+#include "platform/core/EventHub.hpp"
 #include "platform/core/Object.hpp"
 #include "platform/core/Singleton.hpp"
 #include "platform/io/Log.hpp"
@@ -21,10 +21,9 @@
 #include "race/AnimationManagerScript.hpp"
 #include "race/AudioManagerScript.hpp"
 #include "race/EnemyManagerScript.hpp"
+#include "race/RaceEvents.hpp"
 #include "race/StatsManagerScript.hpp"
 #include "race/WorldManagerScript.hpp"
-#include "screens/EndcardScript.hpp"
-#include "screens/UIManagerScript.hpp"
 
 namespace plumtrel {
 
@@ -40,7 +39,6 @@ constexpr float kFlightDrag = 0.25f;   // drag of the body between boosts
 constexpr float kBoostDrag = 0.1f;     // drag while a boost carries the bird
 constexpr float kDustAtRest = 0.35f;   // ground-dust speed at the slowest read-out
 constexpr float kRampSeconds = 2.0f;   // length of the ramp-up to cruising speed
-constexpr float kButtonsFade = 0.25f;  // seconds in which the in-level buttons fade at the end
 const char* const kSpeedUnit = "<size=75>MPH</size>";
 
 }  // namespace
@@ -157,10 +155,7 @@ void LevelManagerScript::updateWorld() {
         return;
     }
     currentWorld += 1;
-    if (PlayerScript* player = PlayerScript::instance) {
-        player->selectedWorld = currentWorld + 1;
-        player->changeWorld();
-    }
+    engine().events().publish(WorldReached{currentWorld + 1});
     nextWorld();
 }
 
@@ -359,8 +354,9 @@ void LevelManagerScript::stopMoving() {
 }
 
 void LevelManagerScript::startFinish() {
-    if (UIManagerScript* screens = UIManagerScript::instance)
-        screens->startFinish(*this);
+    platform::EventHub& events = engine().events();
+    if (events.listenerCount<FinishStarting>() > 0)
+        events.publish(FinishStarting{*this});
     else
         startSequence(fadeOutSequence());
 }
@@ -373,28 +369,24 @@ platform::Sequence LevelManagerScript::fadeOutSequence() {
         tiles->fadeOut();
     if (Master* board = Master::master)
         board->clearGreen();
-    // The run is over: CHECK, SHUFFLE and BOOST fade and take no more presses from now on,
-    // not only once the result comes up.
-    if (UIManagerScript* screens = UIManagerScript::instance)
-        screens->fadeEndcard(screens->gamebuttons, {}, 0.0f, kButtonsFade);
+    // The run is over: the in-level buttons take no more presses from now on, not only once
+    // the result comes up.
+    engine().events().publish(PlayEnded{});
     co_await platform::wait(0.5);
 
     tiles = AnimationManagerScript::instance;
     if (tiles != nullptr)
         tiles->fadeOut();
-    if (UIManagerScript* screens = UIManagerScript::instance)
-        screens->toggleObjects(true);
+    engine().events().publish(FinishFaded{});
     const Master* board = Master::master;
-    if (board != nullptr && board->tutorialOn) {
+    const bool inTutorial = board != nullptr && board->tutorialOn;
+    if (inTutorial) {
         if (tiles != nullptr)
             tiles->fadeOut();
-        if (TutorialManagerScript* tutorial = TutorialManagerScript::instance)
-            tutorial->zoom();
     } else {
         DestroyAllObjects();
-        if (EndcardScript* endcard = EndcardScript::instance)
-            endcard->showEndcard();
     }
+    engine().events().publish(runFinished(inTutorial));
 }
 
 // ---- Engine hooks and helpers -------------------------------------------------------------

@@ -5,6 +5,7 @@
 
 #include "board/Master.hpp"
 #include "platform/core/Engine.hpp"
+#include "platform/core/EventHub.hpp"
 #include "platform/core/Object.hpp"
 #include "platform/core/Singleton.hpp"
 #include "platform/io/Random.hpp"
@@ -16,7 +17,7 @@
 #include "race/ClockFormat.hpp"
 #include "race/EnemyManagerScript.hpp"
 #include "race/LevelManagerScript.hpp"
-#include "screens/UIManagerScript.hpp"
+#include "race/RaceEvents.hpp"
 
 namespace plumtrel {
 
@@ -25,13 +26,6 @@ StatsManagerScript* StatsManagerScript::instance = nullptr;
 namespace {
 
 constexpr float kWarningSeconds = 10.0f;  // the clock pulses and shows tenths from here
-constexpr float kPanelFade = 0.25f;       // seconds of the out-of-time panel's fades
-
-void fadeOutOfTimePanel(float alpha) {
-    if (UIManagerScript* screens = UIManagerScript::instance) {
-        screens->fadeEndcard(screens->outofTimeImage, screens->outofTimeText, alpha, kPanelFade);
-    }
-}
 
 }  // namespace
 
@@ -96,7 +90,7 @@ void StatsManagerScript::showVideo() {
     isShowingVideo = true;
     if (nextButton != nullptr)
         nextButton->raycastTarget = true;
-    fadeOutOfTimePanel(1.0f);
+    engine().events().publish(OutOfTimeOffer{true});
 }
 
 void StatsManagerScript::hideVideo() {
@@ -104,7 +98,7 @@ void StatsManagerScript::hideVideo() {
     saidNo = true;
     if (nextButton != nullptr)
         nextButton->raycastTarget = false;
-    fadeOutOfTimePanel(0.0f);
+    engine().events().publish(OutOfTimeOffer{false});
 }
 
 platform::Sequence StatsManagerScript::bounceTime() {

@@ -4,6 +4,7 @@
 
 #include "board/Master.hpp"
 #include "platform/core/Engine.hpp"
+#include "platform/core/EventHub.hpp"
 #include "platform/core/Object.hpp"
 #include "platform/core/Singleton.hpp"
 #include "platform/io/DataFolder.hpp"
@@ -13,6 +14,7 @@
 #include "progress/PlayerScript.hpp"
 #include "race/AnimationManagerScript.hpp"
 #include "race/AudioManagerScript.hpp"
+#include "race/RaceEvents.hpp"
 #include "screens/UIManagerScript.hpp"
 
 namespace plumtrel {
@@ -122,9 +124,21 @@ void EndcardScript::stopStars() {
 
 void EndcardScript::created() {
     platform::claimInstance(instance, *this);
+    if (instance != this)
+        return;
+    platform::EventHub& events = engine().events();
+    raceHeard_.add(events.listen<StarsVerdict>(
+        0, [this](const StarsVerdict& verdict) { stars = verdict.stars; }));
+    raceHeard_.add(events.listen<RunFinished>(20, [this](const RunFinished& run) {
+        if (run.inTutorial)
+            return;
+        stars = run.stars;
+        showEndcard();
+    }));
 }
 
 void EndcardScript::onDestroy() {
+    raceHeard_.clear();
     platform::releaseInstance(instance, *this);
 }
 

@@ -9,6 +9,7 @@
 #include "board/ShuffleButtonScript.hpp"
 #include "commands/GUI_Btns.hpp"
 #include "platform/core/Engine.hpp"
+#include "platform/core/EventHub.hpp"
 #include "platform/core/Object.hpp"
 #include "platform/core/Singleton.hpp"
 #include "platform/io/Random.hpp"
@@ -26,6 +27,7 @@
 #include "race/AudioManagerScript.hpp"
 #include "race/EnemyManagerScript.hpp"
 #include "race/LevelManagerScript.hpp"
+#include "race/RaceEvents.hpp"
 #include "race/StatsManagerScript.hpp"
 #include "race/WorldManagerScript.hpp"
 #include "screens/EndcardScript.hpp"
@@ -39,6 +41,8 @@ UIManagerScript* UIManagerScript::instance = nullptr;
 namespace {
 
 constexpr int kCoinsForTheDoubleOffer = 11;  // the offer needs more than one coin tile's 10
+constexpr float kButtonsFade = 0.25f;  // seconds in which the in-level buttons fade at the end
+constexpr float kOfferFade = 0.25f;    // seconds of the out-of-time panel's fades
 
 std::string oneDecimal(float value) {
     char text[32];
@@ -511,6 +515,22 @@ void UIManagerScript::update() {
 void UIManagerScript::created() {
     platform::claimInstance(instance, *this);
     phase.onChange = [this](Phase left, Phase entered) { phaseChanged(left, entered); };
+    if (instance == this)
+        listenToTheRace();
+}
+
+void UIManagerScript::listenToTheRace() {
+    platform::EventHub& events = engine().events();
+    raceHeard_.add(events.listen<FinishStarting>(
+        0, [this](const FinishStarting& finish) { startFinish(finish.course); }));
+    // The run is over: CHECK, SHUFFLE and BOOST fade and take no more presses.
+    raceHeard_.add(events.listen<PlayEnded>(
+        0, [this](const PlayEnded&) { fadeEndcard(gamebuttons, {}, 0.0f, kButtonsFade); }));
+    raceHeard_.add(
+        events.listen<FinishFaded>(0, [this](const FinishFaded&) { toggleObjects(true); }));
+    raceHeard_.add(events.listen<OutOfTimeOffer>(0, [this](const OutOfTimeOffer& offer) {
+        fadeEndcard(outofTimeImage, outofTimeText, offer.open ? 1.0f : 0.0f, kOfferFade);
+    }));
 }
 
 void UIManagerScript::start() {
@@ -527,6 +547,7 @@ void UIManagerScript::start() {
 }
 
 void UIManagerScript::onDestroy() {
+    raceHeard_.clear();
     engine().covers().close(confirmation_);  // game time must not stand still for good
     platform::releaseInstance(instance, *this);
 }

@@ -4,6 +4,7 @@
 
 #include "platform/core/Component.hpp"
 #include "platform/core/Covers.hpp"
+#include "platform/core/Listenings.hpp"
 #include "platform/core/Math.hpp"
 #include "platform/core/Sequence.hpp"
 #include "screens/GamePhase.hpp"
@@ -172,6 +173,7 @@ class UIManagerScript : public platform::Behaviour<UIManagerScript> {
     void onDestroy() override;
 
   private:
+    void listenToTheRace();  // the finish, the out-of-time offer (see race/RaceEvents.hpp)
     void phaseChanged(Phase left, Phase entered);
     void stopLevelEnd();  // the finish chain, the result panel's sequence and the star burst
     void zoomCamera(float fieldOfView);  // tweens the main camera's field of view over 1 s
@@ -199,6 +201,7 @@ class UIManagerScript : public platform::Behaviour<UIManagerScript> {
     std::vector<platform::SequenceHandle> levelEntry_;  // level, game transitions, countdown
     std::vector<platform::SequenceHandle> levelEnd_;    // the course's fade-out, the finish
     platform::Covers::Id confirmation_ = 0;             // BACK TO MENU?'s hold on game time
+    platform::Listenings raceHeard_;                    // what the race tells the screens
 };
 
 }  // namespace plumtrel
