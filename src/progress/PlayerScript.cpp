@@ -12,6 +12,7 @@
 #include "platform/io/Settings.hpp"
 #include "platform/ui/Text.hpp"
 #include "progress/Coins.hpp"
+#include "race/AnimationManagerScript.hpp"
 #include "race/LevelManagerScript.hpp"
 #include "race/LevelNumbering.hpp"
 #include "race/RaceEvents.hpp"
@@ -166,13 +167,20 @@ void PlayerScript::updateCoins(int coinNumber) {
 
 // ---- Selection -----------------------------------------------------------------------------
 
+std::optional<LevelChoice> PlayerScript::levelChoice() const {
+    if (highestLevel == 0)
+        return std::nullopt;  // a new player: the course keeps its own world and level
+    return LevelChoice{selectedWorld, selectedLevel};
+}
+
 void PlayerScript::updateLetters() {
     const LevelManagerScript* course = LevelManagerScript::instance;
     int world = selectedWorld - 1;
     if (course == nullptr || world < 0 || world >= static_cast<int>(course->allWorlds.size()))
         return;
     int letters = course->allWorlds[static_cast<std::size_t>(world)].numOfLetters;
-    scaleSize = letters < 8 ? 1.0f : 0.9f;
+    if (AnimationManagerScript* tiles = AnimationManagerScript::instance)
+        tiles->scaleSize = letters < 8 ? 1.0f : 0.9f;
     if (letterCircle == nullptr)
         return;
     for (std::size_t i = 0; i < letterCircle->childCount(); ++i) {

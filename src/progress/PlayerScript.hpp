@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "platform/core/Math.hpp"
 #include "platform/core/Sequence.hpp"
 #include "progress/JsonHelper.hpp"
+#include "race/LevelChoice.hpp"
 
 namespace platform {
 class Image;
@@ -58,7 +60,6 @@ class PlayerScript : public platform::Behaviour<PlayerScript> {
     oneLevel currentLevel;                     // the record being stored; levelID 0: none
     int selectedLevel = 1;                     // selected level, global and 1-based
     int selectedWorld = 1;                     // selected world, 1-based
-    float scaleSize = 1.0f;                    // tile scale of the selected world (1 or 0.9)
     platform::Object* letterCircle = nullptr;  // parent of the board's letter-tile slots
 
     // Skins.
@@ -120,6 +121,9 @@ class PlayerScript : public platform::Behaviour<PlayerScript> {
     void VariableChangeHandler(int newVal);  // follows a new selection
     void changeStart();                      // shows START again once the list is at rest
     void startButtonInactive() {}            // a drag of the list began; update() hides START
+
+    // What the course takes at a run's start: the selection, once the player has progress.
+    std::optional<LevelChoice> levelChoice() const;
 
     static constexpr double kStartDelay = 0.35;  // seconds from the rest to START showing
 

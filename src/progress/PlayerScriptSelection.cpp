@@ -158,7 +158,7 @@ void PlayerScript::changeLights() {
     }
     // The floor follows the sky's ground colour, so the sky recolours it too.
     if (LevelManagerScript* course = LevelManagerScript::instance)
-        course->changeSky();
+        course->changeSky(selectedWorld);
 }
 
 void PlayerScript::updateWorlds() {

@@ -8,7 +8,6 @@
 #include "platform/tween/Tweens.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/Text.hpp"
-#include "progress/PlayerScript.hpp"
 
 namespace plumtrel {
 
@@ -29,12 +28,6 @@ Vec3 uniform(float s) {
 
 bool tutorialOn() {
     return Master::master != nullptr && Master::master->tutorialOn;
-}
-
-float normalScale() {
-    if (tutorialOn())
-        return 1.0f;
-    return PlayerScript::instance != nullptr ? PlayerScript::instance->scaleSize : 1.0f;
 }
 
 // The image on one of the tile's overlay objects, if it has one.
@@ -102,7 +95,7 @@ platform::Sequence AnimationManagerScript::fadeIndividual(platform::Object* lett
         tweens.scale(*letterTile, uniform(s), speed).setEase(Ease::InOutFlash);
     };
     const bool tutorial = tutorialOn();
-    const float normal = normalScale();
+    const float normal = tutorial ? 1.0f : scaleSize;
     const float pop = tutorial ? 1.0f + kPopAbove : normal + kPopAbove;
 
     if (showing && fade) {

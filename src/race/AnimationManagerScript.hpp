@@ -23,6 +23,9 @@ class AnimationManagerScript : public platform::Behaviour<AnimationManagerScript
     std::vector<float> intervals = {0.0f, 0.05f, 0.1f};  // delay before each group, seconds
     bool fade = false;    // true: fade the tiles; false: pop them by scale
     float speed = 0.15f;  // seconds of one tile's tweens
+    // The tiles' scale outside the tutorial: 1, or 0.9 in a world of eight letters or more.
+    // The player's progress sets it for the selected world.
+    float scaleSize = 1.0f;
 
     void fadeIn();
     void fadeOut();

@@ -17,7 +17,6 @@
 #include "platform/world/Animator.hpp"
 #include "platform/world/ParticleSystem.hpp"
 #include "platform/world/Rigidbody.hpp"
-#include "progress/PlayerScript.hpp"
 #include "race/AnimationManagerScript.hpp"
 #include "race/AudioManagerScript.hpp"
 #include "race/EnemyManagerScript.hpp"
@@ -45,11 +44,10 @@ const char* const kSpeedUnit = "<size=75>MPH</size>";
 
 // ---- Worlds and levels ---------------------------------------------------------------------
 
-void LevelManagerScript::initLevels() {
-    PlayerScript* player = PlayerScript::instance;
-    if (player != nullptr && player->highestLevel != 0) {
-        currentWorld = player->selectedWorld - 1;
-        levelID = player->selectedLevel;
+void LevelManagerScript::initLevels(std::optional<LevelChoice> choice) {
+    if (choice) {
+        currentWorld = choice->world - 1;
+        levelID = choice->level;
         showLevelLabel();
     }
     if (const oneWorld* world = currentRecord())
@@ -172,11 +170,8 @@ void LevelManagerScript::nextWorld() {
         paintWorld(*world, true);
 }
 
-void LevelManagerScript::changeSky() {
-    const PlayerScript* player = PlayerScript::instance;
-    if (player == nullptr)
-        return;
-    const int selected = player->selectedWorld - 1;
+void LevelManagerScript::changeSky(int selectedWorld) {
+    const int selected = selectedWorld - 1;
     if (selected < 0 || selected >= static_cast<int>(allWorlds.size()))
         return;
     paintWorld(allWorlds[static_cast<std::size_t>(selected)], false);

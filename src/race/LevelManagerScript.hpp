@@ -1,9 +1,11 @@
 #pragma once
+#include <optional>
 #include <vector>
 
 #include "platform/core/Component.hpp"
 #include "platform/core/Math.hpp"
 #include "platform/core/Sequence.hpp"
+#include "race/LevelChoice.hpp"
 
 namespace platform {
 class Animator;
@@ -81,7 +83,9 @@ class LevelManagerScript : public platform::Behaviour<LevelManagerScript> {
     float rampValue = 0.0f;                              // speed of the ramp-up so far
 
     // Worlds and levels.
-    void initLevels();
+    // Lays the course out for a run; with a choice (the player has progress, or the screens
+    // picked the level) the course takes its world and level first.
+    void initLevels(std::optional<LevelChoice> choice);
     void makeWorld();
     void makeGoals();
     void chooseAlarmSlots();
@@ -91,7 +95,7 @@ class LevelManagerScript : public platform::Behaviour<LevelManagerScript> {
     void restart();
     void updateWorld();
     void nextWorld();
-    void changeSky();
+    void changeSky(int selectedWorld);  // the sky of a world the menu shows, 1-based
     void DestroyAllObjects();
     void finish();
 

@@ -20,12 +20,10 @@ void setUpLevel(int level) {
         player->updateLetters();
     }
     if (LevelManagerScript* course = LevelManagerScript::instance) {
-        course->currentWorld = worldOfLevel(level) - 1;
         course->currentLevel = placeInWorld(level);
-        course->levelID = level;
-        if (course->levelText != nullptr)
-            course->levelText->text = title;
-        course->initLevels();  // the world's colours and distances, the course at its start
+        // The course takes the level as its own and lays out the world's colours and
+        // distances, with the course at its start.
+        course->initLevels(LevelChoice{worldOfLevel(level), level});
         course->makeGoals();
     }
     if (UIManagerScript* screens = UIManagerScript::instance) {

@@ -214,8 +214,10 @@ platform::Sequence UIManagerScript::startLevel() {
     if (board != nullptr)
         board->startedLevel = true;
     makeScenery();
-    if (course != nullptr)
-        course->initLevels();
+    if (course != nullptr) {
+        const PlayerScript* player = PlayerScript::instance;
+        course->initLevels(player != nullptr ? player->levelChoice() : std::nullopt);
+    }
     co_await platform::nextFrame();
 }
 
