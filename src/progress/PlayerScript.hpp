@@ -58,7 +58,7 @@ class PlayerScript : public platform::Behaviour<PlayerScript> {
     int totalCoins = 0;                        // the player's coins, as last written
     std::vector<platform::Text*> playerCoins;  // every coin display
     oneLevel currentLevel;                     // the record being stored; levelID 0: none
-    int selectedLevel = 1;                     // selected level, global and 1-based
+    int selectedLevel = 1;                     // the menu's selection, global and 1-based
     int selectedWorld = 1;                     // selected world, 1-based
     platform::Object* letterCircle = nullptr;  // parent of the board's letter-tile slots
 

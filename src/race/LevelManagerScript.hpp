@@ -54,7 +54,7 @@ class LevelManagerScript : public platform::Behaviour<LevelManagerScript> {
     std::vector<float> worldDistanceArray = std::vector<float>(10, 0.0f);  // goal z per level
     int currentWorld = 0;                                                  // 0-based world index
     int currentLevel = 0;                      // 0-based level index within the world
-    int levelID = 1;                           // global 1-based level number, shown in labels
+    int levelID = 1;                           // the level being played, global and 1-based
     float baseDistance = 0.0f;                 // copy of the world's worldDistance
     float distanceInterval = 0.0f;             // copy of the world's worldInterval
     float goalDistance = 0.0f;                 // z of the current level's goal

@@ -287,11 +287,12 @@ platform::Sequence UIManagerScript::finishLevel() {
         phase.enter(Phase::Result);
         co_return;
     }
-    if (PlayerScript* player = PlayerScript::instance)
-        player->levelComplete(player->selectedLevel, stars);
+    LevelManagerScript* course = LevelManagerScript::instance;
+    if (PlayerScript* player = PlayerScript::instance; player != nullptr && course != nullptr)
+        player->levelComplete(course->levelID, stars);  // the level played, not the selection
     setText(completeText, "COMPLETE");
-    if (LevelManagerScript::instance != nullptr)
-        LevelManagerScript::instance->finish();
+    if (course != nullptr)
+        course->finish();
     show(nextButton, true);
     show(nextLevelButton, false);
     show(retryLevelButton, false);
@@ -404,10 +405,10 @@ platform::Sequence UIManagerScript::nextLevelTransition() {
     fadeEndcard(endcardUIOut, endcardText, 0.0f, 0.25f);
     co_await platform::wait(0.25);
 
-    if (PlayerScript* player = PlayerScript::instance) {
-        showLevelEndText(player->selectedLevel);
+    if ((course = LevelManagerScript::instance) != nullptr)
+        showLevelEndText(course->levelID);
+    if (PlayerScript* player = PlayerScript::instance)
         player->updateLetters();  // a new world may deal a larger hand
-    }
     makeScenery();
     if ((course = LevelManagerScript::instance) != nullptr) {
         if (course->levelText != nullptr && levelEndText != nullptr)
