@@ -38,14 +38,15 @@ struct FinishStarting {
     LevelManagerScript& course;  // whose fadeOutSequence is the finish
 };
 
-// The finish's first step: the win sound, the tiles and the green letters are gone, and the
-// run takes no more presses. Published by LevelManagerScript::fadeOutSequence.
+// The finish's first step is done (the win sound started, the tiles fading, the board's green
+// letters cleared): the run takes no more presses. Published by
+// LevelManagerScript::fadeOutSequence.
 //   0  UIManagerScript: CHECK, SHUFFLE and BOOST fade and stop taking presses.
 struct PlayEnded {};
 
 // Half a second into the finish, the tiles have faded. Published by
 // LevelManagerScript::fadeOutSequence just before RunFinished.
-//   0  UIManagerScript: the in-level menu button comes back.
+//   0  UIManagerScript: the menu's objects in the world (its light) come back on.
 struct FinishFaded {};
 
 // The finish is over. Published by LevelManagerScript::fadeOutSequence and
