@@ -3,9 +3,9 @@
 #include <algorithm>  // Required for: std::clamp
 
 #include "progress/Example02Scene.hpp"
-#include "progress/LevelNumbering.hpp"
 #include "progress/PlayerScript.hpp"
 #include "race/AudioManagerScript.hpp"
+#include "race/LevelNumbering.hpp"
 #include "screens/BackButtonManagerScript.hpp"
 #include "screens/ScreenSteps.hpp"
 #include "screens/UIManagerScript.hpp"

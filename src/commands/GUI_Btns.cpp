@@ -18,8 +18,6 @@
 
 namespace plumtrel {
 
-bool GUI_Btns::gameStarted = false;
-
 namespace {
 constexpr float kPunchSeconds = 0.5f;
 constexpr float kPanelSeconds = 0.25f;

@@ -3,6 +3,7 @@
 
 #include "platform/core/Component.hpp"
 #include "platform/core/Sequence.hpp"
+#include "progress/StartControl.hpp"
 
 namespace platform {
 class Image;
@@ -15,12 +16,11 @@ class UIManagerScript;
 // The component behind a button of the screens: the scene binds the button's press to one of
 // the handlers, which give the press punch (a click and a short scale punch of the button)
 // and then call the screens, the progress or the ads.
-class GUI_Btns : public platform::Behaviour<GUI_Btns> {
+// Its `selected` and the shared `gameStarted` come with its StartControl.
+class GUI_Btns : public platform::Behaviour<GUI_Btns>, public StartControl {
   public:
-    bool cooldown = false;    // the bird-power button is cooling down and ignores presses
-    float timer = 8.0f;       // configured: the bird-power cooldown in seconds
-    bool selected = false;    // a start control may start a game
-    static bool gameStarted;  // a game has been started from the menu
+    bool cooldown = false;  // the bird-power button is cooling down and ignores presses
+    float timer = 8.0f;     // configured: the bird-power cooldown in seconds
     platform::Image* background = nullptr;  // the dimming backdrop behind the menu confirmation
 
     // The bird-power button (a BirdPowerButton): its image fills up over `timer` seconds,

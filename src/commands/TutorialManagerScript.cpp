@@ -8,6 +8,7 @@
 #include "board/Master.hpp"
 #include "board/TextCase.hpp"
 #include "platform/core/Engine.hpp"
+#include "platform/core/EventHub.hpp"
 #include "platform/core/Object.hpp"
 #include "platform/core/SceneManager.hpp"
 #include "platform/core/Singleton.hpp"
@@ -22,6 +23,7 @@
 #include "platform/world/Rigidbody.hpp"
 #include "race/AnimationManagerScript.hpp"
 #include "race/AudioManagerScript.hpp"
+#include "race/RaceEvents.hpp"
 #include "screens/BackButtonManagerScript.hpp"
 #include "screens/UIManagerScript.hpp"
 
@@ -54,33 +56,36 @@ void TutorialManagerScript::created() {
     platform::claimInstance(instance, *this);
     OnVariableChange.push_back([this](const std::string& value) { VariableChangeHandler(value); });
     if (instance == this)
-        listenToTheBoard();
+        listenToEvents();
 }
 
-void TutorialManagerScript::listenToTheBoard() {
+void TutorialManagerScript::listenToEvents() {
     platform::EventHub& hub = engine().events();
-    boardEvents.listen<WordChecked>(hub, WordChecked::tutorialOrder, [this](const WordChecked& e) {
+    heard.listen<WordChecked>(hub, WordChecked::tutorialOrder, [this](const WordChecked& e) {
         if (!e.valid || !e.tutorial)
             return;
         stopMovingFinger();
         if (finger != nullptr)
             engine().tweens().alpha(*finger, 0.0f, 0.15f);
     });
-    boardEvents.listen<TutorialWordAccepted>(hub, TutorialWordAccepted::tutorialOrder,
-                                             [this](const TutorialWordAccepted& e) {
-                                                 e.board.startSequence(showGameElements(), *this);
-                                             });
-    boardEvents.listen<TutorialWordRefused>(
+    heard.listen<TutorialWordAccepted>(hub, TutorialWordAccepted::tutorialOrder,
+                                       [this](const TutorialWordAccepted& e) {
+                                           e.board.startSequence(showGameElements(), *this);
+                                       });
+    heard.listen<TutorialWordRefused>(
         hub, TutorialWordRefused::tutorialOrder, [this](const TutorialWordRefused& e) {
             e.board.startSequence(e.tooShort ? threeAtLeast() : tryAgain(), *this);
         });
-    boardEvents.listen<PlayHoldAsked>(hub, PlayHoldAsked::tutorialOrder,
-                                      [this](const PlayHoldAsked& e) {
-                                          if (e.tutorial && blocking())
-                                              e.held = true;
-                                      });
-    boardEvents.listen<TutorialBagAsked>(hub, TutorialBagAsked::tutorialOrder,
-                                         [](const TutorialBagAsked& e) { e.kept = true; });
+    heard.listen<PlayHoldAsked>(hub, PlayHoldAsked::tutorialOrder, [this](const PlayHoldAsked& e) {
+        if (e.tutorial && blocking())
+            e.held = true;
+    });
+    heard.listen<TutorialBagAsked>(hub, TutorialBagAsked::tutorialOrder,
+                                   [](const TutorialBagAsked& e) { e.kept = true; });
+    heard.listen<RunFinished>(hub, 10, [this](const RunFinished& run) {
+        if (run.inTutorial)
+            zoom();
+    });
 }
 
 void TutorialManagerScript::start() {
@@ -161,7 +166,7 @@ void TutorialManagerScript::update() {
 }
 
 void TutorialManagerScript::onDestroy() {
-    boardEvents.stopAll();
+    heard.stopAll();
     platform::releaseInstance(instance, *this);
 }
 

@@ -121,19 +121,19 @@ class TutorialManagerScript : public platform::Behaviour<TutorialManagerScript> 
     void setBlock(bool on);
     void fadeText(float alpha);
     void fadeRaceDisplay(float alpha, float seconds);
-    void listenToTheBoard();  // the board's words and its questions in tutorial mode
+    void listenToEvents();  // the board's words and questions in tutorial mode, the run's end
 
-    bool startLength = false;          // the three-letter hint has been handled
-    bool isEnding = false;             // the end has begun
-    bool handingOver = false;          // the hand-over has been started; it runs once
-    bool showButtonsYet = false;       // the hint text has been cleared once
-    std::string hintShown;             // the check's hint the instruction label shows, if any
-    bool running_ = false;             // the tutorial runs in this scene (not a hand-over at once)
-    std::string temp_word;             // the text of currentWord last announced
-    int position = 0;                  // 3 when the clock starts, 2 after texts 6 and 7; not read
-    float timer = 0.0f;                // seconds on the tutorial clock
-    bool timeStarted = false;          // the tutorial clock runs
-    platform::Listenings boardEvents;  // the board's events this tutorial answers
+    bool startLength = false;     // the three-letter hint has been handled
+    bool isEnding = false;        // the end has begun
+    bool handingOver = false;     // the hand-over has been started; it runs once
+    bool showButtonsYet = false;  // the hint text has been cleared once
+    std::string hintShown;        // the check's hint the instruction label shows, if any
+    bool running_ = false;        // the tutorial runs in this scene (not a hand-over at once)
+    std::string temp_word;        // the text of currentWord last announced
+    int position = 0;             // 3 when the clock starts, 2 after texts 6 and 7; not read
+    float timer = 0.0f;           // seconds on the tutorial clock
+    bool timeStarted = false;     // the tutorial clock runs
+    platform::Listenings heard;   // the board's events this tutorial answers and the end of its run
 };
 
 }  // namespace plumtrel

@@ -7,9 +7,9 @@
 #include "platform/core/Engine.hpp"
 #include "platform/core/Singleton.hpp"
 #include "progress/Example02ScrollView.hpp"
-#include "progress/LevelNumbering.hpp"
 #include "progress/PlayerScript.hpp"
 #include "race/LevelManagerScript.hpp"
+#include "race/LevelNumbering.hpp"
 
 namespace plumtrel {
 

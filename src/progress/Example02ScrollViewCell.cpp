@@ -4,7 +4,6 @@
 #include <cmath>      // Required for: std::abs
 #include <string>
 
-#include "commands/GUI_Btns.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/Object.hpp"
 #include "platform/tween/Tweens.hpp"
@@ -13,6 +12,8 @@
 #include "platform/ui/Text.hpp"
 #include "progress/Example02ScrollView.hpp"
 #include "progress/PlayerScript.hpp"
+#include "progress/StartControl.hpp"
+#include "race/AudioManagerScript.hpp"
 
 namespace plumtrel {
 
@@ -39,16 +40,16 @@ void Example02ScrollViewCell::updateContent(int dataIndex) {
     PlayerScript* player = PlayerScript::instance;
     const int selectedIndex = owner->context.SelectedIndex;
     platform::Tweens& tweens = engine().tweens();
-    GUI_Btns* commands = image != nullptr ? image->object().get<GUI_Btns>() : nullptr;
+    StartControl* start = image != nullptr ? image->object().get<StartControl>() : nullptr;
     if (image != nullptr && player != nullptr) {
         if (dataIndex > player->highestLevel) {
-            if (commands != nullptr)
-                commands->selected = false;
+            if (start != nullptr)
+                start->selected = false;
             tweens.color(*image, platform::Color::black().withAlpha(kDimAlpha), kTintSeconds);
         } else {
             const bool selected = selectedIndex == dataIndex;
-            if (commands != nullptr)
-                commands->selected = selected;
+            if (start != nullptr)
+                start->selected = selected;
             tweens.color(*image,
                          selected ? selectedColor : platform::Color::white().withAlpha(kDimAlpha),
                          kTintSeconds);
@@ -72,8 +73,8 @@ void Example02ScrollViewCell::start() {
     if (button == nullptr)
         return;
     button->onClick = [this] {
-        if (auto* commands = image != nullptr ? image->object().get<GUI_Btns>() : nullptr)
-            commands->click();
+        if (AudioManagerScript* audio = AudioManagerScript::instance)
+            audio->playClick();  // the press's sound alone: the list moves instead of a punch
         Example02ScrollView* owner = list();
         if (owner != nullptr && owner->context.OnPressedCell)
             owner->context.OnPressedCell(*this);

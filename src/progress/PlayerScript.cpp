@@ -13,8 +13,10 @@
 #include "platform/io/Settings.hpp"
 #include "platform/ui/Text.hpp"
 #include "progress/Coins.hpp"
-#include "progress/LevelNumbering.hpp"
+#include "race/AnimationManagerScript.hpp"
 #include "race/LevelManagerScript.hpp"
+#include "race/LevelNumbering.hpp"
+#include "race/RaceEvents.hpp"
 
 namespace plumtrel {
 
@@ -166,6 +168,12 @@ void PlayerScript::updateCoins(int coinNumber) {
 
 // ---- Selection -----------------------------------------------------------------------------
 
+std::optional<LevelChoice> PlayerScript::levelChoice() const {
+    if (highestLevel == 0)
+        return std::nullopt;  // a new player: the course keeps its own world and level
+    return LevelChoice{selectedWorld, selectedLevel};
+}
+
 std::optional<int> PlayerScript::selectedHandSize() const {
     const LevelManagerScript* course = LevelManagerScript::instance;
     const int world = selectedWorld - 1;
@@ -179,7 +187,8 @@ void PlayerScript::updateLetters() {
     if (!handSize)
         return;
     const int letters = *handSize;
-    scaleSize = letters < 8 ? 1.0f : 0.9f;
+    if (AnimationManagerScript* tiles = AnimationManagerScript::instance)
+        tiles->scaleSize = letters < 8 ? 1.0f : 0.9f;
     if (letterCircle == nullptr)
         return;
     for (std::size_t i = 0; i < letterCircle->childCount(); ++i) {
@@ -203,13 +212,17 @@ void PlayerScript::created() {
     showTotalStars();
     subscribeToSelection();
     updateSkins();
-    boardEvents.listen<HandSizeAsked>(
-        engine().events(), HandSizeAsked::progressOrder,
-        [this](const HandSizeAsked& e) { e.letters = selectedHandSize(); });
+    platform::EventHub& hub = engine().events();
+    heard.listen<HandSizeAsked>(hub, HandSizeAsked::progressOrder,
+                                [this](const HandSizeAsked& e) { e.letters = selectedHandSize(); });
+    heard.listen<WorldReached>(hub, 0, [this](const WorldReached& reached) {
+        selectedWorld = reached.world;
+        changeWorld();
+    });
 }
 
 void PlayerScript::onDestroy() {
-    boardEvents.stopAll();
+    heard.stopAll();
     platform::releaseInstance(instance, *this);
 }
 

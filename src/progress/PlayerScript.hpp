@@ -9,6 +9,7 @@
 #include "platform/core/Math.hpp"
 #include "platform/core/Sequence.hpp"
 #include "progress/JsonHelper.hpp"
+#include "race/LevelChoice.hpp"
 
 namespace platform {
 class Image;
@@ -57,9 +58,8 @@ class PlayerScript : public platform::Behaviour<PlayerScript> {
     int totalCoins = 0;                        // the player's coins, as last written
     std::vector<platform::Text*> playerCoins;  // every coin display
     oneLevel currentLevel;                     // the record being stored; levelID 0: none
-    int selectedLevel = 1;                     // selected level, global and 1-based
+    int selectedLevel = 1;                     // the menu's selection, global and 1-based
     int selectedWorld = 1;                     // selected world, 1-based
-    float scaleSize = 1.0f;                    // tile scale of the selected world (1 or 0.9)
     platform::Object* letterCircle = nullptr;  // parent of the board's letter-tile slots
 
     // Skins.
@@ -122,6 +122,9 @@ class PlayerScript : public platform::Behaviour<PlayerScript> {
     void changeStart();                      // shows START again once the list is at rest
     void startButtonInactive() {}            // a drag of the list began; update() hides START
 
+    // What the course takes at a run's start: the selection, once the player has progress.
+    std::optional<LevelChoice> levelChoice() const;
+
     static constexpr double kStartDelay = 0.35;  // seconds from the rest to START showing
 
     void created() override;
@@ -148,7 +151,8 @@ class PlayerScript : public platform::Behaviour<PlayerScript> {
     bool fileWritable_ = true;               // false once a damaged file could not be moved aside
     platform::SequenceHandle pendingStart_;  // the one changeStart waiting to run
     bool startShown_ = false;                // START is faded in (active or inactive)
-    platform::Listenings boardEvents;        // the board's question about the hand size
+    platform::Listenings
+        heard;  // the board's question about the hand size, the course moving on into a new world
 };
 
 }  // namespace plumtrel

@@ -3,7 +3,6 @@
 #include <algorithm>  // Required for: std::clamp
 #include <string>
 
-#include "commands/GUI_Btns.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/Object.hpp"
 #include "platform/tween/Tweens.hpp"
@@ -14,10 +13,11 @@
 #include "platform/world/Camera.hpp"
 #include "progress/Example02Scene.hpp"
 #include "progress/Example02ScrollView.hpp"
-#include "progress/LevelNumbering.hpp"
 #include "progress/PlayerScript.hpp"
+#include "progress/StartControl.hpp"
 #include "race/AudioManagerScript.hpp"
 #include "race/LevelManagerScript.hpp"
+#include "race/LevelNumbering.hpp"
 
 namespace plumtrel {
 
@@ -57,7 +57,7 @@ void PlayerScript::update() {
             showStart(false, kStartFade);
         return;
     }
-    if (selectedLevel <= highestLevel + 1 && !startCatchesTouches() && !GUI_Btns::gameStarted &&
+    if (selectedLevel <= highestLevel + 1 && !startCatchesTouches() && !StartControl::gameStarted &&
         !isRunning(pendingStart_)) {
         pendingStart_ = startSequence(changeStartLater());
     }
@@ -71,7 +71,7 @@ platform::Sequence PlayerScript::changeStartLater() {
 void PlayerScript::changeStart() {
     // The list may have been dragged again, or play started, while this waited.
     if (selectedLevel > highestLevel + 1 || menuScreenUp() || Example02ScrollView::isDragging ||
-        GUI_Btns::gameStarted) {
+        StartControl::gameStarted) {
         return;
     }
     if (startButton != nullptr)
@@ -158,7 +158,7 @@ void PlayerScript::changeLights() {
     }
     // The floor follows the sky's ground colour, so the sky recolours it too.
     if (LevelManagerScript* course = LevelManagerScript::instance)
-        course->changeSky();
+        course->changeSky(selectedWorld);
 }
 
 void PlayerScript::updateWorlds() {

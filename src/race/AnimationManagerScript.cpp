@@ -9,7 +9,6 @@
 #include "platform/tween/Tweens.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/Text.hpp"
-#include "progress/PlayerScript.hpp"
 
 namespace plumtrel {
 
@@ -30,12 +29,6 @@ Vec3 uniform(float s) {
 
 bool tutorialOn() {
     return Master::master != nullptr && Master::master->tutorialOn;
-}
-
-float normalScale() {
-    if (tutorialOn())
-        return 1.0f;
-    return PlayerScript::instance != nullptr ? PlayerScript::instance->scaleSize : 1.0f;
 }
 
 // The image on one of the tile's overlay objects, if it has one.
@@ -103,7 +96,7 @@ platform::Sequence AnimationManagerScript::fadeIndividual(platform::Object* lett
         tweens.scale(*letterTile, uniform(s), speed).setEase(Ease::InOutFlash);
     };
     const bool tutorial = tutorialOn();
-    const float normal = normalScale();
+    const float normal = tutorial ? 1.0f : scaleSize;
     const float pop = tutorial ? 1.0f + kPopAbove : normal + kPopAbove;
 
     if (showing && fade) {
@@ -133,7 +126,7 @@ platform::Sequence AnimationManagerScript::fadeIndividual(platform::Object* lett
 
 void AnimationManagerScript::created() {
     if (instance != nullptr && instance != this) {
-        instance->boardEvents.stopAll();  // the newest animator answers the board from now on
+        instance->heard.stopAll();  // the newest animator answers the board from now on
         engine().destroy(*instance);
     }
     instance = this;
@@ -142,16 +135,15 @@ void AnimationManagerScript::created() {
 
 void AnimationManagerScript::listenToTheBoard() {
     platform::EventHub& hub = engine().events();
-    boardEvents.listen<HandShuffled>(hub, HandShuffled::fadesOrder,
-                                     [this](const HandShuffled&) { fadeOut(); });
-    boardEvents.listen<HandShown>(hub, HandShown::fadesOrder, [this](const HandShown& e) {
+    heard.listen<HandShuffled>(hub, HandShuffled::fadesOrder,
+                               [this](const HandShuffled&) { fadeOut(); });
+    heard.listen<HandShown>(hub, HandShown::fadesOrder, [this](const HandShown& e) {
         e.board.startSequence(fadeInDelay(), *this);
     });
-    boardEvents.listen<WordTilesUsed>(
-        hub, WordTilesUsed::fadesOrder, [this](const WordTilesUsed& e) {
-            for (platform::Object* tile : e.tiles)
-                e.board.startSequence(fadeIndividual(tile, false), *this);
-        });
+    heard.listen<WordTilesUsed>(hub, WordTilesUsed::fadesOrder, [this](const WordTilesUsed& e) {
+        for (platform::Object* tile : e.tiles)
+            e.board.startSequence(fadeIndividual(tile, false), *this);
+    });
 }
 
 void AnimationManagerScript::update() {
@@ -163,7 +155,7 @@ void AnimationManagerScript::update() {
 }
 
 void AnimationManagerScript::onDestroy() {
-    boardEvents.stopAll();
+    heard.stopAll();
     platform::releaseInstance(instance, *this);
 }
 

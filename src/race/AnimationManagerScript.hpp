@@ -24,6 +24,9 @@ class AnimationManagerScript : public platform::Behaviour<AnimationManagerScript
     std::vector<float> intervals = {0.0f, 0.05f, 0.1f};  // delay before each group, seconds
     bool fade = false;    // true: fade the tiles; false: pop them by scale
     float speed = 0.15f;  // seconds of one tile's tweens
+    // The tiles' scale outside the tutorial: 1, or 0.9 in a world of eight letters or more.
+    // The player's progress sets it for the selected world.
+    float scaleSize = 1.0f;
 
     void fadeIn();
     void fadeOut();
@@ -41,7 +44,7 @@ class AnimationManagerScript : public platform::Behaviour<AnimationManagerScript
     float intervalOf(std::size_t group) const;  // intervals[group], 0 when not configured
     void listenToTheBoard();                    // the board's fades, for the current animator
 
-    platform::Listenings boardEvents;  // the board's events this animator answers
+    platform::Listenings heard;  // the board's events this animator answers
 };
 
 }  // namespace plumtrel

@@ -141,25 +141,23 @@ void AudioManagerScript::created() {
 
 void AudioManagerScript::listenToTheBoard() {
     platform::EventHub& hub = engine().events();
-    boardEvents.listen<TilePopped>(hub, TilePopped::soundOrder,
-                                   [this](const TilePopped&) { playClick(); });
-    boardEvents.listen<WordChecked>(hub, WordChecked::soundOrder, [this](const WordChecked& e) {
+    heard.listen<TilePopped>(hub, TilePopped::soundOrder,
+                             [this](const TilePopped&) { playClick(); });
+    heard.listen<WordChecked>(hub, WordChecked::soundOrder, [this](const WordChecked& e) {
         if (e.valid) {
             playCorrect();
         } else {
             playIncorrect();
         }
     });
-    boardEvents.listen<TutorialWordAccepted>(
-        hub, TutorialWordAccepted::soundOrder,
-        [this](const TutorialWordAccepted&) { playCorrect(); });
-    boardEvents.listen<TutorialWordRefused>(
-        hub, TutorialWordRefused::soundOrder,
-        [this](const TutorialWordRefused&) { playIncorrect(); });
-    boardEvents.listen<HandShuffled>(hub, HandShuffled::soundOrder,
-                                     [this](const HandShuffled&) { playShuffle(); });
-    boardEvents.listen<MenuAsked>(hub, MenuAsked::soundOrder,
-                                  [this](const MenuAsked&) { showingSettings = false; });
+    heard.listen<TutorialWordAccepted>(hub, TutorialWordAccepted::soundOrder,
+                                       [this](const TutorialWordAccepted&) { playCorrect(); });
+    heard.listen<TutorialWordRefused>(hub, TutorialWordRefused::soundOrder,
+                                      [this](const TutorialWordRefused&) { playIncorrect(); });
+    heard.listen<HandShuffled>(hub, HandShuffled::soundOrder,
+                               [this](const HandShuffled&) { playShuffle(); });
+    heard.listen<MenuAsked>(hub, MenuAsked::soundOrder,
+                            [this](const MenuAsked&) { showingSettings = false; });
 }
 
 void AudioManagerScript::start() {
@@ -201,7 +199,7 @@ void AudioManagerScript::applyMuteSetting() {
 void AudioManagerScript::onDestroy() {
     if (instance == this)
         engine().covers().pressSound = nullptr;
-    boardEvents.stopAll();
+    heard.stopAll();
     platform::releaseInstance(instance, *this);
 }
 

@@ -73,7 +73,7 @@ class AudioManagerScript : public platform::Behaviour<AudioManagerScript> {
     void playEffect(std::string_view title, bool randomPitch);  // one shot of every entry
     void listenToTheBoard();  // the board's sounds, for the game's one sound player
 
-    platform::Listenings boardEvents;  // the board's events this sound player answers
+    platform::Listenings heard;  // the board's events this sound player answers
 
     bool finishMusic = false;  // the last switchSongs asked for the finish music
 };

@@ -3,6 +3,7 @@
 #include <algorithm>  // Required for: std::min
 #include <string>
 
+#include "board/FingerSize.hpp"
 #include "board/Master.hpp"
 #include "board/Palette.hpp"
 #include "platform/audio/Audio.hpp"
@@ -34,14 +35,12 @@
 #include "race/SignpostScript.hpp"
 #include "race/StatsManagerScript.hpp"
 #include "race/WorldManagerScript.hpp"
-#include "screens/ScreenParts.hpp"
 
 namespace plumtrel {
 
 using platform::Object;
 using platform::Vec2;
 using platform::Vec3;
-using screen_parts::kFinger;
 
 namespace {
 

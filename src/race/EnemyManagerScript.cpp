@@ -2,12 +2,13 @@
 
 #include "board/Master.hpp"
 #include "platform/core/Engine.hpp"
+#include "platform/core/EventHub.hpp"
 #include "platform/core/Object.hpp"
 #include "platform/core/Singleton.hpp"
 #include "platform/tween/Tweens.hpp"
 #include "platform/ui/Image.hpp"
 #include "race/LevelManagerScript.hpp"
-#include "screens/EndcardScript.hpp"
+#include "race/RaceEvents.hpp"
 
 namespace plumtrel {
 
@@ -18,12 +19,12 @@ namespace {
 constexpr std::size_t kThreeStarPicture = 0;  // entry of starsShowing with three stars
 constexpr std::size_t kNoStarPicture = 3;     // entry with no star
 
-void setStars(int stars) {
-    if (EndcardScript* endcard = EndcardScript::instance)
-        endcard->stars = stars;
-}
-
 }  // namespace
+
+void EnemyManagerScript::setStars(int verdict) {
+    stars = verdict;
+    engine().events().publish(StarsVerdict{verdict});
+}
 
 void EnemyManagerScript::checkPlace() {
     if (movingbird)

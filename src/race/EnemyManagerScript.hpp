@@ -24,6 +24,7 @@ class EnemyManagerScript : public platform::Behaviour<EnemyManagerScript> {
     std::vector<std::function<void(int)>> OnVariableChange;  // told the new position
     platform::Image* raceBubble = nullptr;                   // pulses when the position changes
     bool movingbird = false;                 // while set the star verdict is not updated
+    int stars = 0;                           // the verdict so far, 0 or 3; each one is told up
     platform::Image* starsToShow = nullptr;  // the in-game star picture
     std::vector<std::string> starsShowing;   // sprites: [0] three stars, [3] no star
 
@@ -40,6 +41,7 @@ class EnemyManagerScript : public platform::Behaviour<EnemyManagerScript> {
 
   private:
     void showStars(std::size_t picture);  // starsToShow shows starsShowing[picture]
+    void setStars(int verdict);           // the verdict, kept and told up
 };
 
 }  // namespace plumtrel

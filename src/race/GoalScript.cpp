@@ -1,13 +1,13 @@
 #include "race/GoalScript.hpp"
 
 #include "board/Master.hpp"
-#include "commands/TutorialManagerScript.hpp"
 #include "platform/core/Engine.hpp"
+#include "platform/core/EventHub.hpp"
 #include "platform/core/Object.hpp"
 #include "platform/world/Collider.hpp"
 #include "race/AnimationManagerScript.hpp"
 #include "race/LevelManagerScript.hpp"
-#include "screens/EndcardScript.hpp"
+#include "race/RaceEvents.hpp"
 
 namespace plumtrel {
 
@@ -32,16 +32,13 @@ platform::Sequence GoalScript::fadeOutSequence() {
 
     hideTiles();
     const Master* board = Master::master;
-    if (board != nullptr && board->tutorialOn) {
+    const bool inTutorial = board != nullptr && board->tutorialOn;
+    if (inTutorial) {
         hideTiles();
-        if (TutorialManagerScript* tutorial = TutorialManagerScript::instance)
-            tutorial->zoom();
-    } else {
-        if (LevelManagerScript* course = LevelManagerScript::instance)
-            course->DestroyAllObjects();
-        if (EndcardScript* endcard = EndcardScript::instance)
-            endcard->showEndcard();
+    } else if (LevelManagerScript* course = LevelManagerScript::instance) {
+        course->DestroyAllObjects();
     }
+    engine().events().publish(runFinished(inTutorial));
 }
 
 void GoalScript::resetTiles() {

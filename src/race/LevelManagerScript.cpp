@@ -6,8 +6,8 @@
 
 #include "board/BoardEvents.hpp"
 #include "board/Master.hpp"
-#include "commands/TutorialManagerScript.hpp"
 #include "platform/core/Engine.hpp"
+#include "platform/core/EventHub.hpp"
 #include "platform/core/Object.hpp"
 #include "platform/core/Singleton.hpp"
 #include "platform/io/Log.hpp"
@@ -18,14 +18,12 @@
 #include "platform/world/Animator.hpp"
 #include "platform/world/ParticleSystem.hpp"
 #include "platform/world/Rigidbody.hpp"
-#include "progress/PlayerScript.hpp"
 #include "race/AnimationManagerScript.hpp"
 #include "race/AudioManagerScript.hpp"
 #include "race/EnemyManagerScript.hpp"
+#include "race/RaceEvents.hpp"
 #include "race/StatsManagerScript.hpp"
 #include "race/WorldManagerScript.hpp"
-#include "screens/EndcardScript.hpp"
-#include "screens/UIManagerScript.hpp"
 
 namespace plumtrel {
 
@@ -41,18 +39,16 @@ constexpr float kFlightDrag = 0.25f;   // drag of the body between boosts
 constexpr float kBoostDrag = 0.1f;     // drag while a boost carries the bird
 constexpr float kDustAtRest = 0.35f;   // ground-dust speed at the slowest read-out
 constexpr float kRampSeconds = 2.0f;   // length of the ramp-up to cruising speed
-constexpr float kButtonsFade = 0.25f;  // seconds in which the in-level buttons fade at the end
 const char* const kSpeedUnit = "<size=75>MPH</size>";
 
 }  // namespace
 
 // ---- Worlds and levels ---------------------------------------------------------------------
 
-void LevelManagerScript::initLevels() {
-    PlayerScript* player = PlayerScript::instance;
-    if (player != nullptr && player->highestLevel != 0) {
-        currentWorld = player->selectedWorld - 1;
-        levelID = player->selectedLevel;
+void LevelManagerScript::initLevels(std::optional<LevelChoice> choice) {
+    if (choice) {
+        currentWorld = choice->world - 1;
+        levelID = choice->level;
         showLevelLabel();
     }
     if (const oneWorld* world = currentRecord())
@@ -158,10 +154,7 @@ void LevelManagerScript::updateWorld() {
         return;
     }
     currentWorld += 1;
-    if (PlayerScript* player = PlayerScript::instance) {
-        player->selectedWorld = currentWorld + 1;
-        player->changeWorld();
-    }
+    engine().events().publish(WorldReached{currentWorld + 1});
     nextWorld();
 }
 
@@ -178,11 +171,8 @@ void LevelManagerScript::nextWorld() {
         paintWorld(*world, true);
 }
 
-void LevelManagerScript::changeSky() {
-    const PlayerScript* player = PlayerScript::instance;
-    if (player == nullptr)
-        return;
-    const int selected = player->selectedWorld - 1;
+void LevelManagerScript::changeSky(int selectedWorld) {
+    const int selected = selectedWorld - 1;
     if (selected < 0 || selected >= static_cast<int>(allWorlds.size()))
         return;
     paintWorld(allWorlds[static_cast<std::size_t>(selected)], false);
@@ -360,8 +350,9 @@ void LevelManagerScript::stopMoving() {
 }
 
 void LevelManagerScript::startFinish() {
-    if (UIManagerScript* screens = UIManagerScript::instance)
-        screens->startFinish(*this);
+    platform::EventHub& events = engine().events();
+    if (events.listenerCount<FinishStarting>() > 0)
+        events.publish(FinishStarting{*this});
     else
         startSequence(fadeOutSequence());
 }
@@ -374,28 +365,24 @@ platform::Sequence LevelManagerScript::fadeOutSequence() {
         tiles->fadeOut();
     if (Master* board = Master::master)
         board->clearGreen();
-    // The run is over: CHECK, SHUFFLE and BOOST fade and take no more presses from now on,
-    // not only once the result comes up.
-    if (UIManagerScript* screens = UIManagerScript::instance)
-        screens->fadeEndcard(screens->gamebuttons, {}, 0.0f, kButtonsFade);
+    // The run is over: the in-level buttons take no more presses from now on, not only once
+    // the result comes up.
+    engine().events().publish(PlayEnded{});
     co_await platform::wait(0.5);
 
     tiles = AnimationManagerScript::instance;
     if (tiles != nullptr)
         tiles->fadeOut();
-    if (UIManagerScript* screens = UIManagerScript::instance)
-        screens->toggleObjects(true);
+    engine().events().publish(FinishFaded{});
     const Master* board = Master::master;
-    if (board != nullptr && board->tutorialOn) {
+    const bool inTutorial = board != nullptr && board->tutorialOn;
+    if (inTutorial) {
         if (tiles != nullptr)
             tiles->fadeOut();
-        if (TutorialManagerScript* tutorial = TutorialManagerScript::instance)
-            tutorial->zoom();
     } else {
         DestroyAllObjects();
-        if (EndcardScript* endcard = EndcardScript::instance)
-            endcard->showEndcard();
     }
+    engine().events().publish(runFinished(inTutorial));
 }
 
 // ---- Engine hooks and helpers -------------------------------------------------------------
@@ -408,21 +395,21 @@ void LevelManagerScript::created() {
 
 void LevelManagerScript::listenToTheBoard() {
     platform::EventHub& hub = engine().events();
-    boardEvents.listen<BirdBoosted>(hub, BirdBoosted::courseOrder, [this](const BirdBoosted& e) {
+    heard.listen<BirdBoosted>(hub, BirdBoosted::courseOrder, [this](const BirdBoosted& e) {
         e.board.startSequence(speedBoost(e.strength), *this);
     });
-    boardEvents.listen<GameEnded>(hub, GameEnded::courseOrder, [this](const GameEnded&) {
+    heard.listen<GameEnded>(hub, GameEnded::courseOrder, [this](const GameEnded&) {
         stopMoving();
         startFinish();
     });
-    boardEvents.listen<RestartAsked>(hub, RestartAsked::courseOrder,
-                                     [this](const RestartAsked&) { restart(); });
-    boardEvents.listen<LeavingForMenu>(hub, LeavingForMenu::courseOrder,
-                                       [this](const LeavingForMenu&) { engine().destroy(*this); });
+    heard.listen<RestartAsked>(hub, RestartAsked::courseOrder,
+                               [this](const RestartAsked&) { restart(); });
+    heard.listen<LeavingForMenu>(hub, LeavingForMenu::courseOrder,
+                                 [this](const LeavingForMenu&) { engine().destroy(*this); });
 }
 
 void LevelManagerScript::onDestroy() {
-    boardEvents.stopAll();
+    heard.stopAll();
     engine().tweens().stopTarget(&rampValue);  // the ramp writes into this component
     platform::releaseInstance(instance, *this);
 }

@@ -1,10 +1,12 @@
 #pragma once
+#include <optional>
 #include <vector>
 
 #include "platform/core/Component.hpp"
 #include "platform/core/Listenings.hpp"
 #include "platform/core/Math.hpp"
 #include "platform/core/Sequence.hpp"
+#include "race/LevelChoice.hpp"
 
 namespace platform {
 class Animator;
@@ -53,7 +55,7 @@ class LevelManagerScript : public platform::Behaviour<LevelManagerScript> {
     std::vector<float> worldDistanceArray = std::vector<float>(10, 0.0f);  // goal z per level
     int currentWorld = 0;                                                  // 0-based world index
     int currentLevel = 0;                      // 0-based level index within the world
-    int levelID = 1;                           // global 1-based level number, shown in labels
+    int levelID = 1;                           // the level being played, global and 1-based
     float baseDistance = 0.0f;                 // copy of the world's worldDistance
     float distanceInterval = 0.0f;             // copy of the world's worldInterval
     float goalDistance = 0.0f;                 // z of the current level's goal
@@ -82,7 +84,9 @@ class LevelManagerScript : public platform::Behaviour<LevelManagerScript> {
     float rampValue = 0.0f;                              // speed of the ramp-up so far
 
     // Worlds and levels.
-    void initLevels();
+    // Lays the course out for a run; with a choice (the player has progress, or the screens
+    // picked the level) the course takes its world and level first.
+    void initLevels(std::optional<LevelChoice> choice);
     void makeWorld();
     void makeGoals();
     void chooseAlarmSlots();
@@ -92,7 +96,7 @@ class LevelManagerScript : public platform::Behaviour<LevelManagerScript> {
     void restart();
     void updateWorld();
     void nextWorld();
-    void changeSky();
+    void changeSky(int selectedWorld);  // the sky of a world the menu shows, 1-based
     void DestroyAllObjects();
     void finish();
 
@@ -127,7 +131,7 @@ class LevelManagerScript : public platform::Behaviour<LevelManagerScript> {
 
     platform::SequenceHandle rampUp;     // the running moveSlowly, so a new start can stop it
     platform::SequenceHandle speedLoop;  // the running accelerate, likewise
-    platform::Listenings boardEvents;    // the board's events this course manager answers
+    platform::Listenings heard;          // the board's events this course manager answers
 };
 
 }  // namespace plumtrel

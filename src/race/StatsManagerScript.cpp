@@ -7,6 +7,7 @@
 #include "board/BoardEvents.hpp"
 #include "board/Master.hpp"
 #include "platform/core/Engine.hpp"
+#include "platform/core/EventHub.hpp"
 #include "platform/core/Object.hpp"
 #include "platform/core/Singleton.hpp"
 #include "platform/io/Random.hpp"
@@ -18,7 +19,7 @@
 #include "race/ClockFormat.hpp"
 #include "race/EnemyManagerScript.hpp"
 #include "race/LevelManagerScript.hpp"
-#include "screens/UIManagerScript.hpp"
+#include "race/RaceEvents.hpp"
 
 namespace plumtrel {
 
@@ -27,13 +28,6 @@ StatsManagerScript* StatsManagerScript::instance = nullptr;
 namespace {
 
 constexpr float kWarningSeconds = 10.0f;  // the clock pulses and shows tenths from here
-constexpr float kPanelFade = 0.25f;       // seconds of the out-of-time panel's fades
-
-void fadeOutOfTimePanel(float alpha) {
-    if (UIManagerScript* screens = UIManagerScript::instance) {
-        screens->fadeEndcard(screens->outofTimeImage, screens->outofTimeText, alpha, kPanelFade);
-    }
-}
 
 }  // namespace
 
@@ -98,7 +92,7 @@ void StatsManagerScript::showVideo() {
     isShowingVideo = true;
     if (nextButton != nullptr)
         nextButton->raycastTarget = true;
-    fadeOutOfTimePanel(1.0f);
+    engine().events().publish(OutOfTimeOffer{true});
 }
 
 void StatsManagerScript::hideVideo() {
@@ -106,7 +100,7 @@ void StatsManagerScript::hideVideo() {
     saidNo = true;
     if (nextButton != nullptr)
         nextButton->raycastTarget = false;
-    fadeOutOfTimePanel(0.0f);
+    engine().events().publish(OutOfTimeOffer{false});
 }
 
 platform::Sequence StatsManagerScript::bounceTime() {
@@ -185,7 +179,7 @@ void StatsManagerScript::created() {
 
 void StatsManagerScript::listenToTheBoard() {
     platform::EventHub& hub = engine().events();
-    boardEvents.listen<WordScored>(hub, WordScored::statsOrder, [this](const WordScored& e) {
+    heard.listen<WordScored>(hub, WordScored::statsOrder, [this](const WordScored& e) {
         UpdateScore(e.score);
         UpdateWords();
         UpdateLetters(static_cast<int>(e.letters.size()));
@@ -193,18 +187,17 @@ void StatsManagerScript::listenToTheBoard() {
         pointArray.push_back(static_cast<float>(e.points));
         UpdateLongest(e.letters);
     });
-    boardEvents.listen<TimeTileUsed>(hub, TimeTileUsed::clockOrder, [this](const TimeTileUsed& e) {
+    heard.listen<TimeTileUsed>(hub, TimeTileUsed::clockOrder, [this](const TimeTileUsed& e) {
         const float before = timer;
         e.board.startSequence(addTime(e.seconds), *this);  // raises the clock at once
         // The read-out shows whole seconds, and the clock stops at its starting value: a
         // time tile near the top gains less than its seconds, or nothing.
         e.secondsShown = static_cast<int>(std::floor(timer) - std::floor(before));
     });
-    boardEvents.listen<PlayHoldAsked>(hub, PlayHoldAsked::statsOrder,
-                                      [this](const PlayHoldAsked& e) {
-                                          if (isShowingVideo)
-                                              e.held = true;
-                                      });
+    heard.listen<PlayHoldAsked>(hub, PlayHoldAsked::statsOrder, [this](const PlayHoldAsked& e) {
+        if (isShowingVideo)
+            e.held = true;
+    });
 }
 
 void StatsManagerScript::update() {
@@ -241,7 +234,7 @@ void StatsManagerScript::update() {
 }
 
 void StatsManagerScript::onDestroy() {
-    boardEvents.stopAll();
+    heard.stopAll();
     platform::releaseInstance(instance, *this);
 }
 

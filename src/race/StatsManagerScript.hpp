@@ -73,7 +73,7 @@ class StatsManagerScript : public platform::Behaviour<StatsManagerScript> {
   private:
     void listenToTheBoard();  // the board's words, time tiles and question about play
 
-    platform::Listenings boardEvents;  // the board's events this clock answers
+    platform::Listenings heard;  // the board's events this clock answers
 };
 
 }  // namespace plumtrel

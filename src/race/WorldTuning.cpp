@@ -8,7 +8,7 @@
 #include "platform/io/JsonText.hpp"
 #include "platform/io/Log.hpp"
 #include "platform/io/Resources.hpp"
-#include "progress/LevelNumbering.hpp"
+#include "race/LevelNumbering.hpp"
 
 namespace plumtrel {
 

@@ -5,6 +5,7 @@
 #include "board/BoardEvents.hpp"
 #include "board/Master.hpp"
 #include "platform/core/Engine.hpp"
+#include "platform/core/EventHub.hpp"
 #include "platform/core/Object.hpp"
 #include "platform/core/Singleton.hpp"
 #include "platform/io/DataFolder.hpp"
@@ -14,6 +15,7 @@
 #include "progress/PlayerScript.hpp"
 #include "race/AnimationManagerScript.hpp"
 #include "race/AudioManagerScript.hpp"
+#include "race/RaceEvents.hpp"
 #include "screens/UIManagerScript.hpp"
 
 namespace plumtrel {
@@ -123,14 +125,23 @@ void EndcardScript::stopStars() {
 
 void EndcardScript::created() {
     platform::claimInstance(instance, *this);
-    if (instance == this) {
-        boardEvents.listen<NextLevelAsked>(engine().events(), NextLevelAsked::endcardOrder,
-                                           [this](const NextLevelAsked&) { nextLevel(); });
-    }
+    if (instance != this)
+        return;
+    platform::EventHub& events = engine().events();
+    heard.listen<NextLevelAsked>(events, NextLevelAsked::endcardOrder,
+                                 [this](const NextLevelAsked&) { nextLevel(); });
+    heard.listen<StarsVerdict>(events, 0,
+                               [this](const StarsVerdict& verdict) { stars = verdict.stars; });
+    heard.listen<RunFinished>(events, 20, [this](const RunFinished& run) {
+        if (run.inTutorial)
+            return;
+        stars = run.stars;
+        showEndcard();
+    });
 }
 
 void EndcardScript::onDestroy() {
-    boardEvents.stopAll();
+    heard.stopAll();
     platform::releaseInstance(instance, *this);
 }
 

@@ -11,7 +11,7 @@ class Object;
 
 namespace plumtrel {
 
-// The finish of a level: holds the stars of the run that the race standing writes, starts the
+// The finish of a level: holds the stars of the run that the race standing tells it, starts the
 // finish on the screen manager, pays the level's coins into the purse, and bursts the stars
 // on the end card.
 class EndcardScript : public platform::Behaviour<EndcardScript> {
@@ -21,7 +21,7 @@ class EndcardScript : public platform::Behaviour<EndcardScript> {
     platform::Image* background = nullptr;    // the dimming backdrop; catches presses when on
     platform::Color starCompleteColor;        // colour of every star in the burst
     platform::Object* starsParent = nullptr;  // child i is star i; its first child the unearned
-    int stars = 0;            // stars of the current level, 0 to 3; 0 means not completed
+    int stars = 0;  // stars of the current level, 0 to 3; 0 means not completed; the race tells it
     bool levelEnded = false;  // this run's finish has started; cleared when the clock starts
 
     void showEndcard();  // starts the finish of a level, once per run
@@ -35,7 +35,7 @@ class EndcardScript : public platform::Behaviour<EndcardScript> {
     void onDestroy() override;
 
   private:
-    platform::Listenings boardEvents;  // the board's "next" command
+    platform::Listenings heard;  // the board's "next", the standing's verdict, the end of the run
 };
 
 }  // namespace plumtrel

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "platform/ui/Text.hpp"
-#include "progress/LevelNumbering.hpp"
 #include "progress/PlayerScript.hpp"
 #include "race/LevelManagerScript.hpp"
+#include "race/LevelNumbering.hpp"
 #include "screens/UIManagerScript.hpp"
 
 namespace plumtrel {
@@ -20,12 +20,10 @@ void setUpLevel(int level) {
         player->updateLetters();
     }
     if (LevelManagerScript* course = LevelManagerScript::instance) {
-        course->currentWorld = worldOfLevel(level) - 1;
         course->currentLevel = placeInWorld(level);
-        course->levelID = level;
-        if (course->levelText != nullptr)
-            course->levelText->text = title;
-        course->initLevels();  // the world's colours and distances, the course at its start
+        // The course takes the level as its own and lays out the world's colours and
+        // distances, with the course at its start.
+        course->initLevels(LevelChoice{worldOfLevel(level), level});
         course->makeGoals();
     }
     if (UIManagerScript* screens = UIManagerScript::instance) {

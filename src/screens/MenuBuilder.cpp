@@ -17,7 +17,7 @@
 #include "progress/Example02Scene.hpp"
 #include "progress/Example02ScrollView.hpp"
 #include "progress/Example02ScrollViewCell.hpp"
-#include "progress/LevelNumbering.hpp"
+#include "race/LevelNumbering.hpp"
 #include "screens/BackButtonManagerScript.hpp"
 #include "screens/CircleGraphic.hpp"
 #include "screens/ScreenParts.hpp"

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "board/FingerSize.hpp"
 #include "platform/core/Math.hpp"
 #include "platform/core/Object.hpp"
 #include "platform/ui/Image.hpp"
@@ -14,9 +15,7 @@ class GUI_Btns;
 // waits faded out until its screen shows.
 namespace screen_parts {
 
-// The least width and height of a button on the canvas: 48 CSS pixels, a fingertip, on a
-// phone 360 CSS pixels wide, where a canvas unit is a third of a CSS pixel.
-constexpr float kFinger = 150.0f;
+using plumtrel::kFinger;  // the least width and height of a button
 
 // A part placed by its centre relative to the middle of its parent.
 platform::Object& part(platform::Object& parent, std::string name, platform::Vec2 centre,

@@ -10,6 +10,7 @@
 #include "board/ShuffleButtonScript.hpp"
 #include "commands/GUI_Btns.hpp"
 #include "platform/core/Engine.hpp"
+#include "platform/core/EventHub.hpp"
 #include "platform/core/Object.hpp"
 #include "platform/core/Singleton.hpp"
 #include "platform/io/Random.hpp"
@@ -27,6 +28,7 @@
 #include "race/AudioManagerScript.hpp"
 #include "race/EnemyManagerScript.hpp"
 #include "race/LevelManagerScript.hpp"
+#include "race/RaceEvents.hpp"
 #include "race/StatsManagerScript.hpp"
 #include "race/WorldManagerScript.hpp"
 #include "screens/EndcardScript.hpp"
@@ -40,6 +42,8 @@ UIManagerScript* UIManagerScript::instance = nullptr;
 namespace {
 
 constexpr int kCoinsForTheDoubleOffer = 11;  // the offer needs more than one coin tile's 10
+constexpr float kButtonsFade = 0.25f;  // seconds in which the in-level buttons fade at the end
+constexpr float kOfferFade = 0.25f;    // seconds of the out-of-time panel's fades
 
 std::string oneDecimal(float value) {
     char text[32];
@@ -211,8 +215,10 @@ platform::Sequence UIManagerScript::startLevel() {
     if (board != nullptr)
         board->startedLevel = true;
     makeScenery();
-    if (course != nullptr)
-        course->initLevels();
+    if (course != nullptr) {
+        const PlayerScript* player = PlayerScript::instance;
+        course->initLevels(player != nullptr ? player->levelChoice() : std::nullopt);
+    }
     co_await platform::nextFrame();
 }
 
@@ -282,11 +288,12 @@ platform::Sequence UIManagerScript::finishLevel() {
         phase.enter(Phase::Result);
         co_return;
     }
-    if (PlayerScript* player = PlayerScript::instance)
-        player->levelComplete(player->selectedLevel, stars);
+    LevelManagerScript* course = LevelManagerScript::instance;
+    if (PlayerScript* player = PlayerScript::instance; player != nullptr && course != nullptr)
+        player->levelComplete(course->levelID, stars);  // the level played, not the selection
     setText(completeText, "COMPLETE");
-    if (LevelManagerScript::instance != nullptr)
-        LevelManagerScript::instance->finish();
+    if (course != nullptr)
+        course->finish();
     show(nextButton, true);
     show(nextLevelButton, false);
     show(retryLevelButton, false);
@@ -399,10 +406,10 @@ platform::Sequence UIManagerScript::nextLevelTransition() {
     fadeEndcard(endcardUIOut, endcardText, 0.0f, 0.25f);
     co_await platform::wait(0.25);
 
-    if (PlayerScript* player = PlayerScript::instance) {
-        showLevelEndText(player->selectedLevel);
+    if ((course = LevelManagerScript::instance) != nullptr)
+        showLevelEndText(course->levelID);
+    if (PlayerScript* player = PlayerScript::instance)
         player->updateLetters();  // a new world may deal a larger hand
-    }
     makeScenery();
     if ((course = LevelManagerScript::instance) != nullptr) {
         if (course->levelText != nullptr && levelEndText != nullptr)
@@ -512,10 +519,23 @@ void UIManagerScript::update() {
 void UIManagerScript::created() {
     platform::claimInstance(instance, *this);
     phase.onChange = [this](Phase left, Phase entered) { phaseChanged(left, entered); };
-    if (instance == this) {
-        boardEvents.listen<MenuAsked>(engine().events(), MenuAsked::screensOrder,
-                                      [this](const MenuAsked&) { startMenuTransition(); });
-    }
+    if (instance == this)
+        listenToEvents();
+}
+
+void UIManagerScript::listenToEvents() {
+    platform::EventHub& events = engine().events();
+    heard.listen<MenuAsked>(events, MenuAsked::screensOrder,
+                            [this](const MenuAsked&) { startMenuTransition(); });
+    heard.listen<FinishStarting>(
+        events, 0, [this](const FinishStarting& finish) { startFinish(finish.course); });
+    // The run is over: CHECK, SHUFFLE and BOOST fade and take no more presses.
+    heard.listen<PlayEnded>(
+        events, 0, [this](const PlayEnded&) { fadeEndcard(gamebuttons, {}, 0.0f, kButtonsFade); });
+    heard.listen<FinishFaded>(events, 0, [this](const FinishFaded&) { toggleObjects(true); });
+    heard.listen<OutOfTimeOffer>(events, 0, [this](const OutOfTimeOffer& offer) {
+        fadeEndcard(outofTimeImage, outofTimeText, offer.open ? 1.0f : 0.0f, kOfferFade);
+    });
 }
 
 void UIManagerScript::start() {
@@ -532,8 +552,8 @@ void UIManagerScript::start() {
 }
 
 void UIManagerScript::onDestroy() {
+    heard.stopAll();
     engine().covers().close(confirmation_);  // game time must not stand still for good
-    boardEvents.stopAll();
     platform::releaseInstance(instance, *this);
 }
 

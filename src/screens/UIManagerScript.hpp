@@ -173,6 +173,7 @@ class UIManagerScript : public platform::Behaviour<UIManagerScript> {
     void onDestroy() override;
 
   private:
+    void listenToEvents();  // the board's "menu", the finish, the out-of-time offer
     void phaseChanged(Phase left, Phase entered);
     void stopLevelEnd();  // the finish chain, the result panel's sequence and the star burst
     void zoomCamera(float fieldOfView);  // tweens the main camera's field of view over 1 s
@@ -200,7 +201,7 @@ class UIManagerScript : public platform::Behaviour<UIManagerScript> {
     std::vector<platform::SequenceHandle> levelEntry_;  // level, game transitions, countdown
     std::vector<platform::SequenceHandle> levelEnd_;    // the course's fade-out, the finish
     platform::Covers::Id confirmation_ = 0;             // BACK TO MENU?'s hold on game time
-    platform::Listenings boardEvents;                   // the board's "menu" command
+    platform::Listenings heard;  // the board's "menu" command, what the race tells the screens
 };
 
 }  // namespace plumtrel

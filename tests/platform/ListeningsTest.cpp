@@ -56,4 +56,17 @@ TEST(Listenings, ListeningEndsWithStopAllOrWithTheOwner) {
     EXPECT_EQ(hub.listenerCount<TilePicked>(), 0u);
 }
 
+TEST(Listenings, AnAssignmentEndsTheListeningOfTheOneAssignedTo) {
+    EventHub hub;
+    Listener original;
+    original.listen(hub);
+    Listener assigned;
+    assigned.listen(hub);
+    assigned = original;
+    hub.publish(TilePicked{"a"});
+    EXPECT_EQ(original.heard, (std::vector<std::string>{"a"}));
+    EXPECT_TRUE(assigned.heard.empty());
+    EXPECT_EQ(hub.listenerCount<TilePicked>(), 1u);
+}
+
 }  // namespace

@@ -55,7 +55,7 @@ TEST_F(Fades, PopSizesInAndOutOfTheTutorial) {
     for (const Case c : {Case{true, 0.9f, 1.15f, 1.0f}, Case{false, 0.9f, 1.05f, 0.9f},
                          Case{false, 1.0f, 1.15f, 1.0f}}) {
         race.board->tutorialOn = c.tutorial;
-        race.player->scaleSize = c.scaleSize;
+        fades().scaleSize = c.scaleSize;
         setAllScales(0.0f);
         fades().fadeIn();
         race.harness.frames(7);
@@ -74,7 +74,7 @@ TEST_F(Fades, PopSizesInAndOutOfTheTutorial) {
 }
 
 TEST_F(Fades, OutsideTheTutorialShortTilesReachTheFullPop) {
-    race.player->scaleSize = 0.9f;  // tiles of 0.15 s: the pop lands before the tile settles
+    fades().scaleSize = 0.9f;  // tiles of 0.15 s: the pop lands before the tile settles
     setAllScales(0.0f);
     fades().fadeIn();
     EXPECT_NEAR(largestScale(0, 60), 1.05f, 1e-5f);
@@ -82,7 +82,7 @@ TEST_F(Fades, OutsideTheTutorialShortTilesReachTheFullPop) {
 }
 
 TEST_F(Fades, ShowingAHandThatIsShownLeavesItAlone) {
-    race.player->scaleSize = 1.0f;
+    fades().scaleSize = 1.0f;
     setAllScales(1.0f);
     fades().fadeIn();
     EXPECT_FLOAT_EQ(largestScale(0, 40), 1.0f);

@@ -25,7 +25,7 @@ class LevelPlay {
         race.player->selectedLevel = world * 10 + level + 1;
         LevelManagerScript& levels = race.levels();
         levels.currentLevel = level;
-        levels.initLevels();
+        levels.initLevels(race.player->levelChoice());
         levels.makeGoals();
         race.course.scenery->spacingInt = 25;
         race.course.scenery->startSequence(race.course.scenery->makeWorlds());

@@ -121,7 +121,7 @@ TEST(Worlds, InitLevelsTakesTheSelectionOfAPlayerWithProgress) {
     race.player->selectedWorld = 2;
     race.player->selectedLevel = 13;
     race.course.worldCam->transform.localPosition.z = 40.0f;
-    levels.initLevels();
+    levels.initLevels(race.player->levelChoice());
     EXPECT_EQ(levels.currentWorld, 1);
     EXPECT_EQ(levels.levelID, 13);
     EXPECT_EQ(levels.levelText->text, "LEVEL 13");
@@ -138,7 +138,7 @@ TEST(Worlds, InitLevelsForANewPlayerKeepsWorldAndLabelButStillPaintsAndMeasures)
     levels.levelText->text = "LEVEL 1";
     levels.worldDistanceArray.assign(10, 0.0f);
     race.engine().renderSettings().skybox->setColorProperty("_SkyTint", {});
-    levels.initLevels();
+    levels.initLevels(race.player->levelChoice());
     EXPECT_EQ(levels.currentWorld, 0);
     EXPECT_EQ(levels.levelText->text, "LEVEL 1");
     EXPECT_FLOAT_EQ(levels.worldDistanceArray[0], 110.0f);
@@ -154,7 +154,7 @@ TEST(Worlds, ChangeSkyPaintsTheSelectedWorldButNotItsGround) {
     const platform::Color ground =
         race.engine().renderSettings().skybox->colorProperty("_GroundColor");
     race.player->selectedWorld = 2;
-    levels.changeSky();
+    levels.changeSky(race.player->selectedWorld);
     race.harness.seconds(levels.changeColorDuration);
     race.harness.frames(1);  // tweens started between frames take their first step next frame
     const platform::Material& sky = *race.engine().renderSettings().skybox;
@@ -168,7 +168,7 @@ TEST(Worlds, EachLevelStartDoomsOneSlotUntilNineHaveBeenPicked) {
     RaceScene race;
     LevelManagerScript& levels = race.levels();
     for (int start = 1; start <= 9; ++start) {
-        levels.initLevels();
+        levels.initLevels(race.player->levelChoice());
         ASSERT_EQ(levels.currentDoomedLetters.size(), 1u);
         const int slot = levels.currentDoomedLetters.front();
         EXPECT_EQ(levels.currentAvailableLetters.size(), 8u);
@@ -181,7 +181,8 @@ TEST(Worlds, EachLevelStartDoomsOneSlotUntilNineHaveBeenPicked) {
     }
     EXPECT_FALSE(race.harness.logged("maximum number of doomed tiles"));
     const auto flags = race.board->doomedLetters;
-    levels.initLevels();  // the counter never resets: the tenth start only logs
+    // The counter never resets: the tenth start only logs.
+    levels.initLevels(race.player->levelChoice());
     EXPECT_TRUE(race.harness.logged("maximum number of doomed tiles"));
     EXPECT_EQ(race.board->doomedLetters, flags);
     EXPECT_TRUE(levels.currentDoomedLetters.empty());

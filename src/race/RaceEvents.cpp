@@ -1,0 +1,12 @@
+#include "race/RaceEvents.hpp"
+
+#include "race/EnemyManagerScript.hpp"
+
+namespace plumtrel {
+
+RunFinished runFinished(bool inTutorial) {
+    const EnemyManagerScript* standing = EnemyManagerScript::instance;
+    return RunFinished{standing != nullptr ? standing->stars : 0, inTutorial};
+}
+
+}  // namespace plumtrel
