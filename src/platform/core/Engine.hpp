@@ -20,6 +20,7 @@ class EventHub;
 class LinkOpener;
 class Device;
 class Log;
+class MeshLibrary;
 class Object;
 class Physics;
 class PointerRouter;
@@ -90,6 +91,8 @@ class Engine {
     void setDevice(std::unique_ptr<Device> device);
     Audio& audio() { return *audio_; }
     RenderSettings& renderSettings() { return *renderSettings_; }
+    // The meshes that MeshRenderers name; the game adds its models at start.
+    MeshLibrary& meshes() { return *meshes_; }
     PointerRouter& pointerRouter() { return *router_; }
     Screen& screen() { return screen_; }
     Covers& covers() { return covers_; }
@@ -159,6 +162,7 @@ class Engine {
     std::unique_ptr<Physics> physics_;
     std::unique_ptr<Audio> audio_;
     std::unique_ptr<RenderSettings> renderSettings_;
+    std::unique_ptr<MeshLibrary> meshes_;
     std::unique_ptr<PointerRouter> router_;
     std::unique_ptr<SceneManager> scenes_;
     std::unique_ptr<Sdks> sdks_;
