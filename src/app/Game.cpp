@@ -17,9 +17,9 @@
 #include "platform/core/StartupTimes.hpp"
 #include "platform/io/DataFolder.hpp"
 #include "platform/io/LinkOpener.hpp"
-#include "race/art/Models.hpp"
 #include "race/LevelManagerScript.hpp"
 #include "race/StatsManagerScript.hpp"
+#include "race/art/Models.hpp"
 #include "screens/BackButtonManagerScript.hpp"
 
 namespace plumtrel {

@@ -137,7 +137,8 @@ TEST_F(WorldFrame, SkySunAndFogComeFromTheRenderSettings) {
 
 TEST_F(WorldFrame, BirdWingsBeatAfterAFlapAndGlideOtherwise) {
     camera("camera", true);
-    engine().meshes().add("bird", [](platform::MeshBuilder&) {}, platform::MeshPose::wings);
+    engine().meshes().add(
+        "bird", [](platform::MeshBuilder&) {}, platform::MeshPose::wings);
     Object& bird = engine().create("bird");
     auto& animator = bird.add<platform::Animator>();
     animator.addClip("Flap", 0.4f, false);

@@ -77,8 +77,9 @@ WorldFrame collectWorld(Engine& engine, float aspect) {
             if (auto* renderer = dynamic_cast<MeshRenderer*>(c)) {
                 Color color =
                     renderer->material != nullptr ? renderer->material->color : Color::white();
-                float wings =
-                    engine.meshes().hasWings(renderer->mesh) ? wingAngle(poseAnimatorOf(object)) : 0.0f;
+                float wings = engine.meshes().hasWings(renderer->mesh)
+                                  ? wingAngle(poseAnimatorOf(object))
+                                  : 0.0f;
                 draws.push_back({&renderer->mesh, world, color, wings, 0.0f});
             } else if (auto* light = dynamic_cast<Light*>(c); light != nullptr && !sunFound) {
                 sunFound = true;

@@ -1,6 +1,6 @@
 #include "race/art/Models.hpp"
 
-#include <cmath>    // Required for: std::cos, std::sin
+#include <cmath>  // Required for: std::cos, std::sin
 #include <initializer_list>
 #include <utility>  // Required for: std::pair
 
@@ -211,9 +211,6 @@ void startLine(MeshBuilder& b) {
     }
 }
 
-
-
-
 void dune(MeshBuilder& b) {
     b.usePaint(paint::sand, 0.5f);
     b.dome({}, {2.0f, 0.8f, 1.4f}, 10, 3);
@@ -380,33 +377,33 @@ void skinStand(MeshBuilder& b) {
 void addSceneryModels(platform::MeshLibrary& meshes) {
     using Recipe = std::pair<const char*, platform::MeshRecipe>;
     for (auto [name, recipe] : std::initializer_list<Recipe>{
-        {"tree", tree},
-        {"pine", [](MeshBuilder& b) { pineWith(b, false); }},
-        {"snowpine", [](MeshBuilder& b) { pineWith(b, true); }},
-        {"rock", rock},
-        {"bush", bush},
-        {"cactus", cactus},
-        {"crystal", crystal},
-        {"mushroom", mushroom},
-        {"flower", flower},
-        {"goalArch", goalArch},
-        {"signpost", signpost},
-        {"sign", sign},
-        {"startLine", startLine},
-        {"skinStand", skinStand},
-        {"dune", dune},
-        {"stump", stump},
-        {"iceblock", iceblock},
-        {"snowman", snowman},
-        {"stalagmite", stalagmite},
-        {"lavarock", lavarock},
-        {"deadtree", deadtree},
-        {"vent", vent},
-        {"reed", reed},
-        {"lantern", lantern},
-        {"cloud", cloud},
-        {"rainbow", rainbow},
-        {"balloon", balloon},
+             {"tree", tree},
+             {"pine", [](MeshBuilder& b) { pineWith(b, false); }},
+             {"snowpine", [](MeshBuilder& b) { pineWith(b, true); }},
+             {"rock", rock},
+             {"bush", bush},
+             {"cactus", cactus},
+             {"crystal", crystal},
+             {"mushroom", mushroom},
+             {"flower", flower},
+             {"goalArch", goalArch},
+             {"signpost", signpost},
+             {"sign", sign},
+             {"startLine", startLine},
+             {"skinStand", skinStand},
+             {"dune", dune},
+             {"stump", stump},
+             {"iceblock", iceblock},
+             {"snowman", snowman},
+             {"stalagmite", stalagmite},
+             {"lavarock", lavarock},
+             {"deadtree", deadtree},
+             {"vent", vent},
+             {"reed", reed},
+             {"lantern", lantern},
+             {"cloud", cloud},
+             {"rainbow", rainbow},
+             {"balloon", balloon},
          })
         meshes.add(name, recipe);
 }
