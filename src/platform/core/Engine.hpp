@@ -126,7 +126,6 @@ class Engine {
     // The app went to the background (window minimised or hidden, page hidden) or came back:
     // every live component hears of it through onApplicationPause.
     void setApplicationPaused(bool paused);
-    bool applicationPaused() const { return applicationPaused_; }
     bool quitRequested() const { return quitRequested_; }
     // Runs created()/onEnable for components added since the last flush (the engine does
     // this after a scene is built, after a copy, and before every phase of the frame).

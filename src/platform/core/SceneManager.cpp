@@ -18,10 +18,6 @@ void SceneManager::add(std::string name, Builder builder) {
     known_.push_back({std::move(name), std::move(builder)});
 }
 
-bool SceneManager::knows(std::string_view name) const {
-    return known(name) != nullptr;
-}
-
 const SceneManager::Known* SceneManager::known(std::string_view name) const {
     for (const Known& scene : known_) {
         if (scene.name == name)

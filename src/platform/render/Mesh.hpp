@@ -22,7 +22,6 @@ inline constexpr Vec2 kWingHinge{0.22f, 0.08f};
 // seen from outside.
 struct Mesh {
     std::vector<MeshVertex> vertices;  // three per triangle
-    std::size_t triangleCount() const { return vertices.size() / 3; }
 };
 
 }  // namespace platform

@@ -130,8 +130,7 @@ class Tweens {
     Tween& moveLocalX(Object& object, float x, float duration);
     Tween& moveLocalY(Object& object, float y, float duration);
     Tween& moveLocalZ(Object& object, float z, float duration);
-    Tween& moveX(Object& object, float worldX, float duration);  // keeps the other axes
-    Tween& moveY(Object& object, float worldY, float duration);
+    Tween& moveY(Object& object, float worldY, float duration);  // keeps the other axes
     Tween& moveAnchored(Object& object, Vec2 anchoredPosition, float duration);
     Tween& scale(Object& object, Vec3 scale, float duration);
     Tween& rotateLocal(Object& object, Vec3 eulerDegrees, float duration);
@@ -164,8 +163,6 @@ class Tweens {
     // A value read through a getter when the tween starts.
     Tween& value(const void* target, std::function<float()> getter, float to, float duration,
                  std::function<void(float)> setter);
-    Tween& value(const void* target, Vec3 from, Vec3 to, float duration,
-                 std::function<void(Vec3)> setter);
 
     // Stopping. Stopped tweens do not call their completion callback.
     void stopTarget(const void* target);  // every tween on the object (or material, ...)

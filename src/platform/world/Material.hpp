@@ -18,7 +18,6 @@ class Material {
 
     Color colorProperty(std::string_view property) const;
     void setColorProperty(std::string_view property, Color value);
-    bool hasColorProperty(std::string_view property) const;
 
   private:
     std::string name_;                                      // found by name by the scene code

@@ -12,9 +12,4 @@ Material& RenderSettings::material(std::string_view name) {
     return ref;
 }
 
-Material* RenderSettings::findMaterial(std::string_view name) const {
-    auto it = materials_.find(name);
-    return it != materials_.end() ? it->second.get() : nullptr;
-}
-
 }  // namespace platform
