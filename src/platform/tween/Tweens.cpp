@@ -441,7 +441,6 @@ Tween& Tweens::value(const void* target, std::function<float()> getter, float to
         [setter = std::move(setter)](const Values& v) { setter(v[0]); }, pack(to), duration);
 }
 
-
 void Tweens::stopWhere(const std::function<bool(const Tween&)>& matches) {
     for (auto* list : {&running_, &pending_}) {
         for (auto& tween : *list) {

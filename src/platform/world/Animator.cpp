@@ -72,7 +72,6 @@ void Animator::setSpeed(std::string_view clipName, float speed) {
     clip->speed = std::max(0.0f, speed);
 }
 
-
 const std::string& Animator::currentClip() const {
     return current_ >= 0 ? clips_[current_].name : kNoClip;
 }
