@@ -19,6 +19,7 @@
 #include "platform/io/LinkOpener.hpp"
 #include "race/LevelManagerScript.hpp"
 #include "race/StatsManagerScript.hpp"
+#include "race/art/Models.hpp"
 #include "screens/BackButtonManagerScript.hpp"
 
 namespace plumtrel {
@@ -164,6 +165,7 @@ int runGame(const Options& options) {
     }
     addSounds(engine);
     startup.lap("sounds");
+    addModels(engine.meshes());
     addGameScenes(engine, options.level, options.tutorial);
     // A level asked for on the command line starts at once; otherwise the game opens as on a
     // phone, in the tutorial scene.

@@ -1,4 +1,4 @@
-// The course's meshes built in code: closed, outward-facing, flat-shaded triangles.
+// The engine's plain solids built in code: closed, outward-facing, flat-shaded triangles.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -6,6 +6,7 @@
 
 #include "platform/render/MeshBuilder.hpp"
 #include "platform/render/MeshLibrary.hpp"
+#include "support/MeshVolume.hpp"
 
 namespace {
 
@@ -13,40 +14,12 @@ using platform::Mesh;
 using platform::MeshVertex;
 using platform::Vec3;
 
-// Six times the volume enclosed by the triangles, positive when they face outwards.
-float signedVolume(const Mesh& mesh) {
-    float volume = 0.0f;
-    for (std::size_t i = 0; i + 2 < mesh.vertices.size(); i += 3) {
-        volume += dot(mesh.vertices[i].position,
-                      cross(mesh.vertices[i + 1].position, mesh.vertices[i + 2].position));
-    }
-    return volume;
-}
-
-TEST(MeshLibrary, EveryMeshIsTrianglesWhoseNormalsFollowTheirWinding) {
-    for (std::string_view name : platform::knownMeshNames()) {
-        Mesh mesh = platform::buildMesh(name);
-        ASSERT_FALSE(mesh.vertices.empty()) << name;
-        ASSERT_EQ(mesh.vertices.size() % 3, 0u) << name;
-        for (std::size_t i = 0; i < mesh.vertices.size(); i += 3) {
-            const MeshVertex& a = mesh.vertices[i];
-            const MeshVertex& b = mesh.vertices[i + 1];
-            const MeshVertex& c = mesh.vertices[i + 2];
-            EXPECT_NEAR(a.normal.length(), 1.0f, 1e-4f) << name;
-            Vec3 winding = cross(b.position - a.position, c.position - a.position);
-            if (winding.length() > 1e-6f) {
-                EXPECT_GT(dot(winding, a.normal), 0.0f) << name << " triangle " << i / 3;
-            }
-        }
-        if (name != "floor" && name != "startLine") {
-            EXPECT_GT(signedVolume(mesh), 0.0f) << name << " faces inwards";
-        }
-    }
-}
+using testing_support::signedVolume;
 
 TEST(MeshLibrary, SolidsFaceAwayFromTheirCentre) {
+    const platform::MeshLibrary library;
     for (std::string_view name : {"sphere", "cube"}) {
-        Mesh mesh = platform::buildMesh(name);
+        Mesh mesh = library.build(name);
         for (std::size_t i = 0; i < mesh.vertices.size(); i += 3) {
             Vec3 centroid = (mesh.vertices[i].position + mesh.vertices[i + 1].position +
                              mesh.vertices[i + 2].position) *
@@ -71,7 +44,8 @@ TEST(MeshBuilder, MirroredAndStretchedSolidsStillFaceOutwards) {
 }
 
 TEST(MeshLibrary, FloorIsAUnitPlaneFacingUp) {
-    Mesh floor = platform::buildMesh("floor");
+    const platform::MeshLibrary library;
+    Mesh floor = library.build("floor");
     for (const MeshVertex& v : floor.vertices) {
         EXPECT_FLOAT_EQ(v.position.y, 0.0f);
         EXPECT_FLOAT_EQ(std::abs(v.position.x), 0.5f);
@@ -80,30 +54,10 @@ TEST(MeshLibrary, FloorIsAUnitPlaneFacingUp) {
     }
 }
 
-TEST(MeshLibrary, BirdLooksAlongTheCourseWithAWingOnEachSide) {
-    Mesh bird = platform::buildMesh("bird");
-    const MeshVertex* front = &bird.vertices.front();
-    int right = 0, left = 0;
-    for (const MeshVertex& v : bird.vertices) {
-        if (v.position.z > front->position.z)
-            front = &v;
-        if (v.hinge > 0.0f) {
-            ++right;
-            EXPECT_GE(v.position.x, platform::kWingHinge.x - 1e-4f);
-        } else if (v.hinge < 0.0f) {
-            ++left;
-            EXPECT_LE(v.position.x, -platform::kWingHinge.x + 1e-4f);
-        }
-    }
-    EXPECT_GT(right, 0);
-    EXPECT_EQ(left, right);
-    EXPECT_FLOAT_EQ(front->paint.a, 1.0f);  // the beak keeps its own colour
-    EXPECT_FLOAT_EQ(front->hinge, 0.0f);
-}
-
 TEST(MeshLibrary, UnknownNamesGetARoundedUnitCube) {
-    Mesh unknown = platform::buildMesh("noSuchMesh");
-    EXPECT_EQ(unknown.vertices.size(), platform::buildMesh("anotherOne").vertices.size());
+    const platform::MeshLibrary library;
+    Mesh unknown = library.build("noSuchMesh");
+    EXPECT_EQ(unknown.vertices.size(), library.build("anotherOne").vertices.size());
     float reach = 0.0f;
     for (const MeshVertex& v : unknown.vertices) {
         reach = std::max(

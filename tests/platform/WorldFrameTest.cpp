@@ -8,6 +8,7 @@
 #include "platform/core/Scene.hpp"
 #include "platform/core/SceneManager.hpp"
 #include "platform/render/BirdPose.hpp"
+#include "platform/render/MeshLibrary.hpp"
 #include "platform/render/Puffs.hpp"
 #include "platform/render/WorldFrame.hpp"
 #include "platform/world/Animator.hpp"
@@ -136,6 +137,8 @@ TEST_F(WorldFrame, SkySunAndFogComeFromTheRenderSettings) {
 
 TEST_F(WorldFrame, BirdWingsBeatAfterAFlapAndGlideOtherwise) {
     camera("camera", true);
+    engine().meshes().add(
+        "bird", [](platform::MeshBuilder&) {}, platform::MeshPose::wings);
     Object& bird = engine().create("bird");
     auto& animator = bird.add<platform::Animator>();
     animator.addClip("Flap", 0.4f, false);

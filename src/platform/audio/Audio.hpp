@@ -78,8 +78,6 @@ class Audio {
     // a stream whose samples fall between frame starts keeps them evenly spaced with it.
     void mix(float* out, int frames, int sampleRate, double fromSeconds = 0.0) const;
 
-    Log& log() { return log_; }  // for backend failures
-
   private:
     Log& log_;                                             // backend failures
     std::map<std::string, AudioClip, std::less<>> clips_;  // by name; nodes never move

@@ -23,8 +23,6 @@ class StreamPacer {
     // is ever buffered (the device's queue and the staging buffer together).
     StreamPacer(int sampleRate, double startSeconds, double limitSeconds);
 
-    int sampleRate() const { return sampleRate_; }
-    int startSamples() const { return startSamples_; }
     int limitSamples() const { return limitSamples_; }
 
     // The samples a frame of `seconds` covers, continuing the stream's last frame. The part of

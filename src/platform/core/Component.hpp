@@ -29,7 +29,6 @@ class Component {
     bool enabled() const { return enabled_; }
     void setEnabled(bool enabled);
     bool isActiveAndEnabled() const;
-    bool hasStarted() const { return started_; }
 
     // Lifecycle hooks.
     virtual void created() {}

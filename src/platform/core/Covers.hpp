@@ -31,7 +31,6 @@ class Covers {
     Id open(Cover cover);
     void close(Id id);  // an id that is closed already, or 0, is ignored
     bool covered() const { return !open_.empty(); }
-    std::size_t count() const { return open_.size(); }
     // The topmost visible cover, or null.
     const Cover* top() const;
 

@@ -18,6 +18,7 @@
 #include "platform/io/Random.hpp"
 #include "platform/io/Resources.hpp"
 #include "platform/io/Settings.hpp"
+#include "platform/render/MeshLibrary.hpp"
 #include "platform/sdk/Sdks.hpp"
 #include "platform/tween/Tweens.hpp"
 #include "platform/ui/PointerRouter.hpp"
@@ -68,6 +69,7 @@ Engine::Engine(EngineConfig config)
       physics_(std::make_unique<Physics>(*this)),
       audio_(std::make_unique<Audio>(*log_)),
       renderSettings_(std::make_unique<RenderSettings>()),
+      meshes_(std::make_unique<MeshLibrary>()),
       router_(std::make_unique<PointerRouter>(*this)),
       scenes_(std::make_unique<SceneManager>(*this)) {
     tweens_ = std::make_unique<Tweens>(*renderSettings_);

@@ -20,6 +20,7 @@ class EventHub;
 class LinkOpener;
 class Device;
 class Log;
+class MeshLibrary;
 class Object;
 class Physics;
 class PointerRouter;
@@ -90,6 +91,8 @@ class Engine {
     void setDevice(std::unique_ptr<Device> device);
     Audio& audio() { return *audio_; }
     RenderSettings& renderSettings() { return *renderSettings_; }
+    // The meshes that MeshRenderers name; the game adds its models at start.
+    MeshLibrary& meshes() { return *meshes_; }
     PointerRouter& pointerRouter() { return *router_; }
     Screen& screen() { return screen_; }
     Covers& covers() { return covers_; }
@@ -123,7 +126,6 @@ class Engine {
     // The app went to the background (window minimised or hidden, page hidden) or came back:
     // every live component hears of it through onApplicationPause.
     void setApplicationPaused(bool paused);
-    bool applicationPaused() const { return applicationPaused_; }
     bool quitRequested() const { return quitRequested_; }
     // Runs created()/onEnable for components added since the last flush (the engine does
     // this after a scene is built, after a copy, and before every phase of the frame).
@@ -159,6 +161,7 @@ class Engine {
     std::unique_ptr<Physics> physics_;
     std::unique_ptr<Audio> audio_;
     std::unique_ptr<RenderSettings> renderSettings_;
+    std::unique_ptr<MeshLibrary> meshes_;
     std::unique_ptr<PointerRouter> router_;
     std::unique_ptr<SceneManager> scenes_;
     std::unique_ptr<Sdks> sdks_;

@@ -17,7 +17,6 @@ class FrameStep {
 
     // Replaces the hook called before every tick (a script feeding its commands).
     void setBeforeTick(std::function<void()> hook) { beforeTick_ = std::move(hook); }
-    bool deterministic() const { return deterministic_; }
 
     // Runs one frame; `elapsedSeconds` is the real time since the previous one (clamped to
     // 0..kLongestFrame, and ignored on the deterministic clock).

@@ -72,9 +72,6 @@ inline Vec2 lerp(Vec2 a, Vec2 b, float t) {
 inline Vec3 lerp(Vec3 a, Vec3 b, float t) {
     return {lerp(a.x, b.x, t), lerp(a.y, b.y, t), lerp(a.z, b.z, t)};
 }
-inline Color lerp(Color a, Color b, float t) {
-    return {lerp(a.r, b.r, t), lerp(a.g, b.g, t), lerp(a.b, b.b, t), lerp(a.a, b.a, t)};
-}
 inline float clamp01(float v) {
     return std::clamp(v, 0.0f, 1.0f);
 }

@@ -125,35 +125,4 @@ Mat4 Mat4::perspective(float fovYDegrees, float aspect, float nearZ, float farZ)
     return r;
 }
 
-Mat4 Mat4::lookAt(Vec3 eye, Vec3 target, Vec3 up) {
-    Vec3 f = normalized(target - eye);
-    Vec3 s = normalized(cross(f, up));
-    Vec3 u = cross(s, f);
-    Mat4 r;
-    r.at(0, 0) = s.x;
-    r.at(0, 1) = s.y;
-    r.at(0, 2) = s.z;
-    r.at(1, 0) = u.x;
-    r.at(1, 1) = u.y;
-    r.at(1, 2) = u.z;
-    r.at(2, 0) = -f.x;
-    r.at(2, 1) = -f.y;
-    r.at(2, 2) = -f.z;
-    r.at(0, 3) = -dot(s, eye);
-    r.at(1, 3) = -dot(u, eye);
-    r.at(2, 3) = dot(f, eye);
-    return r;
-}
-
-Mat4 Mat4::orthographic(float left, float right, float bottom, float top, float nearZ, float farZ) {
-    Mat4 r;
-    r.at(0, 0) = 2.0f / (right - left);
-    r.at(1, 1) = 2.0f / (top - bottom);
-    r.at(2, 2) = -2.0f / (farZ - nearZ);
-    r.at(0, 3) = -(right + left) / (right - left);
-    r.at(1, 3) = -(top + bottom) / (top - bottom);
-    r.at(2, 3) = -(farZ + nearZ) / (farZ - nearZ);
-    return r;
-}
-
 }  // namespace platform

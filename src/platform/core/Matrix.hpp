@@ -23,9 +23,6 @@ struct Mat4 {
     static Mat4 rotationEuler(Vec3 degrees);
     static Mat4 trs(Vec3 position, Vec3 eulerDegrees, Vec3 scale);
     static Mat4 perspective(float fovYDegrees, float aspect, float nearZ, float farZ);
-    static Mat4 lookAt(Vec3 eye, Vec3 target, Vec3 up);
-    static Mat4 orthographic(float left, float right, float bottom, float top, float nearZ,
-                             float farZ);
 };
 
 }  // namespace platform

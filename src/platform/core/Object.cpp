@@ -108,31 +108,10 @@ void Object::setParent(Object* newParent, bool keepWorldPosition) {
     notifyActivation(wasActive);
 }
 
-std::size_t Object::siblingIndex() const {
-    if (parent_ == nullptr)
-        return 0;
-    const auto& siblings = parent_->children_;
-    for (std::size_t i = 0; i < siblings.size(); ++i) {
-        if (siblings[i].get() == this)
-            return i;
-    }
-    return 0;
-}
-
 Object* Object::findChild(std::string_view name) const {
     for (const auto& child : children_) {
         if (child->name_ == name)
             return child.get();
-    }
-    return nullptr;
-}
-
-Object* Object::findDescendant(std::string_view name) const {
-    if (name_ == name)
-        return const_cast<Object*>(this);
-    for (const auto& child : children_) {
-        if (Object* found = child->findDescendant(name))
-            return found;
     }
     return nullptr;
 }

@@ -12,15 +12,13 @@ class Object;
 // A loaded scene: a named set of top-level objects built by the scene's C++ builder.
 class Scene {
   public:
-    Scene(Engine& engine, std::string name, int buildIndex);
+    Scene(Engine& engine, std::string name);
     ~Scene();
 
     const std::string& name() const { return name_; }
-    int buildIndex() const { return buildIndex_; }
     // Creates a top-level object of this scene.
     Object& create(std::string name);
     const std::vector<std::unique_ptr<Object>>& roots() const { return roots_; }
-    Engine& engine() const { return engine_; }
 
   private:
     friend class Object;
@@ -32,7 +30,6 @@ class Scene {
 
     Engine& engine_;                              // owner of the frame
     std::string name_;                            // "tutorialScene", "gameScene1", ...
-    int buildIndex_;                              // number used by load-by-number, -1 if none
     std::vector<std::unique_ptr<Object>> roots_;  // top-level objects in creation order
 };
 

@@ -10,16 +10,12 @@
 namespace platform {
 
 SceneManager::SceneManager(Engine& engine)
-    : engine_(engine), persistent_(std::make_unique<Scene>(engine, "persistent", -1)) {}
+    : engine_(engine), persistent_(std::make_unique<Scene>(engine, "persistent")) {}
 
 SceneManager::~SceneManager() = default;
 
 void SceneManager::add(std::string name, Builder builder) {
     known_.push_back({std::move(name), std::move(builder)});
-}
-
-bool SceneManager::knows(std::string_view name) const {
-    return known(name) != nullptr;
 }
 
 const SceneManager::Known* SceneManager::known(std::string_view name) const {
@@ -70,12 +66,7 @@ Scene& SceneManager::build(const Known& scene, LoadMode mode) {
         while (!loaded_.empty())
             unloadNow(loaded_.back()->name());
     }
-    int index = -1;
-    for (std::size_t i = 0; i < known_.size(); ++i) {
-        if (&known_[i] == &scene)
-            index = static_cast<int>(i);
-    }
-    loaded_.push_back(std::make_unique<Scene>(engine_, scene.name, index));
+    loaded_.push_back(std::make_unique<Scene>(engine_, scene.name));
     Scene& built = *loaded_.back();
     engine_.building_ = &built;
     scene.builder(built);

@@ -30,7 +30,6 @@ class SceneManager {
     ~SceneManager();
 
     void add(std::string name, Builder builder);
-    bool knows(std::string_view name) const;
 
     std::shared_ptr<const SceneLoad> load(std::string_view name, LoadMode mode);
     std::shared_ptr<const SceneLoad> load(int buildIndex, LoadMode mode);

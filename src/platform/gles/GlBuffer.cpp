@@ -11,8 +11,7 @@ GlBuffer::~GlBuffer() {
         glDeleteBuffers(1, &id_);
 }
 
-GlBuffer::GlBuffer(GlBuffer&& other) noexcept
-    : target_(other.target_), id_(other.id_), bytes_(other.bytes_) {
+GlBuffer::GlBuffer(GlBuffer&& other) noexcept : target_(other.target_), id_(other.id_) {
     other.id_ = 0;
 }
 
@@ -20,7 +19,6 @@ void GlBuffer::upload(const void* data, std::size_t bytes, GLenum usage) {
     bind();
     // A fresh store each time lets the driver keep drawing from the old one.
     glBufferData(target_, static_cast<GLsizeiptr>(bytes), data, usage);
-    bytes_ = bytes;
 }
 
 void floatAttribute(GLuint location, GLint size, std::size_t stride, std::size_t offset) {

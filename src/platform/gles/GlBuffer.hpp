@@ -18,12 +18,10 @@ class GlBuffer {
     void bind() const { glBindBuffer(target_, id_); }
     // Replaces the contents; streamed data is rewritten every frame.
     void upload(const void* data, std::size_t bytes, GLenum usage = GL_STREAM_DRAW);
-    std::size_t size() const { return bytes_; }
 
   private:
-    GLenum target_;          // GL_ARRAY_BUFFER or GL_ELEMENT_ARRAY_BUFFER
-    GLuint id_ = 0;          // the buffer object
-    std::size_t bytes_ = 0;  // size of the last upload
+    GLenum target_;  // GL_ARRAY_BUFFER or GL_ELEMENT_ARRAY_BUFFER
+    GLuint id_ = 0;  // the buffer object
 };
 
 // Describes vertex attribute `location` of the bound vertex array: `size` floats at `offset`

@@ -19,7 +19,6 @@ class GlProgram {
 
     void use() const { glUseProgram(linked()); }
     GLint uniform(const char* name) const { return glGetUniformLocation(linked(), name); }
-    GLuint id() const { return linked(); }
 
   private:
     GLuint linked() const;  // the program object, once its link is known to have worked

@@ -11,7 +11,7 @@
 
 namespace platform {
 
-Renderer::Renderer(Engine& engine) : engine_(engine) {
+Renderer::Renderer(Engine& engine) : engine_(engine), world_(engine.meshes()) {
     startupTimes().lap("shaders");  // the passes were made before this body
     try {
         font_ = std::make_unique<Font>(engine.resources().root() / kFontAsset, engine.log());

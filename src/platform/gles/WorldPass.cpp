@@ -173,8 +173,9 @@ struct PuffVertex {
 
 }  // namespace
 
-WorldPass::WorldPass()
-    : sky_("sky", kSkyVertex, kSkyFragment),
+WorldPass::WorldPass(const MeshLibrary& library)
+    : library_(library),
+      sky_("sky", kSkyVertex, kSkyFragment),
       meshes_("meshes", kMeshVertex, withFog(kMeshFragmentBody).c_str()) {
     glGenVertexArrays(1, &emptyVertexArray_);
     glGenVertexArrays(1, &puffVertexArray_);
@@ -197,7 +198,7 @@ const WorldPass::GpuMesh& WorldPass::meshNamed(const std::string& name) {
     auto found = cache_.find(name);
     if (found != cache_.end())
         return *found->second;
-    Mesh mesh = buildMesh(name);
+    Mesh mesh = library_.build(name);
     auto gpu = std::make_unique<GpuMesh>();
     glGenVertexArrays(1, &gpu->vertexArray);
     glBindVertexArray(gpu->vertexArray);

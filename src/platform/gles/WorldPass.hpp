@@ -11,13 +11,16 @@
 
 namespace platform {
 
+class MeshLibrary;
+
 // Draws the course: the sky gradient, the flat-shaded meshes in the sun and the fog, and the
-// soft particle puffs. Meshes are built by name the first time they are drawn and kept. The
+// soft particle puffs. Meshes are built from the library by name the first time they are
+// drawn and kept. The
 // puffs' program is made at the second frame (or at the first puff, if sooner), so that the
 // first frame waits only for the programs it draws with.
 class WorldPass {
   public:
-    WorldPass();
+    explicit WorldPass(const MeshLibrary& library);
     ~WorldPass();
     WorldPass(const WorldPass&) = delete;
     WorldPass& operator=(const WorldPass&) = delete;
@@ -37,6 +40,7 @@ class WorldPass {
 
     const GlProgram& puffProgram();
 
+    const MeshLibrary& library_;  // the meshes by name
     GlProgram sky_;
     GlProgram meshes_;
     std::optional<GlProgram> puffs_;  // made after the first frame, which has no puffs

@@ -24,7 +24,6 @@ class Device {
         screenAwake_ = awake;
         screenAwakeChanged(awake);
     }
-    bool screenKeptAwake() const { return screenAwake_; }
 
   protected:
     virtual void screenAwakeChanged(bool) {}

@@ -14,11 +14,14 @@ struct MeshVertex {
     float hinge;    // 0 rigid, +1 right wing, -1 left wing (turned by the flap angle)
 };
 
+// Where the right wing of a mesh with wings is hinged (x, y), along its root; the left wing
+// mirrors it. The wings turn about the z axis through this point.
+inline constexpr Vec2 kWingHinge{0.22f, 0.08f};
+
 // A triangle list built in code: every three vertices make a triangle, counter-clockwise
 // seen from outside.
 struct Mesh {
     std::vector<MeshVertex> vertices;  // three per triangle
-    std::size_t triangleCount() const { return vertices.size() / 3; }
 };
 
 }  // namespace platform

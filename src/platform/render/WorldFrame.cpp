@@ -6,6 +6,7 @@
 #include "platform/core/Engine.hpp"
 #include "platform/core/Object.hpp"
 #include "platform/render/BirdPose.hpp"
+#include "platform/render/MeshLibrary.hpp"
 #include "platform/world/Animator.hpp"
 #include "platform/world/Camera.hpp"
 #include "platform/world/Material.hpp"
@@ -76,8 +77,9 @@ WorldFrame collectWorld(Engine& engine, float aspect) {
             if (auto* renderer = dynamic_cast<MeshRenderer*>(c)) {
                 Color color =
                     renderer->material != nullptr ? renderer->material->color : Color::white();
-                float wings =
-                    renderer->mesh.starts_with("bird") ? wingAngle(poseAnimatorOf(object)) : 0.0f;
+                float wings = engine.meshes().hasWings(renderer->mesh)
+                                  ? wingAngle(poseAnimatorOf(object))
+                                  : 0.0f;
                 draws.push_back({&renderer->mesh, world, color, wings, 0.0f});
             } else if (auto* light = dynamic_cast<Light*>(c); light != nullptr && !sunFound) {
                 sunFound = true;

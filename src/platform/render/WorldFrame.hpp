@@ -13,10 +13,10 @@ class Engine;
 
 // One mesh to draw this frame.
 struct MeshDraw {
-    const std::string* mesh;  // name of the built-in mesh (owned by its MeshRenderer)
+    const std::string* mesh;  // name in the engine's MeshLibrary (owned by its MeshRenderer)
     Mat4 model;               // model space -> world
     Color color;              // material colour with alpha
-    float wingDegrees;        // wing pose of bird meshes, 0 for the others
+    float wingDegrees;        // wing pose of meshes with wings, 0 for the others
     float depth;              // distance in front of the camera, for sorting
 };
 

@@ -29,7 +29,6 @@ class AdCard : public Behaviour<AdCard> {
 
     double secondsLeft() const;  // until it can close, or until the video ends
     bool closable() const { return kind == Kind::Rewarded || reached(length); }
-    bool watched() const { return watched_; }
     // The close button or the back key: an interstitial closes once it can, a video at any
     // time (early: not watched).
     void close();

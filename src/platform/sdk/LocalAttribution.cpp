@@ -9,7 +9,6 @@ void LocalAttribution::connect(const std::string& key) {
         log_.write("attribution: no key configured, nothing to connect");
         return;
     }
-    ++connections_;
     log_.write("attribution: would connect the install (key configured, kept out of the log)");
 }
 

@@ -11,11 +11,9 @@ class LocalAttribution : public Attribution {
   public:
     explicit LocalAttribution(Log& log) : log_(log) {}
     void connect(const std::string& key) override;
-    int connections() const { return connections_; }
 
   private:
     Log& log_;
-    int connections_ = 0;  // connects so far (the game connects again on each resume)
 };
 
 }  // namespace platform

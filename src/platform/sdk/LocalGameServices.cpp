@@ -5,7 +5,6 @@
 namespace platform {
 
 void LocalGameServices::activate() {
-    active_ = true;
     log_.write("game services: would activate the platform (local, no sign-in)");
 }
 

@@ -11,11 +11,9 @@ class LocalGameServices : public GameServices {
   public:
     explicit LocalGameServices(Log& log) : log_(log) {}
     void activate() override;
-    bool active() const { return active_; }
 
   private:
     Log& log_;
-    bool active_ = false;
 };
 
 }  // namespace platform

@@ -267,17 +267,6 @@ Tween& Tweens::moveLocalZ(Object& object, float z, float duration) {
         &object, [p] { return *p; }, z, duration, [p](float v) { *p = v; });
 }
 
-Tween& Tweens::moveX(Object& object, float worldX, float duration) {
-    Object* o = &object;
-    return value(
-        o, [o] { return o->position().x; }, worldX, duration,
-        [o](float x) {
-            Vec3 p = o->position();
-            p.x = x;
-            o->setPosition(p);
-        });
-}
-
 Tween& Tweens::moveY(Object& object, float worldY, float duration) {
     Object* o = &object;
     return value(
@@ -450,15 +439,6 @@ Tween& Tweens::value(const void* target, std::function<float()> getter, float to
         target, nullptr, Tween::Motion::Straight,
         [getter = std::move(getter)] { return pack(getter()); },
         [setter = std::move(setter)](const Values& v) { setter(v[0]); }, pack(to), duration);
-}
-
-Tween& Tweens::value(const void* target, Vec3 from, Vec3 to, float duration,
-                     std::function<void(Vec3)> setter) {
-    Tween& tween = start(
-        target, nullptr, Tween::Motion::Straight, nullptr,
-        [setter = std::move(setter)](const Values& v) { setter(vec3(v)); }, pack(to), duration);
-    tween.from_ = pack(from);
-    return tween;
 }
 
 void Tweens::stopWhere(const std::function<bool(const Tween&)>& matches) {

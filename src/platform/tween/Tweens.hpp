@@ -36,10 +36,6 @@ class Tween {
     Tween& setAllowBeyond360(bool allow);  // rotations: move through every degree to the target
                                            // instead of taking the shortest way round
 
-    int id() const { return id_; }  // -1 until setId; stopById never matches that
-    const void* target() const { return target_; }
-    bool finished() const { return done_; }  // landed or stopped
-
   private:
     friend class Tweens;
 
@@ -75,7 +71,7 @@ class Tween {
     bool allowBeyond360_ = false;          // Angles: interpolate the Euler values as they are
     bool ignoreTimeScale_ = false;         // advances by engine time instead of game time
     Ease ease_ = Ease::OutQuad;            // the library's default curve
-    int id_ = -1;                          // the caller's identifier
+    int id_ = -1;                          // the caller's identifier; stopById never matches -1
     std::function<void()> onComplete_;     // after the final value is set
     std::function<void(float)> onUpdate_;  // after every step, with the eased fraction
 };
@@ -130,8 +126,7 @@ class Tweens {
     Tween& moveLocalX(Object& object, float x, float duration);
     Tween& moveLocalY(Object& object, float y, float duration);
     Tween& moveLocalZ(Object& object, float z, float duration);
-    Tween& moveX(Object& object, float worldX, float duration);  // keeps the other axes
-    Tween& moveY(Object& object, float worldY, float duration);
+    Tween& moveY(Object& object, float worldY, float duration);  // keeps the other axes
     Tween& moveAnchored(Object& object, Vec2 anchoredPosition, float duration);
     Tween& scale(Object& object, Vec3 scale, float duration);
     Tween& rotateLocal(Object& object, Vec3 eulerDegrees, float duration);
@@ -164,8 +159,6 @@ class Tweens {
     // A value read through a getter when the tween starts.
     Tween& value(const void* target, std::function<float()> getter, float to, float duration,
                  std::function<void(float)> setter);
-    Tween& value(const void* target, Vec3 from, Vec3 to, float duration,
-                 std::function<void(Vec3)> setter);
 
     // Stopping. Stopped tweens do not call their completion callback.
     void stopTarget(const void* target);  // every tween on the object (or material, ...)
@@ -181,7 +174,6 @@ class Tweens {
     // The tween pass: advances every tween by `gameDeltaSeconds`, or by `realDeltaSeconds`
     // when it ignores the time scale (called by the engine).
     void update(float gameDeltaSeconds, float realDeltaSeconds);
-    void update(float deltaSeconds) { update(deltaSeconds, deltaSeconds); }
 
   private:
     using Values = Tween::Values;

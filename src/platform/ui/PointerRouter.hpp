@@ -32,9 +32,8 @@ class PointerRouter {
     void route(const std::vector<PointerEvent>& events);
     Object* hitTest(Vec2 screenPoint) const;      // the topmost raycast target, or null
     Object* pressableAt(Vec2 screenPoint) const;  // the object that would get a press there
-    Object* pressed() const { return pressed_; }
-    bool dragging() const { return dragging_; }  // the current press has become a drag
-    void forget(const Object& object);           // called before an object is freed
+    bool dragging() const { return dragging_; }   // the current press has become a drag
+    void forget(const Object& object);            // called before an object is freed
 
   private:
     using Hook = void (*)(Component&, const PointerEvent&);

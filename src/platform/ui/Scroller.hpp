@@ -34,8 +34,6 @@ class Scroller {
     void setCount(int count);  // clamps the position, which does not count as a move
     int nearest() const;       // the item nearest the position
     bool dragging() const { return motion_ == Motion::Dragging; }
-    bool moving() const { return motion_ != Motion::Still; }
-    float speed() const { return speed_; }  // items per second, while dragging or gliding
 
     // At once, with no rest: stops any motion.
     void jumpTo(float position, Tweens& tweens);

@@ -72,11 +72,6 @@ void Animator::setSpeed(std::string_view clipName, float speed) {
     clip->speed = std::max(0.0f, speed);
 }
 
-float Animator::speed(std::string_view clipName) const {
-    const Clip* clip = findClip(clipName);
-    return clip != nullptr ? clip->speed : 1.0f;
-}
-
 const std::string& Animator::currentClip() const {
     return current_ >= 0 ? clips_[current_].name : kNoClip;
 }

@@ -29,7 +29,6 @@ class Animator : public Behaviour<Animator> {
     bool isPlaying(std::string_view clip = {}) const;
     // Playback speed of a clip; 1 is authored speed, negative speeds are taken as 0.
     void setSpeed(std::string_view clip, float speed);
-    float speed(std::string_view clip) const;  // 1 for an unknown clip
     // The clip playing or last played, and how far it got, for the renderer.
     const std::string& currentClip() const;
     double clipTime() const { return clipTime_; }

@@ -16,8 +16,4 @@ void Material::setColorProperty(std::string_view property, Color value) {
     }
 }
 
-bool Material::hasColorProperty(std::string_view property) const {
-    return properties_.find(property) != properties_.end();
-}
-
 }  // namespace platform

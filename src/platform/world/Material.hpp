@@ -11,17 +11,12 @@ namespace platform {
 // properties ("_SkyTint", "_GroundColor" of the sky).
 class Material {
   public:
-    explicit Material(std::string name) : name_(std::move(name)) {}
-
-    const std::string& name() const { return name_; }
     Color color = Color::white();  // main colour, with alpha
 
     Color colorProperty(std::string_view property) const;
     void setColorProperty(std::string_view property, Color value);
-    bool hasColorProperty(std::string_view property) const;
 
   private:
-    std::string name_;                                      // found by name by the scene code
     std::map<std::string, Color, std::less<>> properties_;  // named colours
 };
 

@@ -7,11 +7,11 @@ namespace platform {
 
 class Material;
 
-// Draws one of the renderer's built-in low-poly meshes ("bird", "tree", "goalArch", ...)
-// with a shared material.
+// Draws one of the engine's low-poly meshes (a plain solid or one of the game's models, by its
+// name in the MeshLibrary) with a shared material.
 class MeshRenderer : public Behaviour<MeshRenderer> {
   public:
-    std::string mesh;              // name of the mesh the course pass builds in code
+    std::string mesh;              // name in engine().meshes()
     Material* material = nullptr;  // colour source; null draws white
 };
 

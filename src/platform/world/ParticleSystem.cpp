@@ -12,10 +12,6 @@ void ParticleSystem::play() {
     time_ = 0.0f;
 }
 
-void ParticleSystem::stop() {
-    playing_ = false;
-}
-
 void ParticleSystem::start() {
     if (playOnStart)
         play();

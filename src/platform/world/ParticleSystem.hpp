@@ -4,18 +4,17 @@
 
 namespace platform {
 
-// A particle effect (dust and boost puffs). The game plays and stops it and sets how fast it
-// runs; the renderer draws the puffs from `time`.
+// A particle effect (dust and boost puffs). The game plays it and sets how fast it runs; the
+// renderer draws the puffs from `time`.
 class ParticleSystem : public Behaviour<ParticleSystem> {
   public:
     Color color = Color::white();  // puff colour
     float duration = 1.0f;         // seconds of one burst when not looping
-    bool loop = false;             // keeps emitting until stopped
+    bool loop = false;             // keeps emitting once played
     float simulationSpeed = 1.0f;  // how fast the effect's own time runs
     bool playOnStart = false;
 
     void play();
-    void stop();
     bool isPlaying() const { return playing_; }
     float time() const { return time_; }  // effect time since the last play
 

@@ -6,15 +6,10 @@ Material& RenderSettings::material(std::string_view name) {
     auto it = materials_.find(name);
     if (it != materials_.end())
         return *it->second;
-    auto made = std::make_unique<Material>(std::string(name));
+    auto made = std::make_unique<Material>();
     Material& ref = *made;
     materials_.emplace(std::string(name), std::move(made));
     return ref;
-}
-
-Material* RenderSettings::findMaterial(std::string_view name) const {
-    auto it = materials_.find(name);
-    return it != materials_.end() ? it->second.get() : nullptr;
 }
 
 }  // namespace platform

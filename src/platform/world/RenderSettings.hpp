@@ -19,7 +19,6 @@ class RenderSettings {
 
     // The shared material of that name, made on first use.
     Material& material(std::string_view name);
-    Material* findMaterial(std::string_view name) const;
 
   private:
     std::map<std::string, std::unique_ptr<Material>, std::less<>> materials_;  // by name

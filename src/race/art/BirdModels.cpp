@@ -1,28 +1,23 @@
-#include "platform/render/BirdMeshes.hpp"
+#include "race/art/Models.hpp"
+
+#include <initializer_list>
+#include <utility>  // Required for: std::pair
+#include <vector>
 
 #include "platform/render/MeshBuilder.hpp"
 #include "platform/render/MeshLibrary.hpp"
+#include "race/art/Paint.hpp"
 
-namespace platform {
+namespace plumtrel {
 namespace {
 
-namespace paint {
-constexpr Color cream = Color::rgb8(0xFFF6E3);
-constexpr Color white = Color::rgb8(0xFAFAFA);
-constexpr Color beak = Color::rgb8(0xFF9A26);
-constexpr Color darkBeak = Color::rgb8(0x3A3440);
-constexpr Color ivory = Color::rgb8(0xE9E2CF);
-constexpr Color eye = Color::rgb8(0x22222E);
-constexpr Color breast = Color::rgb8(0xE8643C);
-constexpr Color navy = Color::rgb8(0x1F2A44);
-constexpr Color yellow = Color::rgb8(0xFFD83F);
-constexpr Color orange = Color::rgb8(0xFF8A1F);
-constexpr Color red = Color::rgb8(0xE5383B);
-constexpr Color blue = Color::rgb8(0x2F6FE4);
-constexpr Color pinkLeg = Color::rgb8(0xE0708F);
-constexpr Color cyan = Color::rgb8(0x4FE3FF);
-constexpr Color steel = Color::rgb8(0x6C7686);
-}  // namespace paint
+using platform::Color;
+using platform::kWingHinge;
+using platform::Mat4;
+using platform::MeshBuilder;
+using platform::place;
+using platform::Vec2;
+using platform::Vec3;
 
 const Mat4 kIdentity{};
 
@@ -221,11 +216,11 @@ void toucan(MeshBuilder& b) {
 // A red head, a curved pale beak and long red and blue tail feathers.
 void parrot(MeshBuilder& b) {
     body(b);
-    b.usePaint(paint::red);
+    b.usePaint(paint::scarlet);
     head(b);
     belly(b, paint::yellow, 0.45f);
     for (float side : {-1.0f, 0.0f, 1.0f}) {
-        b.usePaint(side == 0.0f ? paint::blue : paint::red);
+        b.usePaint(side == 0.0f ? paint::blue : paint::scarlet);
         b.slab({{side * 0.06f - 0.04f, -0.3f},
                 {side * 0.06f + 0.04f, -0.3f},
                 {side * 0.14f + 0.05f, -0.95f},
@@ -245,7 +240,7 @@ void phoenix(MeshBuilder& b) {
     body(b, {0.3f, 0.27f, 0.44f});
     head(b);
     belly(b, paint::yellow, 0.6f);
-    const Color flames[] = {paint::yellow, paint::orange, paint::red};
+    const Color flames[] = {paint::yellow, paint::orange, paint::scarlet};
     for (int i = 0; i < 3; ++i) {
         b.usePaint(flames[i]);
         b.setTransform(place({0.0f, 0.36f, 0.36f - 0.08f * i}, {-20.0f - 15.0f * i, 0.0f, 0.0f}));
@@ -270,7 +265,7 @@ void robot(MeshBuilder& b) {
     b.roundedCube({0.0f, 0.24f, 0.32f}, 0.4f, 0.2f, 2);
     b.usePaint(paint::steel);
     b.box({0.0f, 0.53f, 0.3f}, {0.03f, 0.22f, 0.03f});
-    b.usePaint(paint::red);
+    b.usePaint(paint::scarlet);
     b.sphere({0.0f, 0.66f, 0.3f}, {0.05f, 0.05f, 0.05f}, 0);
     b.usePaint(paint::cyan);
     for (float side : {-1.0f, 1.0f})
@@ -284,14 +279,21 @@ void robot(MeshBuilder& b) {
 
 }  // namespace
 
-const std::vector<BirdRecipe>& birdRecipes() {
-    static const std::vector<BirdRecipe> all = {
-        {"bird", classic},      {"birdRobin", robin},     {"birdJay", jay},
-        {"birdOwl", owl},       {"birdPenguin", penguin}, {"birdFlamingo", flamingo},
-        {"birdToucan", toucan}, {"birdParrot", parrot},   {"birdPhoenix", phoenix},
-        {"birdRobot", robot},
-    };
-    return all;
+void addBirdModels(platform::MeshLibrary& meshes) {
+    using Recipe = std::pair<const char*, platform::MeshRecipe>;
+    for (auto [name, recipe] : std::initializer_list<Recipe>{
+             {"bird", classic},
+             {"birdRobin", robin},
+             {"birdJay", jay},
+             {"birdOwl", owl},
+             {"birdPenguin", penguin},
+             {"birdFlamingo", flamingo},
+             {"birdToucan", toucan},
+             {"birdParrot", parrot},
+             {"birdPhoenix", phoenix},
+             {"birdRobot", robot},
+         })
+        meshes.add(name, recipe, platform::MeshPose::wings);
 }
 
-}  // namespace platform
+}  // namespace plumtrel
