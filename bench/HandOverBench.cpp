@@ -11,7 +11,7 @@
 #include <filesystem>
 
 #include "app/GameScene.hpp"
-#include "board/wordCheck.hpp"
+#include "board/dictionary/wordCheck.hpp"
 #include "platform/core/SceneManager.hpp"
 #include "platform/io/Settings.hpp"
 #include "support/Harness.hpp"

@@ -13,7 +13,7 @@
 #include "platform/world/Collider.hpp"
 #include "race/LevelManagerScript.hpp"
 #include "race/StatsManagerScript.hpp"
-#include "screens/EndcardScript.hpp"
+#include "screens/level/EndcardScript.hpp"
 #include "support/Harness.hpp"
 
 namespace {

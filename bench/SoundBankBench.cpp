@@ -3,7 +3,7 @@
 
 #include <cstddef>  // Required for: std::size_t
 
-#include "race/SoundBank.hpp"
+#include "race/sound/SoundBank.hpp"
 
 namespace {
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>  // Required for: std::clamp
 
-#include "progress/Example02Scene.hpp"
 #include "progress/PlayerScript.hpp"
-#include "race/AudioManagerScript.hpp"
+#include "progress/levels/Example02Scene.hpp"
 #include "race/LevelNumbering.hpp"
+#include "race/sound/AudioManagerScript.hpp"
 #include "screens/BackButtonManagerScript.hpp"
 #include "screens/ScreenSteps.hpp"
 #include "screens/UIManagerScript.hpp"

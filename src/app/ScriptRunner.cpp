@@ -9,8 +9,8 @@
 #include <sstream>
 
 #include "app/StateDump.hpp"
-#include "board/LetterBox.hpp"
 #include "board/Master.hpp"
+#include "board/tiles/LetterBox.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/Object.hpp"
 #include "platform/io/Decimal.hpp"

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "board/LetterBox.hpp"
 #include "board/Master.hpp"
+#include "board/tiles/LetterBox.hpp"
 #include "commands/TutorialManagerScript.hpp"
 #include "platform/audio/Audio.hpp"
 #include "platform/core/Engine.hpp"
@@ -24,12 +24,12 @@
 #include "platform/world/Rigidbody.hpp"
 #include "progress/Coins.hpp"
 #include "progress/PlayerScript.hpp"
-#include "progress/SkinManagerScript.hpp"
-#include "race/AudioManagerScript.hpp"
+#include "progress/skins/SkinManagerScript.hpp"
 #include "race/LevelManagerScript.hpp"
 #include "race/StatsManagerScript.hpp"
-#include "screens/EndcardScript.hpp"
+#include "race/sound/AudioManagerScript.hpp"
 #include "screens/UIManagerScript.hpp"
+#include "screens/level/EndcardScript.hpp"
 
 namespace plumtrel {
 namespace {

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "ads/AdScript.hpp"
-#include "board/LetterBox.hpp"
 #include "board/Master.hpp"
 #include "board/Palette.hpp"
+#include "board/tiles/LetterBox.hpp"
 #include "commands/GUI_Btns.hpp"
 #include "commands/TutorialManagerScript.hpp"
 #include "platform/core/Engine.hpp"
@@ -22,11 +22,11 @@
 #include "platform/world/RenderSettings.hpp"
 #include "platform/world/Rigidbody.hpp"
 #include "race/AnimationManagerScript.hpp"
-#include "race/AudioManagerScript.hpp"
+#include "race/sound/AudioManagerScript.hpp"
 #include "screens/BackButtonManagerScript.hpp"
-#include "screens/BoardBuilder.hpp"
 #include "screens/CanvasScalerScript.hpp"
 #include "screens/ScreenParts.hpp"
+#include "screens/level/BoardBuilder.hpp"
 
 namespace plumtrel {
 namespace {

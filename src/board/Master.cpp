@@ -4,11 +4,11 @@
 #include <utility>  // Required for: std::move
 
 #include "board/BoardEvents.hpp"
-#include "board/LetterBox.hpp"
-#include "board/PlayerInfo.hpp"
-#include "board/SaveManager.hpp"
-#include "board/WordBox.hpp"
-#include "board/wordCheck.hpp"
+#include "board/dictionary/wordCheck.hpp"
+#include "board/records/PlayerInfo.hpp"
+#include "board/records/SaveManager.hpp"
+#include "board/tiles/LetterBox.hpp"
+#include "board/wordbar/WordBox.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/EventHub.hpp"
 #include "platform/core/Object.hpp"

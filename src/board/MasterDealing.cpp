@@ -3,12 +3,12 @@
 #include <optional>
 
 #include "board/BoardEvents.hpp"
-#include "board/LetterBag.hpp"
-#include "board/LetterBox.hpp"
 #include "board/Master.hpp"
-#include "board/PlayerInfo.hpp"
 #include "board/TextCase.hpp"
-#include "board/WordBox.hpp"
+#include "board/records/PlayerInfo.hpp"
+#include "board/tiles/LetterBag.hpp"
+#include "board/tiles/LetterBox.hpp"
+#include "board/wordbar/WordBox.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/EventHub.hpp"
 #include "platform/core/Object.hpp"

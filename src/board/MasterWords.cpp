@@ -3,13 +3,13 @@
 #include <numeric>    // Required for: std::accumulate
 
 #include "board/BoardEvents.hpp"
-#include "board/LetterBox.hpp"
 #include "board/Master.hpp"
-#include "board/PlayerInfo.hpp"
 #include "board/ScreenPlace.hpp"
 #include "board/TextCase.hpp"
-#include "board/WordBox.hpp"
-#include "board/wordCheck.hpp"
+#include "board/dictionary/wordCheck.hpp"
+#include "board/records/PlayerInfo.hpp"
+#include "board/tiles/LetterBox.hpp"
+#include "board/wordbar/WordBox.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/EventHub.hpp"
 #include "platform/core/Object.hpp"

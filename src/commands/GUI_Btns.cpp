@@ -10,9 +10,9 @@
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Image.hpp"
 #include "progress/PlayerScript.hpp"
-#include "race/AudioManagerScript.hpp"
 #include "race/BirdPowerButton.hpp"
 #include "race/StatsManagerScript.hpp"
+#include "race/sound/AudioManagerScript.hpp"
 #include "screens/BackButtonManagerScript.hpp"
 #include "screens/UIManagerScript.hpp"
 

@@ -11,8 +11,8 @@
 #include "platform/ui/Image.hpp"
 #include "platform/ui/Text.hpp"
 #include "progress/PlayerScript.hpp"
-#include "progress/SkinManagerScript.hpp"
-#include "race/AudioManagerScript.hpp"
+#include "progress/skins/SkinManagerScript.hpp"
+#include "race/sound/AudioManagerScript.hpp"
 #include "screens/BackButtonManagerScript.hpp"
 #include "screens/UIManagerScript.hpp"
 

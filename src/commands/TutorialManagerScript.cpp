@@ -4,9 +4,9 @@
 #include <utility>  // Required for: std::exchange
 
 #include "board/BoardEvents.hpp"
-#include "board/LetterBox.hpp"
 #include "board/Master.hpp"
 #include "board/TextCase.hpp"
+#include "board/tiles/LetterBox.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/EventHub.hpp"
 #include "platform/core/Object.hpp"
@@ -22,8 +22,8 @@
 #include "platform/world/Material.hpp"
 #include "platform/world/Rigidbody.hpp"
 #include "race/AnimationManagerScript.hpp"
-#include "race/AudioManagerScript.hpp"
 #include "race/RaceEvents.hpp"
+#include "race/sound/AudioManagerScript.hpp"
 #include "screens/BackButtonManagerScript.hpp"
 #include "screens/UIManagerScript.hpp"
 

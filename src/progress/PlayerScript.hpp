@@ -8,7 +8,7 @@
 #include "platform/core/Listenings.hpp"
 #include "platform/core/Math.hpp"
 #include "platform/core/Sequence.hpp"
-#include "progress/JsonHelper.hpp"
+#include "progress/levels/JsonHelper.hpp"
 #include "race/LevelChoice.hpp"
 
 namespace platform {

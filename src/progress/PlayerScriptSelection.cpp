@@ -11,13 +11,13 @@
 #include "platform/ui/PageView.hpp"
 #include "platform/ui/Text.hpp"
 #include "platform/world/Camera.hpp"
-#include "progress/Example02Scene.hpp"
-#include "progress/Example02ScrollView.hpp"
 #include "progress/PlayerScript.hpp"
 #include "progress/StartControl.hpp"
-#include "race/AudioManagerScript.hpp"
+#include "progress/levels/Example02Scene.hpp"
+#include "progress/levels/Example02ScrollView.hpp"
 #include "race/LevelManagerScript.hpp"
 #include "race/LevelNumbering.hpp"
+#include "race/sound/AudioManagerScript.hpp"
 
 namespace plumtrel {
 

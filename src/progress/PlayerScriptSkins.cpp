@@ -10,7 +10,7 @@
 #include "platform/ui/Text.hpp"
 #include "platform/world/MeshRenderer.hpp"
 #include "progress/PlayerScript.hpp"
-#include "progress/SkinManagerScript.hpp"
+#include "progress/skins/SkinManagerScript.hpp"
 
 namespace plumtrel {
 namespace {

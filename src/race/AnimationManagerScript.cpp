@@ -1,8 +1,8 @@
 #include "race/AnimationManagerScript.hpp"
 
 #include "board/BoardEvents.hpp"
-#include "board/LetterBox.hpp"
 #include "board/Master.hpp"
+#include "board/tiles/LetterBox.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/Object.hpp"
 #include "platform/core/Singleton.hpp"

@@ -19,11 +19,11 @@
 #include "platform/world/ParticleSystem.hpp"
 #include "platform/world/Rigidbody.hpp"
 #include "race/AnimationManagerScript.hpp"
-#include "race/AudioManagerScript.hpp"
-#include "race/EnemyManagerScript.hpp"
 #include "race/RaceEvents.hpp"
 #include "race/StatsManagerScript.hpp"
-#include "race/WorldManagerScript.hpp"
+#include "race/course/WorldManagerScript.hpp"
+#include "race/rivals/EnemyManagerScript.hpp"
+#include "race/sound/AudioManagerScript.hpp"
 
 namespace plumtrel {
 

@@ -1,6 +1,6 @@
 #include "race/RaceEvents.hpp"
 
-#include "race/EnemyManagerScript.hpp"
+#include "race/rivals/EnemyManagerScript.hpp"
 
 namespace plumtrel {
 

@@ -17,9 +17,9 @@
 #include "platform/ui/Text.hpp"
 #include "race/AnimationManagerScript.hpp"
 #include "race/ClockFormat.hpp"
-#include "race/EnemyManagerScript.hpp"
 #include "race/LevelManagerScript.hpp"
 #include "race/RaceEvents.hpp"
+#include "race/rivals/EnemyManagerScript.hpp"
 
 namespace plumtrel {
 

@@ -2,7 +2,7 @@
 
 #include "platform/core/Object.hpp"
 #include "platform/ui/Text.hpp"
-#include "race/WorldManagerScript.hpp"
+#include "race/course/WorldManagerScript.hpp"
 
 namespace plumtrel {
 

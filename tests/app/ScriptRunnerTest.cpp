@@ -8,8 +8,8 @@
 
 #include "app/GameScene.hpp"
 #include "app/ScriptRunner.hpp"
-#include "board/LetterBox.hpp"
 #include "board/Master.hpp"
+#include "board/tiles/LetterBox.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/Object.hpp"
 #include "platform/core/SceneManager.hpp"

@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
-#include "board/LetterBox.hpp"
 #include "board/Master.hpp"
-#include "board/WordBox.hpp"
+#include "board/tiles/LetterBox.hpp"
+#include "board/wordbar/WordBox.hpp"
 #include "commands/TutorialManagerScript.hpp"
 #include "platform/core/Object.hpp"
 #include "platform/core/Scene.hpp"
@@ -22,7 +22,7 @@
 #include "progress/PlayerScript.hpp"
 #include "race/LevelManagerScript.hpp"
 #include "race/StatsManagerScript.hpp"
-#include "screens/BoardBuilder.hpp"
+#include "screens/level/BoardBuilder.hpp"
 #include "support/Harness.hpp"
 
 namespace board_testing {

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "BoardFixture.hpp"
-#include "board/wordCheck.hpp"
+#include "board/dictionary/wordCheck.hpp"
 #include "platform/Services.hpp"
 #include "platform/TempFolder.hpp"
 #include "platform/core/Input.hpp"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "BoardFixture.hpp"
-#include "board/PlayerInfo.hpp"
+#include "board/records/PlayerInfo.hpp"
 
 namespace board_testing {
 namespace {

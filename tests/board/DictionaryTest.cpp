@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "board/wordCheck.hpp"
+#include "board/dictionary/wordCheck.hpp"
 #include "platform/Services.hpp"
 #include "platform/TempFolder.hpp"
 #include "platform/core/Object.hpp"

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "BoardFixture.hpp"
-#include "board/LetterBag.hpp"
 #include "board/ShuffleButtonScript.hpp"
+#include "board/tiles/LetterBag.hpp"
 #include "platform/io/Log.hpp"
 #include "platform/io/Random.hpp"
 #include "platform/ui/Image.hpp"

@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "board/PackedWordList.hpp"
-#include "board/wordCheck.hpp"
+#include "board/dictionary/PackedWordList.hpp"
+#include "board/dictionary/wordCheck.hpp"
 #include "platform/Services.hpp"
 #include "platform/io/Log.hpp"
 #include "platform/io/Resources.hpp"

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "BoardFixture.hpp"
-#include "board/PlayerInfo.hpp"
-#include "board/SaveManager.hpp"
+#include "board/records/PlayerInfo.hpp"
+#include "board/records/SaveManager.hpp"
 #include "platform/TempFolder.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/io/DataFolder.hpp"

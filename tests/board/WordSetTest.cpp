@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "board/WordSet.hpp"
+#include "board/dictionary/WordSet.hpp"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "board/LetterBox.hpp"
 #include "board/Master.hpp"
-#include "board/wordCheck.hpp"
+#include "board/dictionary/wordCheck.hpp"
+#include "board/tiles/LetterBox.hpp"
 #include "platform/core/Object.hpp"
 #include "support/Harness.hpp"
 

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "app/GameScene.hpp"
-#include "board/LetterBox.hpp"
 #include "board/Master.hpp"
 #include "board/ShuffleButtonScript.hpp"
-#include "board/wordCheck.hpp"
+#include "board/dictionary/wordCheck.hpp"
+#include "board/tiles/LetterBox.hpp"
 #include "commands/GUI_Btns.hpp"
 #include "commands/TutorialManagerScript.hpp"
 #include "commands/TutorialPlayer.hpp"

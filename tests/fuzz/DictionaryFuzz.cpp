@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "FuzzAssets.hpp"
-#include "board/wordCheck.hpp"
+#include "board/dictionary/wordCheck.hpp"
 #include "platform/Services.hpp"
 #include "platform/io/Log.hpp"
 

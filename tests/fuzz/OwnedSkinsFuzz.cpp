@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "progress/OwnedSkinsText.hpp"
+#include "progress/skins/OwnedSkinsText.hpp"
 
 namespace {
 constexpr int kSkins = 10;

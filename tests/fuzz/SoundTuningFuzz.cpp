@@ -6,7 +6,7 @@
 
 #include "FuzzAssets.hpp"
 #include "platform/io/Log.hpp"
-#include "race/SoundTuning.hpp"
+#include "race/sound/SoundTuning.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static fuzzing::FuzzAssets assets("tuning/sounds.json");

@@ -1,7 +1,7 @@
 // The owned-skins file's text: what a file lists, and a purchase added to it.
 #include <gtest/gtest.h>
 
-#include "progress/OwnedSkinsText.hpp"
+#include "progress/skins/OwnedSkinsText.hpp"
 
 namespace {
 

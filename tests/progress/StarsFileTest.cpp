@@ -8,8 +8,8 @@
 #include "platform/core/Object.hpp"
 #include "platform/io/Log.hpp"
 #include "platform/io/Settings.hpp"
-#include "progress/JsonHelper.hpp"
 #include "progress/PlayerScript.hpp"
+#include "progress/levels/JsonHelper.hpp"
 #include "support/Harness.hpp"
 
 namespace {

@@ -7,10 +7,10 @@
 #include "RaceScene.hpp"
 #include "platform/world/Collider.hpp"
 #include "platform/world/MeshRenderer.hpp"
-#include "race/EndzoneScript.hpp"
-#include "race/GoalScript.hpp"
-#include "race/GoalZoneScript.hpp"
-#include "race/SignpostScript.hpp"
+#include "race/course/EndzoneScript.hpp"
+#include "race/course/GoalScript.hpp"
+#include "race/course/GoalZoneScript.hpp"
+#include "race/course/SignpostScript.hpp"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "platform/render/MeshLibrary.hpp"
 #include "platform/world/RenderSettings.hpp"
-#include "progress/BirdSkins.hpp"
+#include "progress/skins/BirdSkins.hpp"
 #include "race/art/Models.hpp"
 #include "support/MeshVolume.hpp"
 

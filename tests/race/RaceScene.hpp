@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "board/LetterBox.hpp"
 #include "board/Master.hpp"
+#include "board/tiles/LetterBox.hpp"
 #include "commands/TutorialManagerScript.hpp"
 #include "platform/audio/Audio.hpp"
 #include "platform/audio/AudioSource.hpp"
@@ -21,14 +21,14 @@
 #include "platform/world/Rigidbody.hpp"
 #include "progress/PlayerScript.hpp"
 #include "race/AnimationManagerScript.hpp"
-#include "race/AudioManagerScript.hpp"
-#include "race/CourseBuilder.hpp"
-#include "race/EnemyManagerScript.hpp"
 #include "race/LevelManagerScript.hpp"
 #include "race/StatsManagerScript.hpp"
-#include "race/WorldManagerScript.hpp"
-#include "screens/EndcardScript.hpp"
+#include "race/course/CourseBuilder.hpp"
+#include "race/course/WorldManagerScript.hpp"
+#include "race/rivals/EnemyManagerScript.hpp"
+#include "race/sound/AudioManagerScript.hpp"
 #include "screens/UIManagerScript.hpp"
+#include "screens/level/EndcardScript.hpp"
 #include "support/Harness.hpp"
 
 namespace race_test {

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "race/SoundBank.hpp"
+#include "race/sound/SoundBank.hpp"
 
 namespace {
 

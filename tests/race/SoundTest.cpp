@@ -10,7 +10,7 @@
 #include "platform/io/Log.hpp"
 #include "platform/io/Resources.hpp"
 #include "platform/io/Settings.hpp"
-#include "race/SoundTuning.hpp"
+#include "race/sound/SoundTuning.hpp"
 #include "support/RecordingDevice.hpp"
 
 namespace {

@@ -3,8 +3,8 @@
 #include "RaceScene.hpp"
 #include "platform/core/Input.hpp"
 #include "platform/world/Animator.hpp"
-#include "race/BirdPathScript.hpp"
-#include "race/EnemyScript.hpp"
+#include "race/course/BirdPathScript.hpp"
+#include "race/rivals/EnemyScript.hpp"
 
 namespace {
 

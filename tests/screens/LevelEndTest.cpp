@@ -16,11 +16,11 @@
 #include "platform/world/Material.hpp"
 #include "platform/world/RenderSettings.hpp"
 #include "progress/PlayerScript.hpp"
-#include "race/AudioManagerScript.hpp"
 #include "race/LevelManagerScript.hpp"
 #include "race/StatsManagerScript.hpp"
-#include "screens/EndcardScript.hpp"
+#include "race/sound/AudioManagerScript.hpp"
 #include "screens/UIManagerScript.hpp"
+#include "screens/level/EndcardScript.hpp"
 #include "support/Harness.hpp"
 
 namespace {

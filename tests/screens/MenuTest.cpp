@@ -16,12 +16,12 @@
 #include "platform/ui/PageView.hpp"
 #include "platform/world/Material.hpp"
 #include "platform/world/RenderSettings.hpp"
-#include "progress/Example02ScrollView.hpp"
 #include "progress/PlayerScript.hpp"
+#include "progress/levels/Example02ScrollView.hpp"
 #include "race/LevelManagerScript.hpp"
 #include "race/StatsManagerScript.hpp"
-#include "screens/EndcardScript.hpp"
 #include "screens/UIManagerScript.hpp"
+#include "screens/level/EndcardScript.hpp"
 #include "support/Harness.hpp"
 
 namespace {

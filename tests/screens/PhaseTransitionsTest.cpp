@@ -11,7 +11,7 @@
 
 #include "app/GameScene.hpp"
 #include "board/Master.hpp"
-#include "board/PlayerInfo.hpp"
+#include "board/records/PlayerInfo.hpp"
 #include "platform/core/Object.hpp"
 #include "platform/core/SceneManager.hpp"
 #include "platform/io/Settings.hpp"
@@ -21,13 +21,13 @@
 #include "platform/ui/PointerRouter.hpp"
 #include "platform/ui/Text.hpp"
 #include "platform/world/Rigidbody.hpp"
-#include "progress/Example02ScrollView.hpp"
 #include "progress/PlayerScript.hpp"
+#include "progress/levels/Example02ScrollView.hpp"
 #include "race/LevelManagerScript.hpp"
 #include "race/StatsManagerScript.hpp"
-#include "screens/EndcardScript.hpp"
 #include "screens/GamePhase.hpp"
 #include "screens/UIManagerScript.hpp"
+#include "screens/level/EndcardScript.hpp"
 #include "support/Harness.hpp"
 
 namespace {

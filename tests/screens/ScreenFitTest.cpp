@@ -35,7 +35,7 @@
 #include "progress/PlayerScript.hpp"
 #include "race/LevelManagerScript.hpp"
 #include "race/StatsManagerScript.hpp"
-#include "screens/EndcardScript.hpp"
+#include "screens/level/EndcardScript.hpp"
 #include "support/Harness.hpp"
 
 namespace {

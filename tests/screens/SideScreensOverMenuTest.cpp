@@ -14,7 +14,7 @@
 #include "platform/ui/Image.hpp"
 #include "platform/ui/Text.hpp"
 #include "progress/PlayerScript.hpp"
-#include "race/AudioManagerScript.hpp"
+#include "race/sound/AudioManagerScript.hpp"
 #include "screens/UIManagerScript.hpp"
 #include "support/Harness.hpp"
 
