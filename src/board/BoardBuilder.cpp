@@ -11,6 +11,7 @@
 #include "board/Master.hpp"
 #include "board/MultiplierCaption.hpp"
 #include "board/Palette.hpp"
+#include "board/PointsChip.hpp"
 #include "board/ShuffleButtonScript.hpp"
 #include "board/TileRing.hpp"
 #include "board/WordBox.hpp"
@@ -179,7 +180,7 @@ WordBox& buildWordBar(Object& area, Master& master) {
     WordBox& bar = barObject.add<WordBox>();
     bar.correct = palette::correct;
     bar.wrong = palette::wrong;
-    bar.refusal = &label(area, "NotAWordText", {0.0f, kCounterRow}, {250.0f, 96.0f}, "", 46.0f,
+    bar.refusal = &label(area, "NotAWordText", {0.0f, kCounterRow}, {300.0f, 96.0f}, "", 42.0f,
                          palette::refused.withAlpha(0.0f));
     auto endPiece = [&barObject](std::string name) {
         Object& end = element(barObject, std::move(name), {}, {WordBox::barHeight, 0.0f});
@@ -227,6 +228,10 @@ void buildPreviews(Object& area, Master& master, WordBox& bar) {
         &label(preview, "ScorePrev", {-22.0f, 0.0f}, {90.0f, 84.0f}, "", 52.0f, palette::buttonInk);
     master.bonusPreview = &label(preview, "BonusPreview", {42.0f, 0.0f}, {66.0f, 84.0f}, "", 32.0f,
                                  palette::buttonInk);
+    auto& chip = preview.add<PointsChip>();
+    chip.points = master.scorePrev;
+    chip.bonus = master.bonusPreview;
+    chip.besideBonus = master.scorePrev->object().anchoredPosition().x;
     master.tutorialText =
         &label(area, "TutorialText", {0.0f, 640.0f}, {1000.0f, 120.0f}, "", 48.0f, palette::white);
 }

@@ -104,8 +104,14 @@ void WordBox::Word(bool isWord, int lengthCount) {
 void WordBox::refuse(int lengthCount) {
     engine().tweens().punchPosition(object(), {shake, 0.0f, 0.0f}, verdictSeconds + 0.1f);
     Master* board = Master::master;
-    if (board != nullptr)
+    if (board != nullptr && board->scorePrev != nullptr) {
         board->clearGreen();
+        // Gone at once: an empty chip shrinking away would still read as points earned.
+        if (platform::Object* chip = board->scorePrev->object().parent()) {
+            engine().tweens().stopTarget(chip);
+            chip->transform.localScale = {0.0f, 0.0f, 0.0f};
+        }
+    }
     if (lengthCount < 2 || (board != nullptr && board->tutorialOn))
         return;
     showRefusal(lengthCount > 2 ? notAWord : tooShort);

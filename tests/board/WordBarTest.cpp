@@ -147,13 +147,13 @@ TEST_F(WordBar, RefusedWordShakesShowsNoPointsAndSaysWhy) {
         }
         harness.release();
         EXPECT_EQ(points.text, "") << c.word;
+        EXPECT_FLOAT_EQ(points.object().parent()->transform.localScale.x, 0.0f) << c.word;
         float farthest = 0.0f;
         for (int frame = 0; frame < kVerdictFrames; ++frame) {
             harness.frames(1);
             farthest = std::max(farthest, std::abs(bar().object().transform.localPosition.x));
         }
         EXPECT_GT(farthest, WordBox::shake * 0.5f) << c.word;
-        EXPECT_FLOAT_EQ(points.object().parent()->transform.localScale.x, 0.0f) << c.word;
         EXPECT_EQ(refusal.alpha() > 0.0f, !c.said.empty()) << c.word;
         if (!c.said.empty())
             EXPECT_EQ(refusal.text, c.said) << c.word;
