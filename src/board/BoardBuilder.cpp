@@ -6,6 +6,7 @@
 #include "board/ButtonIcon.hpp"
 #include "board/DragTrail.hpp"
 #include "board/FadeWithTile.hpp"
+#include "board/LabelPlate.hpp"
 #include "board/LetterBox.hpp"
 #include "board/LetterTileAnim.hpp"
 #include "board/Master.hpp"
@@ -285,11 +286,13 @@ void buildCoinsAndPopUps(Object& canvas, Object& area, Master& master) {
         popUpAnchor(canvas, "CoinBonusAnchor", {0.5f, 0.0f}, {385.0f, coinRest - 1000.0f});
     master.coinBonus = &label(coinAnchor, "CoinBonus", {0.0f, 1000.0f}, {200.0f, 90.0f}, "+10",
                               64.0f, palette::coin.withAlpha(0.0f));
-    // "+5" rests at -150 below its anchor and rises to -100, beside the level clock; white
-    // reads on every world's sky.
+    // "+5" rests at -150 below its anchor and rises to -100, beside the level clock, on a dark
+    // plate that fades with it: white on the plate reads over every world's sky.
     Object& timeAnchor = popUpAnchor(canvas, "TimeBonusAnchor", {0.5f, 1.0f}, {165.0f, -40.0f});
     master.scoreBonus = &label(timeAnchor, "ScoreBonus", {0.0f, -150.0f}, {130.0f, 90.0f}, "+5",
                                64.0f, palette::white.withAlpha(0.0f));
+    pill(master.scoreBonus->object(), palette::hudPlate.withAlpha(0.0f));
+    master.scoreBonus->object().add<LabelPlate>();
 
     Object& templates = element(area, "Templates", {}, {0.0f, 0.0f});
     master.timeBlob = &blobTemplate(templates, "TimeBlob", palette::time);

@@ -81,6 +81,7 @@ TEST(InterfaceContrast, EveryTextReadsOnItsPlate) {
         {"SHUFFLE", palette::buttonInk, palette::shuffle},
         {"BOOST", palette::white, palette::buttonInk},
         {"the read-outs over the sky", palette::white, palette::hudPlate},
+        {"the clock's pop-up, on its plate", palette::white, palette::hudPlate},
     };
     for (const Pair& pair : texts)
         expectAtLeast(kText, pair);
