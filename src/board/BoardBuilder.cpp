@@ -235,6 +235,8 @@ void buildPreviews(Object& area, Master& master, WordBox& bar) {
     chip.besideBonus = master.scorePrev->object().anchoredPosition().x;
     master.tutorialText =
         &label(area, "TutorialText", {0.0f, 640.0f}, {1000.0f, 120.0f}, "", 48.0f, palette::white);
+    pill(master.tutorialText->object(), palette::hudPlate.withAlpha(0.0f));
+    master.tutorialText->object().add<LabelPlate>();  // it shows over the course
 }
 
 void buildMultiplier(Object& area, Master& master) {
