@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ads/AdScript.hpp"
+#include "board/LabelPlate.hpp"
 #include "board/Master.hpp"
 #include "board/Palette.hpp"
 #include "board/tiles/LetterBox.hpp"
@@ -181,6 +182,9 @@ void bindBoard(platform::Engine& engine, const BoardParts& board, TutorialManage
     tutorial.undoButtonText =
         &label(board.area, "TutorialHint", {0.0f, kHintRow}, {1000.0f, 40.0f},
                "Stuck? SHUFFLE deals new letters.", 34.0f, palette::softWhite);
+    // Like the instruction, the hint reads on a dark plate over the course.
+    parts::faded(tutorial.undoButtonText->object(), palette::hudPlate, 20.0f);
+    tutorial.undoButtonText->object().add<LabelPlate>();
 }
 
 // The race display: seconds left, metres to go, the progress and clock bars and the arrows

@@ -254,18 +254,23 @@ platform::Sequence LevelManagerScript::accelerate() {
     }
 }
 
+void LevelManagerScript::showDistanceLeft() {
+    const Master* board = Master::master;
+    if (board == nullptr || board->bird == nullptr || distanceDifference == nullptr)
+        return;
+    const float left = std::floor(goalDistance - board->bird->position().z);
+    if (left >= 0.0f)
+        distanceDifference->text = std::to_string(static_cast<long long>(left)) + "M";
+}
+
 void LevelManagerScript::speedLoopPass() {
     Master* board = Master::master;
     platform::Rigidbody* rb = body();
     if (board == nullptr || rb == nullptr)
         return;
 
-    if (board->startedLevel && board->bird != nullptr) {
-        const float left = std::floor(goalDistance - board->bird->position().z);
-        if (left >= 0.0f && distanceDifference != nullptr) {
-            distanceDifference->text = std::to_string(static_cast<long long>(left)) + "M";
-        }
-    }
+    if (board->startedLevel)
+        showDistanceLeft();
 
     velocity = rb->velocity.length();
     const int shown = static_cast<int>(std::floor(velocity));

@@ -106,6 +106,8 @@ class LevelManagerScript : public platform::Behaviour<LevelManagerScript> {
     platform::Sequence accelerate();
     platform::Sequence speedBoost(int length);
     void stopMoving();
+    // The metres still to fly on the distance read-out (from "GO!", before the speed loop).
+    void showDistanceLeft();
     platform::Sequence fadeOutSequence();
     // The end of a run, at the goal or at game over: the fade-out, run by the screens where
     // there are any, so that leaving the level's end stops it.

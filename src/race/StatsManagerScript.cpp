@@ -200,16 +200,20 @@ void StatsManagerScript::listenToTheBoard() {
     });
 }
 
+void StatsManagerScript::showClock() {
+    if (timerText == nullptr)
+        return;
+    timerText->text = timer >= kWarningSeconds ? wholeSeconds(timer) : tenthsOfSeconds(timer);
+    timerText->fontSize = clockFontSize(timerText->text.size());
+}
+
 void StatsManagerScript::update() {
     Master* board = Master::master;
     const bool counting = timeStarted && board != nullptr && board->startedLevel;
     if (counting) {
         timer -= static_cast<float>(engine().time().deltaTime());
         if (timer > 0.0f) {
-            if (timerText != nullptr) {
-                timerText->text =
-                    timer >= kWarningSeconds ? wholeSeconds(timer) : tenthsOfSeconds(timer);
-            }
+            showClock();
             if (timerBar != nullptr && timerEnd > 0.0f) {
                 engine().tweens().sliderValue(*timerBar, timer / timerEnd, 0.0f);
             }

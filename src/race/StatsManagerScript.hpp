@@ -64,6 +64,8 @@ class StatsManagerScript : public platform::Behaviour<StatsManagerScript> {
     void UpdateLongest(const std::vector<std::string>& ltrs);
     void UpdateSpeed(int speed);
     void UpdateAverage();
+    // The clock's read-out of `timer`, in a size that fits its ring.
+    void showClock();
 
     // Engine hooks.
     void created() override;

@@ -176,6 +176,7 @@ void UIManagerScript::startRun() {
     if (LevelManagerScript* course = LevelManagerScript::instance) {
         if (course->progressGoal != nullptr)
             course->progressGoal->value = 0.0f;
+        course->showDistanceLeft();  // the speed loop takes over once the flight has sped up
     }
     if (StatsManagerScript* stats = StatsManagerScript::instance)
         stats->resetStats();

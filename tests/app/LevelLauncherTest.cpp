@@ -1,10 +1,14 @@
 // Starting a chosen level: the selection, the course, the countdown and play.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+
 #include "app/GameScene.hpp"
 #include "board/Master.hpp"
 #include "platform/core/Object.hpp"
 #include "platform/core/SceneManager.hpp"
+#include "platform/ui/Text.hpp"
 #include "progress/PlayerScript.hpp"
 #include "race/LevelManagerScript.hpp"
 #include "race/StatsManagerScript.hpp"
@@ -66,6 +70,22 @@ TEST(LevelLauncher, PlayOpensThroughTheCountdownWithTheLevelsClockAndHand) {
         dealt += tile->activeInHierarchy() ? 1 : 0;
     EXPECT_EQ(dealt, world.numOfLetters);
     EXPECT_EQ(board.lettersInHand.size(), static_cast<std::size_t>(world.numOfLetters));
+}
+
+// The metres still to fly show from "GO!" on, long before the flight has sped up and its
+// speed loop takes the read-out over.
+TEST(LevelLauncher, TheDistanceToTheGoalShowsFromGo) {
+    Launch launch(1);
+    launch.harness.frames(2);
+    const plumtrel::StatsManagerScript& stats = *plumtrel::StatsManagerScript::instance;
+    const LevelManagerScript& course = *LevelManagerScript::instance;
+    for (int frame = 0; !stats.timeStarted && frame < 5 * 60; ++frame)
+        launch.harness.frames(1);
+    ASSERT_TRUE(stats.timeStarted);  // the frame of "GO!"
+    launch.harness.frames(1);
+    const float birdZ = plumtrel::Master::master->bird->position().z;
+    const auto left = static_cast<long long>(std::floor(course.goalDistance - birdZ));
+    EXPECT_EQ(course.distanceDifference->text, std::to_string(left) + "M");
 }
 
 // The phone's screen stays on while the level plays and is let go when the player goes back

@@ -11,6 +11,8 @@
 #include "platform/io/LinkOpener.hpp"
 #include "platform/io/Log.hpp"
 #include "platform/io/Resources.hpp"
+#include "platform/ui/Image.hpp"
+#include "platform/ui/Layout.hpp"
 #include "platform/ui/PointerRouter.hpp"
 #include "platform/ui/Text.hpp"
 
@@ -49,6 +51,31 @@ TEST_F(Board, OneGestureBuildsOneWordAndReleaseChecksIt) {
 
 // The board's first frame goes on screen without waiting for the dictionary, which is read at
 // the frame after it (a word checked sooner waits for it: see the Dictionary tests).
+// Nothing of the course shows through the board: an opaque backdrop lies under the wheel, the
+// tiles, the buttons and the word bar, drawn before all of them.
+TEST_F(Board, TheBoardLiesOnAnOpaqueBackdrop) {
+    build();
+    play();
+    platform::Object& backdrop = harness.object("BoardBackdrop");
+    ASSERT_NE(backdrop.get<platform::Image>(), nullptr);
+    EXPECT_FLOAT_EQ(backdrop.get<platform::Image>()->alpha(), 1.0f);
+    EXPECT_EQ(&parts->area.child(0), &backdrop);  // drawn first
+    const platform::Screen& screen = harness.engine().screen();
+    const platform::UiRect under = platform::layout::canvasBounds(backdrop, screen);
+    auto inside = [&under](platform::UiRect part) {
+        return part.min.x >= under.min.x && part.min.y >= under.min.y &&
+               part.max.x <= under.max.x && part.max.y <= under.max.y;
+    };
+    for (const char* part : {"BoardPanel", "CheckButton", "ShuffleButton", "Tile4", "Tile5"})
+        EXPECT_TRUE(inside(platform::layout::canvasBounds(harness.object(part), screen))) << part;
+    lay("catbdfghm");
+    harness.type("cat");
+    harness.frames(10);
+    const platform::UiRect bar = platform::layout::canvasBounds(parts->wordBox.object(), screen);
+    EXPECT_GE(bar.max.y, under.min.y);
+    EXPECT_LE(bar.max.y, under.max.y + 0.5f);  // the word bar's top is the backdrop's
+}
+
 TEST_F(Board, DictionaryIsReadAtTheFrameAfterTheFirst) {
     wordCheck::wordList = {};
     build();

@@ -154,6 +154,58 @@ TEST_F(LetterTile, DragLineRunsThroughThePickedTilesHoweverFastTheFinger) {
     EXPECT_TRUE(line().points.empty());
 }
 
+// The bold trail under the drag line runs through the picked tiles on to the finger, while
+// the finger is down; a typed word has none.
+TEST_F(LetterTile, TrailRunsFromTheFirstPickedTileToTheFinger) {
+    build();
+    play();
+    const platform::UiLine& trail = *harness.object("DragTrail").get<platform::UiLine>();
+    EXPECT_FLOAT_EQ(trail.color.a, 1.0f);
+    EXPECT_GT(trail.width, line().width);
+    harness.press("Tile0");
+    harness.frames(1);
+    ASSERT_EQ(trail.points.size(), 2u);
+    EXPECT_EQ(trail.points[0], at(0));
+    EXPECT_LT((trail.points[1] - at(0)).length(), 0.5f);  // the finger is on the tile
+    harness.dragTo("Tile1");
+    harness.frames(6);
+    const platform::Screen& screen = harness.engine().screen();
+    const Vec2 between = (platform::layout::screenCenter(tile(1).object(), screen) +
+                          platform::layout::screenCenter(tile(2).object(), screen)) *
+                         0.5f;
+    harness.dragToPoint(between);
+    harness.frames(1);
+    ASSERT_EQ(trail.points.size(), 3u);
+    EXPECT_EQ(trail.points[0], at(0));
+    EXPECT_EQ(trail.points[1], at(1));
+    EXPECT_LT((trail.points[2] - (at(1) + at(2)) * 0.5f).length(), 0.5f);
+    harness.release();
+    harness.frames(1);
+    EXPECT_TRUE(trail.points.empty());
+
+    harness.frames(kVerdictFrames);
+    harness.type("ab");
+    harness.frames(6);
+    EXPECT_TRUE(trail.points.empty());
+}
+
+// A picked tile turns the picked colour at once and pops: a short punch of its scale that
+// settles back at full size.
+TEST_F(LetterTile, PickedTilePopsAndTakesThePickedColour) {
+    build();
+    play();
+    harness.press("Tile0");
+    float largest = 0.0f;
+    for (int frame = 0; frame < 15; ++frame) {
+        harness.frames(1);
+        largest = std::max(largest, tile(0).object().transform.localScale.x);
+    }
+    EXPECT_GT(largest, 1.1f);
+    EXPECT_FLOAT_EQ(tile(0).object().transform.localScale.x, 1.0f);
+    EXPECT_FLOAT_EQ(tile(0).greyBox->get<platform::Image>()->alpha(), 1.0f);
+    harness.release();
+}
+
 TEST_F(LetterTile, TapChecksAOneLetterWordAndFreesTheTile) {
     build();
     play();

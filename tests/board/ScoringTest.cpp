@@ -6,6 +6,7 @@
 #include "BoardFixture.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/io/Log.hpp"
+#include "platform/ui/Image.hpp"
 #include "platform/ui/Layout.hpp"
 #include "platform/ui/Text.hpp"
 
@@ -192,8 +193,13 @@ TEST_F(Scoring, TimeTilePopUpShowsTheSecondsTheClockGained) {
         EXPECT_FLOAT_EQ(stats->timer, c.after);
         harness.seconds(0.5);
         EXPECT_EQ(master().scoreBonus->text, c.shown);
+        // The pop-up reads on its dark plate, which shows with it and only with a text.
+        const auto* plate = master().scoreBonus->object().get<platform::Image>();
+        ASSERT_NE(plate, nullptr);
+        EXPECT_FLOAT_EQ(plate->alpha(), *c.shown == '\0' ? 0.0f : 1.0f);
         harness.seconds(1.0);
         EXPECT_TRUE(harness.engine().findAllWithTag("Blob").empty());
+        EXPECT_FLOAT_EQ(plate->alpha(), 0.0f);
     }
 }
 

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
+#include <string_view>
 
 #include "BoardFixture.hpp"
 #include "platform/core/Engine.hpp"
@@ -118,6 +121,60 @@ TEST_F(WordBar, VerdictShowsTheColourAndKnocksTheLabel) {
         EXPECT_FLOAT_EQ(label().object().transform.localPosition.y, 0.0f);
         EXPECT_EQ(label().color, bar().currColor);
     }
+}
+
+// A refused word shakes the bar from side to side, takes its points off the bar and says why
+// it was refused until the caption fades; a single tap says nothing, and a word taken clears
+// a refusal still showing.
+TEST_F(WordBar, RefusedWordShakesShowsNoPointsAndSaysWhy) {
+    build();
+    play();
+    platform::Text& points = *master().scorePrev;
+    platform::Text& refusal = *bar().refusal;
+    struct Case {
+        const char* word;
+        std::string_view said;  // empty: no caption
+    };
+    for (const Case c :
+         {Case{"cta", WordBox::notAWord}, Case{"ct", WordBox::tooShort}, Case{"c", ""}}) {
+        const std::size_t letters = std::string(c.word).size();
+        lay(c.word);
+        hold(firstTiles(letters));
+        harness.frames(15);  // the points have come in
+        if (letters >= 3) {
+            EXPECT_EQ(points.text, "5") << c.word;
+            EXPECT_FLOAT_EQ(points.object().parent()->transform.localScale.x, 1.0f) << c.word;
+        }
+        harness.release();
+        EXPECT_EQ(points.text, "") << c.word;
+        EXPECT_FLOAT_EQ(points.object().parent()->transform.localScale.x, 0.0f) << c.word;
+        float farthest = 0.0f;
+        for (int frame = 0; frame < kVerdictFrames; ++frame) {
+            harness.frames(1);
+            farthest = std::max(farthest, std::abs(bar().object().transform.localPosition.x));
+        }
+        EXPECT_GT(farthest, WordBox::shake * 0.5f) << c.word;
+        EXPECT_EQ(refusal.alpha() > 0.0f, !c.said.empty()) << c.word;
+        if (!c.said.empty())
+            EXPECT_EQ(refusal.text, c.said) << c.word;
+        harness.seconds(WordBox::refusalSeconds + 0.5);
+        EXPECT_FLOAT_EQ(refusal.alpha(), 0.0f) << c.word;
+        EXPECT_FLOAT_EQ(bar().object().transform.localPosition.x, 0.0f) << c.word;
+    }
+
+    spell("cta");
+    EXPECT_GT(refusal.alpha(), 0.0f);
+    spell("cat");
+    EXPECT_FLOAT_EQ(refusal.alpha(), 0.0f);
+}
+
+// In the tutorial its own text says why a word was refused: the bar says nothing.
+TEST_F(WordBar, RefusedWordInTheTutorialLeavesTheReasonToItsText) {
+    build({.tutorial = true});
+    master().tutorialOn = true;
+    play();
+    spell("cta");
+    EXPECT_FLOAT_EQ(bar().refusal->alpha(), 0.0f);
 }
 
 // A shuffle deals with the word under verdict; the verdict's end then leaves alone both the

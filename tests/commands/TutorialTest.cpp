@@ -184,6 +184,27 @@ TEST_F(Tutorial, TheWelcomeIsTheFirstTextAndTheShuffleHintComesWithTheLetters) {
     EXPECT_EQ(hint.alpha(), 1.0f);
 }
 
+// The instruction and the hint show over the course, each on a dark plate that fades in and
+// out with it.
+TEST_F(Tutorial, TheTextsReadOnDarkPlatesThatFadeWithThem) {
+    open(false);
+    const platform::Text& instruction = *tutorial().tutorialText;
+    const platform::Text& hint = *tutorial().undoButtonText;
+    const auto plateOf = [](const platform::Text& label) {
+        return label.object().get<platform::Image>();
+    };
+    ASSERT_NE(plateOf(instruction), nullptr);
+    ASSERT_NE(plateOf(hint), nullptr);
+    harness.frames(1);
+    EXPECT_FLOAT_EQ(plateOf(hint)->alpha(), 0.0f);
+    harness.seconds(4.0);  // the welcome and then the letters with the hint
+    harness.frames(1);     // the plates follow in the frame after their text
+    EXPECT_FLOAT_EQ(plateOf(instruction)->alpha(), instruction.alpha());
+    EXPECT_GT(plateOf(instruction)->alpha(), 0.0f);
+    EXPECT_FLOAT_EQ(plateOf(hint)->alpha(), hint.alpha());
+    EXPECT_GT(plateOf(hint)->alpha(), 0.0f);
+}
+
 TEST_F(Tutorial, ShuffleDuringTheFingersDemonstrationEndsItAndTheTextNoLongerNamesItsLetters) {
     open(false);
     harness.seconds(4.0);

@@ -1,6 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "RaceScene.hpp"
+#include "platform/io/Log.hpp"
+#include "platform/io/Resources.hpp"
+#include "platform/render/FontAtlasLoader.hpp"
+#include "platform/render/TextLayout.hpp"
+#include "platform/render/UiFrame.hpp"
 #include "platform/ui/Slider.hpp"
 #include "race/ClockFormat.hpp"
 #include "race/TimerAnimationScript.hpp"
@@ -83,6 +91,37 @@ TEST_F(Clock, LabelAndBarFollowTheClock) {
     race.harness.frames(1);
     EXPECT_EQ(label(), "0.0");
     EXPECT_FLOAT_EQ(bar.value, 0.03f / 60.0f);
+}
+
+// Every read-out from 99.9 s down to 0.0 s, "10.0" among them, fits inside the ring round the
+// clock, in the game's own font.
+TEST_F(Clock, EveryReadOutFitsInsideItsRing) {
+    platform::Log log;
+    const platform::FontAtlas font = platform::loadFontAtlas(
+        platform::Resources::defaultRoot() / "fonts/Comfortaa-Bold.ttf", log);
+    const platform::Object& ring = race.course.stats->radial->object();
+    const platform::Vec2 ringSize = ring.rect()->sizeDelta;
+    const float inside =
+        std::min(ringSize.x, ringSize.y) * (1.0f - 2.0f * platform::ui_look::kRingThickness);
+    platform::Text& shown = *stats().timerText;
+    float widest = 0.0f;
+    std::string widestText;
+    for (int tenths = 999; tenths >= 0; --tenths) {
+        // One frame on, the clock stands at this value and its label shows it.
+        stats().timer = static_cast<float>(tenths) / 10.0f + 1.0f / 60.0f;
+        race.harness.frames(1);
+        const platform::TextLayout layout = platform::layoutText(
+            shown.runs(), font.metrics, {{-1000.0f, -1000.0f}, {1000.0f, 1000.0f}},
+            platform::Text::Align::Center);
+        ASSERT_FALSE(layout.glyphs.empty()) << tenths;
+        const float width = layout.glyphs.back().max.x - layout.glyphs.front().min.x;
+        if (width > widest) {
+            widest = width;
+            widestText = shown.text;
+        }
+    }
+    EXPECT_LE(widest, inside) << "\"" << widestText << "\" is " << widest << " wide in a ring of "
+                              << inside;
 }
 
 TEST_F(Clock, CountsOnlyWhilePlayIsOpen) {

@@ -24,8 +24,9 @@ using platform::Vec2;
 
 namespace {
 
-constexpr float kPickedGrey = 0.5f;       // grey overlay alpha of a picked tile
-constexpr float kPickedScale = 0.8f;      // scale of a picked tile
+constexpr float kPickedTint = 1.0f;       // the picked colour covers the tile's face
+constexpr float kPickPop = 0.2f;          // a picked tile pops this much larger ...
+constexpr float kPickPopSeconds = 0.2f;   // ... and settles back over this time
 constexpr float kLineAlpha = 0.5f;        // the drag line while a press lasts
 constexpr float kDoomClipRate = 50.0f;    // "rise" clip: speed = currLevel / (rate x value)
 constexpr float kDoomFillRate = 5000.0f;  // doom fill step = currLevel / (rate x value)
@@ -109,9 +110,14 @@ void LetterBox::startBloop() {
 platform::Sequence LetterBox::bloop(bool selecting) {
     co_await platform::endOfFrame();
     engine().events().publish(TilePopped{});
-    fadeGrey(selecting ? kPickedGrey : 0.0f, 0.05f, Ease::InOutFlash);
-    const float scale = selecting ? kPickedScale : 1.0f;
-    engine().tweens().scale(object(), {scale, scale, scale}, 0.05f).setEase(Ease::InOutFlash);
+    fadeGrey(selecting ? kPickedTint : 0.0f, 0.05f, Ease::InOutFlash);
+    auto& tweens = engine().tweens();
+    if (selecting) {
+        object().transform.localScale = platform::Vec3::one();  // the punch settles here
+        tweens.punchScale(object(), {kPickPop, kPickPop, 0.0f}, kPickPopSeconds);
+    } else {
+        tweens.scale(object(), platform::Vec3::one(), 0.05f).setEase(Ease::InOutFlash);
+    }
 }
 
 void LetterBox::showBadges(bool coin, bool time) {

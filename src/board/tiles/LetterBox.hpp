@@ -31,7 +31,7 @@ class LetterBox : public platform::Behaviour<LetterBox> {
     std::string myLetter;                      // the tile's letter, lower case
     int myPointValue = 0;                      // its point value
     platform::Object* doomBox = nullptr;       // carries the doom bar's "rise" clip
-    platform::Object* greyBox = nullptr;       // grey overlay (image): 0.5 while picked, else 0
+    platform::Object* greyBox = nullptr;       // picked tint (image): 1 while picked, else 0
     platform::Object* whiteBox = nullptr;      // the tile's body: shakes and drops
     platform::Object* doomBadge = nullptr;     // shown while the tile is dooming
     platform::Object* fill = nullptr;          // the doom fill (image), 0 to 1
@@ -78,7 +78,7 @@ class LetterBox : public platform::Behaviour<LetterBox> {
     void turnCoinOff();
     void moveTo(float posX, float posY, bool wait);
     void fadeOut();
-    // The look of a tile that is not picked: no grey overlay, full size.
+    // The look of a tile that is not picked: no picked tint, full size.
     void restoreLook();
 
     // Input: a press on the tile, a press dragged onto it, the end of a press begun on it.

@@ -89,10 +89,46 @@ void WordBox::Word(bool isWord, int lengthCount) {
     }
     const bool valid = isWord && lengthCount > 2;
     wordText->color = valid ? correct : wrong;
+    if (valid)
+        showRefusal({});
+    else
+        refuse(lengthCount);
     engine()
         .tweens()
         .punchPosition(wordText->object(), {0.0f, valid ? knock : -knock, 0.0f}, verdictSeconds)
         .setOnComplete([this, verdict] { endVerdict(verdict); });
+}
+
+// A single tap checks a one-letter word: that says nothing. In the tutorial its own text says
+// why a word was refused.
+void WordBox::refuse(int lengthCount) {
+    engine().tweens().punchPosition(object(), {shake, 0.0f, 0.0f}, verdictSeconds + 0.1f);
+    Master* board = Master::master;
+    if (board != nullptr && board->scorePrev != nullptr) {
+        board->clearGreen();
+        // Gone at once: an empty chip shrinking away would still read as points earned.
+        if (platform::Object* chip = board->scorePrev->object().parent()) {
+            engine().tweens().stopTarget(chip);
+            chip->transform.localScale = {0.0f, 0.0f, 0.0f};
+        }
+    }
+    if (lengthCount < 2 || (board != nullptr && board->tutorialOn))
+        return;
+    showRefusal(lengthCount > 2 ? notAWord : tooShort);
+}
+
+void WordBox::showRefusal(std::string_view reason) {
+    if (refusal == nullptr)
+        return;
+    auto& tweens = engine().tweens();
+    tweens.stopTarget(&refusal->object());
+    if (reason.empty()) {
+        refusal->setAlpha(0.0f);
+        return;
+    }
+    refusal->text = std::string(reason);
+    refusal->setAlpha(1.0f);
+    tweens.alpha(*refusal, 0.0f, 0.3f).setDelay(refusalSeconds);
 }
 
 platform::Sequence WordBox::endVerdictLater(int verdict) {
@@ -208,6 +244,8 @@ void WordBox::onDestroy() {
     engine().tweens().stopTarget(&object());
     if (wordText != nullptr)
         engine().tweens().stopTarget(&wordText->object());
+    if (refusal != nullptr)
+        engine().tweens().stopTarget(&refusal->object());
     if (wordBox == this)
         wordBox = nullptr;
 }

@@ -29,12 +29,17 @@ class WordBox : public platform::Behaviour<WordBox> {
     platform::Color currColor;           // the label's colour at scene start
     platform::Color correct;             // configured: label colour for a valid word
     platform::Color wrong;               // configured: label colour for an invalid word
+    platform::Text* refusal = nullptr;   // says why a word was refused, then fades away
 
     static constexpr float letterWidth = 100.0f;    // bar width per character of the label
     static constexpr float barHeight = 150.0f;      // bar height while the label has text
     static constexpr float knock = 30.0f;           // how far a verdict knocks the label
     static constexpr float verdictSeconds = 0.25f;  // how long a verdict shows
     static constexpr int punchTweenId = 1601;       // identifier of the bar's scale punch
+    static constexpr float shake = 40.0f;           // how far a refused word shakes the bar
+    static constexpr float refusalSeconds = 1.2f;   // how long the refusal shows before fading
+    static constexpr std::string_view notAWord = "not a word";  // a refused word of 3 letters
+    static constexpr std::string_view tooShort = "too short";   // a word of 2 letters
 
     void move();
     void turnOn();
@@ -62,6 +67,8 @@ class WordBox : public platform::Behaviour<WordBox> {
     void onPointerDown(const platform::PointerEvent& event) override;
 
   private:
+    void refuse(int lengthCount);  // shakes the bar, takes its points away and says why
+    void showRefusal(std::string_view reason);
     platform::Sequence endVerdictLater(int verdict);  // the verdict's end without a label
     void endVerdict(int verdict);                     // resets the word if still under verdict
     bool hasText() const;

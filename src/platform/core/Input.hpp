@@ -73,6 +73,7 @@ class Input {
     void setDevelopmentKeys(bool enabled) { developmentKeys_ = enabled; }
     bool developmentKeysEnabled() const { return developmentKeys_; }
     const std::vector<PointerEvent>& pointerEvents() const { return pointer_; }
+    bool pointerHeld() const { return held_; }
     Vec2 pointerPosition() const { return position_; }
     // With multi-touch off (the game's setting) a second finger is ignored while one is down.
     bool multiTouch() const { return multiTouch_; }

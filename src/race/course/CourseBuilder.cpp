@@ -24,6 +24,7 @@
 #include "platform/world/RenderSettings.hpp"
 #include "platform/world/Rigidbody.hpp"
 #include "race/AnimationManagerScript.hpp"
+#include "race/ClockFormat.hpp"
 #include "race/LevelManagerScript.hpp"
 #include "race/StatsManagerScript.hpp"
 #include "race/course/EndzoneScript.hpp"
@@ -92,6 +93,17 @@ platform::Image& pill(Object& object, platform::Color color) {
     backing.cornerRadius = object.rect()->sizeDelta.y * 0.5f;
     backing.raycastTarget = false;
     return backing;
+}
+
+// A read-out plate over the sky: opaque and dark, with a light rim round it, so that one of
+// the two stands out against any world's sky or ground. The rim comes first, under the plate.
+Object& rimmedPlate(Object& parent, std::string name, Vec2 anchor, Vec2 position, Vec2 size) {
+    constexpr float kRim = 6.0f;
+    pill(element(parent, name + "Rim", anchor, position, {size.x + 2 * kRim, size.y + 2 * kRim}),
+         palette::rim);
+    Object& plate = element(parent, std::move(name), anchor, position, size);
+    pill(plate, palette::hudPlate);
+    return plate;
 }
 
 // Soft puffs of air kicked up under and behind the bird.
@@ -315,13 +327,12 @@ void CourseBuilder::buildInterface(Course& course) {
     // The top bar: the level's name over the clock in the middle, the speed on the left, the
     // distance still to fly on the right, and the progress towards the goal under them all.
     const Vec2 top{0.5f, 1.0f};
-    Object& levelTag = element(canvas, "levelText", top, {0, -56}, {300, 72});
-    pill(levelTag, palette::hud);
+    Object& levelTag = rimmedPlate(canvas, "levelText", top, {0, -56}, {300, 72});
     levels.levelText = &label(levelTag, "LEVEL 1", 42);
 
     constexpr float kDialHeight = -196;
     constexpr float kDial = 176;
-    pill(element(canvas, "clockFace", top, {0, kDialHeight}, {kDial, kDial}), palette::hud);
+    rimmedPlate(canvas, "clockFace", top, {0, kDialHeight}, {kDial, kDial});
     auto& radial = element(canvas, "radial", top, {0, kDialHeight}, {kDial + 16, kDial + 16})
                        .add<platform::Image>();
     radial.color = palette::time;
@@ -329,8 +340,8 @@ void CourseBuilder::buildInterface(Course& course) {
     radial.fill = platform::Image::Fill::Radial;
     radial.raycastTarget = false;
     stats.radial = &radial;
-    stats.timerText =
-        &label(element(canvas, "timerText", top, {0, kDialHeight + 2}, {kDial, 110}), "", 88);
+    stats.timerText = &label(element(canvas, "timerText", top, {0, kDialHeight + 2}, {kDial, 110}),
+                             "", clockFontSize(2));
     Object& timerBar = element(canvas, "timerBar", top, {0, kDialHeight - 118}, {150, 16});
     stats.timerBar = &timerBar.add<platform::Slider>();
     stats.timerBar->value = 1.0f;
@@ -341,15 +352,14 @@ void CourseBuilder::buildInterface(Course& course) {
     const Vec2 readOut{310, 120};
     constexpr float kReadOutX = 365;
     constexpr float kReadOutHeight = kDialHeight - 24;
-    Object& speed = element(canvas, "velocityText", top, {-kReadOutX, kReadOutHeight}, readOut);
-    pill(speed, palette::hud);
+    Object& speed = rimmedPlate(canvas, "velocityText", top, {-kReadOutX, kReadOutHeight}, readOut);
     levels.velocityText = &label(speed, "2<size=75>MPH</size>", 100);
     Object& distance =
-        element(canvas, "distanceDifference", top, {kReadOutX, kReadOutHeight}, readOut);
-    pill(distance, palette::hud);
+        rimmedPlate(canvas, "distanceDifference", top, {kReadOutX, kReadOutHeight}, readOut);
     levels.distanceDifference = &label(distance, "", 84);
 
     constexpr float kProgressHeight = -352;
+    rimmedPlate(canvas, "progressBacking", top, {0, kProgressHeight}, {940, 48});
     Object& progress = element(canvas, "progressGoal", top, {-20, kProgressHeight}, {860, 28});
     levels.progressGoal = &progress.add<platform::Slider>();
     progress.add<platform::Image>().color = palette::progress;

@@ -3,8 +3,12 @@
 #include <cmath>  // Required for: std::cos, std::sin
 #include <string>
 
+#include "board/ButtonIcon.hpp"
+#include "board/DragTrail.hpp"
+#include "board/LabelPlate.hpp"
 #include "board/Master.hpp"
 #include "board/Palette.hpp"
+#include "board/PointsChip.hpp"
 #include "board/ShuffleButtonScript.hpp"
 #include "board/tiles/FadeWithTile.hpp"
 #include "board/tiles/LetterBox.hpp"
@@ -44,6 +48,7 @@ constexpr Vec2 kBoardCentre{0.0f, -170.0f};   // canvas height 480
 constexpr float kCounterRow = 335.0f;         // score, multiplier, preview and coins
 constexpr float kWordBarRow = 480.0f;         // the word bar, above the counters
 constexpr Vec2 kCounterSize{250.0f, 104.0f};  // the score and coin pills
+constexpr float kBackdropTop = 555.0f;        // the word bar's top, under the bird: canvas 1205
 constexpr float kShownTileAlpha = 0.8f;       // a tile body's alpha once the tiles fade in
 constexpr float kRiseSeconds = 10.0f;         // the doom bar's "rise" clip
 constexpr float kWarningAt = 7.0f;
@@ -157,13 +162,15 @@ LetterBox& buildTile(Object& board, int index, Object& dragLine) {
     return box;
 }
 
+// A bright round button with a dark icon over its dark label.
 Object& circleButton(Object& parent, std::string name, Vec2 position, float diameter, Color color,
-                     std::string caption, float fontSize) {
+                     std::string caption, float fontSize, ButtonIcon::Kind icon) {
     Object& made = element(parent, std::move(name), position, {diameter, diameter});
     image(made, color, Image::Shape::Circle, true);
     made.add<CircleGraphic>().Radius = diameter * 0.5f;  // the corners of its square miss
-    label(made, made.name() + "Label", {}, {diameter, diameter}, std::move(caption), fontSize,
-          palette::white);
+    addButtonIcon(made, icon, {0.0f, diameter * 0.17f}, diameter * 0.3f, palette::buttonInk);
+    label(made, made.name() + "Label", {0.0f, -diameter * 0.2f}, {diameter, fontSize * 1.2f},
+          std::move(caption), fontSize, palette::buttonInk);
     return made;
 }
 
@@ -174,6 +181,8 @@ WordBox& buildWordBar(Object& area, Master& master) {
     WordBox& bar = barObject.add<WordBox>();
     bar.correct = palette::correct;
     bar.wrong = palette::wrong;
+    bar.refusal = &label(area, "NotAWordText", {0.0f, kCounterRow}, {300.0f, 96.0f}, "", 42.0f,
+                         palette::refused.withAlpha(0.0f));
     auto endPiece = [&barObject](std::string name) {
         Object& end = element(barObject, std::move(name), {}, {WordBox::barHeight, 0.0f});
         image(end, palette::bar, Image::Shape::Circle, true);
@@ -193,7 +202,7 @@ WordBox& buildWordBar(Object& area, Master& master) {
 void buildScore(Object& area, Master& master) {
     constexpr float kScoreX = -385.0f;
     Object& pillObject = element(area, "ScorePill", {kScoreX, kCounterRow}, kCounterSize);
-    pill(pillObject, palette::hud);
+    pill(pillObject, palette::counter);
     label(pillObject, "ScoreCaption", {0.0f, 26.0f}, {220.0f, 40.0f}, "SCORE", 26.0f,
           palette::softWhite);
     master.Score = &label(pillObject, "ScoreLabel", {0.0f, -16.0f}, {220.0f, 64.0f}, "0", 54.0f,
@@ -201,24 +210,33 @@ void buildScore(Object& area, Master& master) {
     constexpr Vec2 kBestSize{200.0f, 48.0f};
     const float bestRow = kCounterRow - (kCounterSize.y + kBestSize.y) * 0.5f - 10.0f;
     Object& best = element(area, "BestPill", {kScoreX, bestRow}, kBestSize);
-    pill(best, palette::hud);
+    pill(best, palette::counter);
     label(best, "BestCaption", {-44.0f, 0.0f}, {90.0f, 48.0f}, "BEST", 24.0f, palette::softWhite);
     master.topScore =
         &label(best, "BestScoreLabel", {40.0f, 0.0f}, {110.0f, 48.0f}, "0", 30.0f, palette::two);
 }
 
-// The value of the word being built, with its length bonus beside it: both shown only while
-// the word has three letters or more (the board scales the preview between 0 and 1).
-void buildPreviews(Object& area, Master& master) {
-    Object& preview = element(area, "ScorePreview", {0.0f, kCounterRow}, {210.0f, 96.0f});
-    pill(preview, palette::correct);
+// The value of the word being built, with its length bonus beside it, on the upper right
+// corner of the word bar, clear of its letters: both shown only while the word has three
+// letters or more (the board scales the preview between 0 and 1).
+void buildPreviews(Object& area, Master& master, WordBox& bar) {
+    Object& preview = element(bar.object(), "ScorePreview", {-30.0f, 8.0f}, {150.0f, 84.0f});
+    preview.rect()->anchorMin = {1.0f, 1.0f};
+    preview.rect()->anchorMax = {1.0f, 1.0f};
+    pill(preview, palette::points);
     preview.transform.localScale = {0.0f, 0.0f, 0.0f};
     master.scorePrev =
-        &label(preview, "ScorePrev", {-28.0f, 0.0f}, {120.0f, 96.0f}, "", 60.0f, palette::white);
-    master.bonusPreview =
-        &label(preview, "BonusPreview", {58.0f, 0.0f}, {90.0f, 96.0f}, "", 40.0f, palette::two);
+        &label(preview, "ScorePrev", {-22.0f, 0.0f}, {90.0f, 84.0f}, "", 52.0f, palette::buttonInk);
+    master.bonusPreview = &label(preview, "BonusPreview", {42.0f, 0.0f}, {66.0f, 84.0f}, "", 32.0f,
+                                 palette::buttonInk);
+    auto& chip = preview.add<PointsChip>();
+    chip.points = master.scorePrev;
+    chip.bonus = master.bonusPreview;
+    chip.besideBonus = master.scorePrev->object().anchoredPosition().x;
     master.tutorialText =
         &label(area, "TutorialText", {0.0f, 640.0f}, {1000.0f, 120.0f}, "", 48.0f, palette::white);
+    pill(master.tutorialText->object(), palette::hudPlate.withAlpha(0.0f));
+    master.tutorialText->object().add<LabelPlate>();  // it shows over the course
 }
 
 void buildMultiplier(Object& area, Master& master) {
@@ -256,7 +274,7 @@ Object& popUpAnchor(Object& canvas, std::string name, Vec2 anchor, Vec2 position
 
 void buildCoinsAndPopUps(Object& canvas, Object& area, Master& master) {
     Object& counter = element(area, "CoinPill", {385.0f, kCounterRow}, kCounterSize);
-    pill(counter, palette::hud);
+    pill(counter, palette::counter);
     Object& coinIcon = element(counter, "CoinIcon", {-72.0f, 0.0f}, {68.0f, 68.0f});
     Image& coinArt = image(coinIcon, palette::white, Image::Shape::Sprite);
     coinArt.sprite = "badge-coin";
@@ -270,11 +288,13 @@ void buildCoinsAndPopUps(Object& canvas, Object& area, Master& master) {
         popUpAnchor(canvas, "CoinBonusAnchor", {0.5f, 0.0f}, {385.0f, coinRest - 1000.0f});
     master.coinBonus = &label(coinAnchor, "CoinBonus", {0.0f, 1000.0f}, {200.0f, 90.0f}, "+10",
                               64.0f, palette::coin.withAlpha(0.0f));
-    // "+5" rests at -150 below its anchor and rises to -100, beside the level clock; white
-    // reads on every world's sky.
+    // "+5" rests at -150 below its anchor and rises to -100, beside the level clock, on a dark
+    // plate that fades with it: white on the plate reads over every world's sky.
     Object& timeAnchor = popUpAnchor(canvas, "TimeBonusAnchor", {0.5f, 1.0f}, {165.0f, -40.0f});
     master.scoreBonus = &label(timeAnchor, "ScoreBonus", {0.0f, -150.0f}, {130.0f, 90.0f}, "+5",
                                64.0f, palette::white.withAlpha(0.0f));
+    pill(master.scoreBonus->object(), palette::hudPlate.withAlpha(0.0f));
+    master.scoreBonus->object().add<LabelPlate>();
 
     Object& templates = element(area, "Templates", {}, {0.0f, 0.0f});
     master.timeBlob = &blobTemplate(templates, "TimeBlob", palette::time);
@@ -285,7 +305,7 @@ void buildCoinsAndPopUps(Object& canvas, Object& area, Master& master) {
 ShuffleButtonScript& buildShuffleButton(Object& area) {
     constexpr float kDiameter = 170.0f;
     Object& button = circleButton(area, "ShuffleButton", {405.0f, -545.0f}, kDiameter,
-                                  palette::shuffle, "SHUFFLE", 28.0f);
+                                  palette::shuffle, "SHUFFLE", 28.0f, ButtonIcon::Kind::Shuffle);
     auto& commands = button.add<GUI_Btns>();
     button.add<platform::Button>().onClick = [&commands] { commands.reshuffle(); };
     Object& pulse = element(button, "ShufflePulse", {}, {kDiameter, kDiameter});
@@ -303,14 +323,30 @@ BoardParts buildBoard(Object& canvas) {
     area.rect()->anchorMin = {0.5f, 0.0f};
     area.rect()->anchorMax = {0.5f, 0.0f};
 
+    // An opaque backdrop under all of the board, from the canvas's bottom up past the word bar,
+    // so that no scenery (the start line, the floor) shows between or through the tiles.
+    const float backdropBottom = -kAreaCentre;
+    Object& backdrop =
+        element(area, "BoardBackdrop", {0.0f, (kBackdropTop + backdropBottom) * 0.5f},
+                {1080.0f, kBackdropTop - backdropBottom});
+    image(backdrop, palette::backdrop).cornerRadius = 0.0f;
+
     // The drag line lies on the wheel, placed exactly like the board, so that the tiles'
-    // anchored positions are points of the line; it is drawn under the tiles.
+    // anchored positions are points of the line; it is drawn under the tiles, as a light core
+    // over the bold trail that runs on to the finger.
     Object& boardPanel = element(area, "BoardPanel", kBoardCentre, {kBoardSize, kBoardSize});
     image(boardPanel, palette::wheel, Image::Shape::Circle);
+    Object& trailObject = element(boardPanel, "DragTrail", {}, {kBoardSize, kBoardSize});
+    auto& trailLine = trailObject.add<platform::UiLine>();
+    trailLine.color = palette::picked;
+    trailLine.width = 46.0f;
     Object& lineObject = element(boardPanel, "DragLine", {}, {kBoardSize, kBoardSize});
     auto& dragLine = lineObject.add<platform::UiLine>();
     dragLine.color = palette::white.withAlpha(0.0f);
-    dragLine.width = 34.0f;
+    dragLine.width = 16.0f;
+    auto& trail = trailObject.add<DragTrail>();
+    trail.dragLine = &dragLine;
+    trail.trail = &trailLine;
 
     // The board's own, invisible image catches presses between the tiles.
     Object& board = element(area, "Board", kBoardCentre, {kBoardSize, kBoardSize});
@@ -332,15 +368,15 @@ BoardParts buildBoard(Object& canvas) {
         master.tiles.push_back(&tiles.back()->object());
     }
 
-    Object& checkButton =
-        circleButton(area, "CheckButton", kBoardCentre, 210.0f, palette::check, "CHECK", 44.0f);
+    Object& checkButton = circleButton(area, "CheckButton", kBoardCentre, 210.0f, palette::check,
+                                       "CHECK", 40.0f, ButtonIcon::Kind::Check);
     auto& commands = checkButton.add<GUI_Btns>();
     checkButton.add<platform::Button>().onClick = [&commands] { commands.check(); };
     master.checkButton = &checkButton;
 
     WordBox& wordBox = buildWordBar(area, master);
     buildScore(area, master);
-    buildPreviews(area, master);
+    buildPreviews(area, master, wordBox);
     buildMultiplier(area, master);
     buildCoinsAndPopUps(canvas, area, master);
     ShuffleButtonScript& shuffle = buildShuffleButton(area);

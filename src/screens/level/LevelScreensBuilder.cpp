@@ -4,6 +4,7 @@
 
 #include "board/Master.hpp"
 #include "board/Palette.hpp"
+#include "board/tiles/FadeWithTile.hpp"
 #include "commands/GUI_Btns.hpp"
 #include "platform/core/Object.hpp"
 #include "platform/ui/Button.hpp"
@@ -139,13 +140,25 @@ void buildMenuButton(Object& canvas, UIManagerScript& screens) {
     stretch.sizeDelta = {0, 0};
     Image& dim = faded(backdrop, palette::panel, 0);
 
-    Object& menu = canvas.createChild("MenuButton");
-    auto& corner = menu.makeRect();
-    corner.anchorMin = corner.anchorMax = {0, 1};
-    corner.sizeDelta = {110, 110};
-    menu.setAnchoredPosition({90, -kFinger * 0.5f});
-    Image& plate = faded(menu, palette::hud, 55);
+    // A light rim under the dark plate parts the button from any world's sky.
+    constexpr float kPlate = 110;
+    constexpr float kRim = 6;
+    const auto corner = [&canvas](const char* name, float size) -> Object& {
+        Object& made = canvas.createChild(name);
+        auto& rect = made.makeRect();
+        rect.anchorMin = rect.anchorMax = {0, 1};
+        rect.sizeDelta = {size, size};
+        made.setAnchoredPosition({90, -kFinger * 0.5f});
+        return made;
+    };
+    Object& rim = corner("MenuButtonRim", kPlate + 2 * kRim);
+    faded(rim, palette::rim, (kPlate + 2 * kRim) * 0.5f);
+    Object& menu = corner("MenuButton", kPlate);
+    Image& plate = faded(menu, palette::hudPlate, kPlate * 0.5f);
     plate.raycastTarget = true;
+    auto& follow = rim.add<FadeWithTile>();
+    follow.tileBody = &plate;
+    follow.shownAlpha = 1;
     GUI_Btns& menuCommands = menu.add<GUI_Btns>();
     menuCommands.background = &dim;
     auto& press = menu.add<platform::Button>();
@@ -181,7 +194,7 @@ void buildMenuButton(Object& canvas, UIManagerScript& screens) {
     // takes the presses.
     hitArea(menu, {kFinger, kFinger});
     screens.gameTexts.push_back(
-        &fadedLabel(part(menu, "MenuButtonText", {}, {110, 110}), "II", 56));
+        &fadedLabel(part(menu, "MenuButtonText", {}, {kPlate, kPlate}), "II", 56));
 }
 
 }  // namespace
