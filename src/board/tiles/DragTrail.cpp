@@ -1,4 +1,4 @@
-#include "board/DragTrail.hpp"
+#include "board/tiles/DragTrail.hpp"
 
 #include "board/Master.hpp"
 #include "platform/core/Engine.hpp"

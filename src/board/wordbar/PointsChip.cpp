@@ -1,4 +1,4 @@
-#include "board/PointsChip.hpp"
+#include "board/wordbar/PointsChip.hpp"
 
 #include "platform/core/Object.hpp"
 #include "platform/ui/Text.hpp"
