@@ -1,6 +1,7 @@
 #include "race/StatsManagerScript.hpp"
 
 #include <algorithm>  // Required for: std::max, std::min
+#include <cmath>      // Required for: std::floor
 #include <numeric>    // Required for: std::accumulate
 
 #include "board/Master.hpp"
@@ -13,6 +14,7 @@
 #include "platform/ui/Slider.hpp"
 #include "platform/ui/Text.hpp"
 #include "race/AnimationManagerScript.hpp"
+#include "race/AudioManagerScript.hpp"
 #include "race/ClockFormat.hpp"
 #include "race/EnemyManagerScript.hpp"
 #include "race/LevelManagerScript.hpp"
@@ -183,7 +185,14 @@ void StatsManagerScript::update() {
     Master* board = Master::master;
     const bool counting = timeStarted && board != nullptr && board->startedLevel;
     if (counting) {
+        const float before = timer;
         timer -= static_cast<float>(engine().time().deltaTime());
+        // A tick each time the clock passes a whole second under ten, the last one at 1 s:
+        // at 0 the run is over or the continue is offered.
+        if (timer > 0.0f && timer < kWarningSeconds && std::floor(timer) != std::floor(before) &&
+            AudioManagerScript::instance != nullptr) {
+            AudioManagerScript::instance->playTick();
+        }
         if (timer > 0.0f) {
             if (timerText != nullptr) {
                 timerText->text =
