@@ -1,5 +1,6 @@
 #include "app/GameScene.hpp"
 
+#include <initializer_list>
 #include <memory>   // Required for: std::make_shared
 #include <utility>  // Required for: std::exchange
 
@@ -89,6 +90,23 @@ void collectGameDisplay(UIManagerScript& screens, const CourseBuilder::Course& c
     }
 }
 
+// The pills and discs behind the in-level read-outs and counters, which go with them under the
+// result panel and the end card: left on, they would stand there empty.
+void collectHudBackings(UIManagerScript& screens, Object& raceCanvas, const BoardParts& board) {
+    const auto take = [&screens](Object& root, std::initializer_list<const char*> names) {
+        for (const char* name : names) {
+            Object* holder = root.findDescendant(name);
+            auto* image = holder != nullptr ? holder->get<platform::Image>() : nullptr;
+            if (image != nullptr)
+                screens.hudBackings.push_back({image, image->alpha()});
+        }
+    };
+    take(raceCanvas, {"levelText", "clockFace", "velocityText", "distanceDifference",
+                      "progressFlag", "progressFlagCentre"});
+    take(board.area, {"BoardPanel", "ScorePill", "BestPill", "CoinPill", "CoinIcon",
+                      "BirdPowerMark"});
+}
+
 // The settings and skins screens over everything else, the skins' preview in front of the
 // main camera, the bird wearing the equipped skin.
 void buildSideScreens(platform::Engine& engine, UIManagerScript& screens, PlayerScript& player,
@@ -163,6 +181,7 @@ void buildGameScene(platform::Engine& engine, int level) {
     bindOutOfTimePanel(*course.stats);
     collectGameDisplay(screens, course, board);
     screens.gameUIParent = course.levels->levelText->object().parent();
+    collectHudBackings(screens, *screens.gameUIParent, board);
     bindMenuBird(screens, course);
 
     Object& levelScreens = engine.create("LevelScreens");

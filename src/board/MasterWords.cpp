@@ -156,7 +156,7 @@ int Master::shownBoostLength() const {
 }
 
 void Master::showScore() {
-    showNumber(Score, myScore);
+    showNumber(Score, levelScore);
 }
 
 void Master::showNumber(platform::Text* label, int number) {
@@ -254,10 +254,11 @@ void Master::scoreWord() {
         multiplied += value * multiplier;
     myScore += multiplied;
     myScore += myBonus;
+    levelScore += multiplied + myBonus;
     showScore();
     StatsManagerScript* stats = StatsManagerScript::instance;
     if (stats != nullptr) {
-        stats->totalScore = std::max(stats->totalScore, myScore);
+        stats->totalScore = std::max(stats->totalScore, levelScore);
         stats->totalWords += 1;
         stats->totalLetters += static_cast<int>(wordPartLetters.size());
         // The end card's points per word averages every accepted word, time tile or not.

@@ -1,6 +1,7 @@
 #include "screens/UIManagerScript.hpp"
 
-#include <algorithm>  // Required for: std::erase_if
+#include <algorithm>  // Required for: std::erase_if, std::max
+#include <cmath>      // Required for: std::ceil, std::floor
 #include <cstdio>     // Required for: std::snprintf
 #include <string>
 
@@ -29,6 +30,7 @@
 #include "race/StatsManagerScript.hpp"
 #include "race/WorldManagerScript.hpp"
 #include "screens/EndcardScript.hpp"
+#include "screens/FinishCelebration.hpp"
 #include "screens/LevelSetup.hpp"
 #include "screens/ScreenSteps.hpp"
 
@@ -39,6 +41,7 @@ UIManagerScript* UIManagerScript::instance = nullptr;
 namespace {
 
 constexpr int kCoinsForTheDoubleOffer = 11;  // the offer needs more than one coin tile's 10
+constexpr double kFanfareDelay = 0.5;        // seconds from the verdict COMPLETE to its fanfare
 
 std::string oneDecimal(float value) {
     char text[32];
@@ -104,6 +107,17 @@ void UIManagerScript::fadeOut(const std::vector<platform::Image*>& images,
         tweens.alpha(*text, fade, duration);
 }
 
+void UIManagerScript::showGameDisplay(bool shown, float duration) {
+    fadeOut(gameUI, gameTexts, shown ? 1.0f : 0.0f, duration);
+    showHudBackings(shown, duration);
+}
+
+void UIManagerScript::showHudBackings(bool shown, float duration) {
+    platform::Tweens& tweens = engine().tweens();
+    for (const Backing& backing : hudBackings)
+        tweens.alpha(*backing.image, shown ? backing.shown : 0.0f, duration);
+}
+
 bool UIManagerScript::startTransition(platform::Sequence transition) {
     if (transitionRunning())
         return false;
@@ -141,14 +155,18 @@ platform::Sequence UIManagerScript::timerStart() {
                 timer->text = "READY";
                 timer->setAlpha(1.0f);  // the last "GO!" faded the label out
             }
+            if (AudioManagerScript::instance != nullptr)
+                AudioManagerScript::instance->playBeep(false);
             timerNum -= 1;
             co_await platform::wait(0.5);
             continue;
         }
         if (menuAnim != nullptr)
             menuAnim->setTrigger("Flap");
-        if (AudioManagerScript::instance != nullptr)
+        if (AudioManagerScript::instance != nullptr) {
             AudioManagerScript::instance->playFlap();
+            AudioManagerScript::instance->playBeep(true);
+        }
         toggleObjects(false);
         if (timer != nullptr) {
             timer->text = "GO!";
@@ -176,8 +194,16 @@ void UIManagerScript::startRun() {
         stats->resetStats();
     if (ShuffleButtonScript::instance != nullptr)
         ShuffleButtonScript::instance->timerStart();
-    if (EndcardScript::instance != nullptr)
+    if (EndcardScript::instance != nullptr) {
         EndcardScript::instance->levelEnded = false;
+        EndcardScript::instance->newBest = false;
+    }
+    const PlayerScript* player = PlayerScript::instance;
+    const LevelManagerScript* course = LevelManagerScript::instance;
+    if (Master* board = Master::master)
+        board->startLevelScore(player != nullptr && course != nullptr
+                                   ? player->levelBestScore(course->levelID)
+                                   : 0);
 }
 
 void UIManagerScript::openPlay() {
@@ -233,6 +259,8 @@ void UIManagerScript::stopLevelEnd() {
     levelEnd_.clear();
     if (EndcardScript* endcard = EndcardScript::instance)
         endcard->stopStars();
+    if (celebration != nullptr)
+        celebration->clear();
 }
 
 platform::Sequence UIManagerScript::finishLevel() {
@@ -274,6 +302,7 @@ platform::Sequence UIManagerScript::finishLevel() {
         fadeEndcard(endcardUI, endcardText, 1.0f, 0.25f);
         show(endcardParent, true);
         enableRetryButton();
+        showFailedRun();
         if (completeText != nullptr)
             engine().tweens().alpha(*completeText, 1.0f, 0.1f);
         if (levelEndText != nullptr)
@@ -281,9 +310,21 @@ platform::Sequence UIManagerScript::finishLevel() {
         phase.enter(Phase::Result);
         co_return;
     }
-    if (PlayerScript* player = PlayerScript::instance)
-        player->levelComplete(player->selectedLevel, stars);
+    EndcardScript* endcard = EndcardScript::instance;
+    if (PlayerScript* player = PlayerScript::instance) {
+        const int level = player->selectedLevel;
+        // Beside the stars, inside the finish's one save.
+        const bool beaten = board != nullptr && player->raiseLevelBest(level, board->levelScore);
+        if (endcard != nullptr)
+            endcard->newBest = beaten;
+        player->levelComplete(level, stars);
+    }
     setText(completeText, "COMPLETE");
+    if (celebration != nullptr) {
+        celebration->hideFailedRun(0.0f);
+        show(celebration->failedFigures, false);
+        celebration->burst();
+    }
     if (LevelManagerScript::instance != nullptr)
         LevelManagerScript::instance->finish();
     show(nextButton, true);
@@ -292,12 +333,42 @@ platform::Sequence UIManagerScript::finishLevel() {
     show(endcardParent, true);
     fadeEndcard(gamebuttons, settingsText, 0.0f, 0.25f);
     phase.enter(Phase::Result);
-    co_await platform::wait(1.25);
+    // The fanfare follows the goal's brass call as its last chord fades.
+    co_await platform::wait(kFanfareDelay);
+    if (AudioManagerScript::instance != nullptr)
+        AudioManagerScript::instance->playFanfare();
+    co_await platform::wait(1.25 - kFanfareDelay);
     co_await platform::wait(0.75);
     if (board != nullptr && board->worldCam != nullptr) {
         if (auto* body = board->worldCam->get<platform::Rigidbody>())
             body->velocity = platform::Vec3::forward() * 3.1f;
     }
+}
+
+void UIManagerScript::showFailedRun() {
+    if (celebration == nullptr)
+        return;
+    FailedRun run;
+    if (const Master* board = Master::master) {
+        run.score = board->levelScore;
+        const LevelManagerScript* course = LevelManagerScript::instance;
+        if (course != nullptr && board->bird != nullptr) {
+            const float flown = board->bird->position().z;
+            run.flown = static_cast<int>(std::max(0.0f, std::floor(flown)));
+            run.shortOfTheGoal =
+                static_cast<int>(std::max(0.0f, std::ceil(course->goalDistance - flown)));
+        }
+    }
+    if (const StatsManagerScript* stats = StatsManagerScript::instance)
+        run.words = stats->totalWords;
+    celebration->showFailedRun(run, 0.25f);
+}
+
+void UIManagerScript::fadeEndcardAway(float duration) {
+    fadeEndcard(endcardUI, endcardText, 0.0f, duration);
+    fadeEndcard(endcardUIOut, endcardText, 0.0f, duration);
+    if (celebration != nullptr)
+        celebration->hideFailedRun(duration);
 }
 
 void UIManagerScript::enableRetryButton() {
@@ -338,6 +409,11 @@ platform::Sequence UIManagerScript::showEndCardAnimation() {
     show(retryLevelButton, !completed);
     co_await platform::wait(0.75);
     updateBoxes();
+    if (celebration != nullptr && StatsManagerScript::instance != nullptr) {
+        celebration->countScore(StatsManagerScript::instance->totalScore,
+                                EndcardScript::instance != nullptr &&
+                                    EndcardScript::instance->newBest);
+    }
     fadeEndcard(endcardUI, endcardText, 1.0f, 0.25f);
     phase.arrive(Phase::EndCard);
 }
@@ -394,8 +470,7 @@ platform::Sequence UIManagerScript::nextLevelTransition() {
         course->updateWorld();
         course->resetWorld();
     }
-    fadeEndcard(endcardUI, endcardText, 0.0f, 0.25f);
-    fadeEndcard(endcardUIOut, endcardText, 0.0f, 0.25f);
+    fadeEndcardAway(0.25f);
     co_await platform::wait(0.25);
 
     if (PlayerScript* player = PlayerScript::instance) {
@@ -408,7 +483,7 @@ platform::Sequence UIManagerScript::nextLevelTransition() {
             course->levelText->text = levelEndText->text;
         course->makeGoals();
     }
-    fadeOut(gameUI, gameTexts, 1.0f, 0.25f);
+    showGameDisplay(true, 0.25f);
     fadeEndcard(gamebuttons, gameTexts, 1.0f, 0.25f);
     show(endcardParent, false);
     startCountdown();
@@ -429,8 +504,7 @@ platform::Sequence UIManagerScript::restartTransition() {
     resetScenerySpawn();
     if (Master* board = Master::master)
         board->GUIstuff("restartButton");
-    fadeEndcard(endcardUIOut, endcardText, 0.0f, 0.5f);
-    fadeEndcard(endcardUI, endcardText, 0.0f, 0.5f);
+    fadeEndcardAway(0.5f);
     if (EndcardScript* endcard = EndcardScript::instance)
         endcard->nextLevel();
     co_await platform::wait(0.5);
@@ -443,7 +517,7 @@ platform::Sequence UIManagerScript::restartTransition() {
     co_await platform::wait(1.0);
 
     makeScenery();
-    fadeOut(gameUI, gameTexts, 1.0f, 0.25f);
+    showGameDisplay(true, 0.25f);
     fadeEndcard(gamebuttons, gameTexts, 1.0f, 0.25f);
     show(endcardParent, false);
     if (Master* board = Master::master)
@@ -515,7 +589,7 @@ void UIManagerScript::created() {
 
 void UIManagerScript::start() {
     newImages();
-    fadeEndcard(gameUI, gameTexts, 0.0f, 0.0f);
+    showGameDisplay(false, 0.0f);
     fadeEndcard(endcardUI, endcardText, 0.0f, 0.0f);
     fadeEndcard(endcardUIOut, endcardText, 0.0f, 0.0f);
     if (EndcardScript* endcard = EndcardScript::instance; endcard && endcard->background) {

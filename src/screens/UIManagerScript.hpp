@@ -21,6 +21,7 @@ class UiLine;
 
 namespace plumtrel {
 
+class FinishCelebration;
 class LevelManagerScript;
 
 // The screen manager of the game scene: the menu and the transitions from it into a level
@@ -66,6 +67,13 @@ class UIManagerScript : public platform::Behaviour<UIManagerScript> {
     platform::Object* menuButton = nullptr;        // the in-level menu button (optional)
     platform::Scrollbar* statsBar = nullptr;       // set to 0 when the clock starts (optional)
     platform::UiLine* lineRenderer = nullptr;      // the drag line through the picked tiles
+    // The in-level display's pills and discs behind its read-outs, each with the alpha it is
+    // shown at: they go with the read-outs under the result panel and the end card.
+    struct Backing {
+        platform::Image* image = nullptr;
+        float shown = 1.0f;
+    };
+    std::vector<Backing> hudBackings;
 
     // Countdown.
     platform::Text* timer = nullptr;  // the countdown label: "READY", "GO!"
@@ -85,6 +93,7 @@ class UIManagerScript : public platform::Behaviour<UIManagerScript> {
     platform::Object* nextLevelButton = nullptr;   // the end card's way to the next level
     platform::Object* retryLevelButton = nullptr;  // the end card's replay of the level
     platform::Text* retryText = nullptr;           // the retry label; its parent carries the button
+    FinishCelebration* celebration = nullptr;  // confetti, the score's count-up, a failed run
     platform::Object* boxRect = nullptr;  // backdrop of the statistics boxes (with an image)
     platform::Text* statTitle = nullptr;  // title of the statistics boxes
     // The seven statistics boxes: each an image, a caption label (first child) and a value
@@ -145,6 +154,8 @@ class UIManagerScript : public platform::Behaviour<UIManagerScript> {
     // Like fadeEndcard, but every image catches presses when faded in to exactly 1.
     void fadeOut(const std::vector<platform::Image*>& images,
                  const std::vector<platform::Text*>& texts, float fade, float duration);
+    // The in-level display, read-outs and their backings, faded in or out.
+    void showGameDisplay(bool shown, float duration);
 
     // Starts a screen transition unless one is running: two taps move the screens on once.
     bool startTransition(platform::Sequence transition);
@@ -191,6 +202,10 @@ class UIManagerScript : public platform::Behaviour<UIManagerScript> {
     void showLevelEndText(int level);
     void enableRetryButton();
     void refillBoard();  // a fresh hand, the multiplier and the flight for the new run
+    void showFailedRun();  // the failed run's figures over RETRY, with the way to the menu
+    // The end card's parts fade out as the player leaves it, a failed run's figures with them.
+    void fadeEndcardAway(float duration);
+    void showHudBackings(bool shown, float duration);
     // The statistics boxes' backdrop, box images, and title and labels to these alphas.
     void fadeBoxParts(float backdrop, float boxImages, float labels);
 
