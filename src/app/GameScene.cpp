@@ -90,21 +90,42 @@ void collectGameDisplay(UIManagerScript& screens, const CourseBuilder::Course& c
     }
 }
 
-// The pills and discs behind the in-level read-outs and counters, which go with them under the
-// result panel and the end card: left on, they would stand there empty.
+// The pills and discs behind the in-level read-outs, and the board's counters with their
+// labels, which go with the read-outs under the result panel and the end card: left on, they
+// would stand there empty, or show through the end card.
 void collectHudBackings(UIManagerScript& screens, Object& raceCanvas, const BoardParts& board) {
-    const auto take = [&screens](Object& root, std::initializer_list<const char*> names) {
+    const auto keep = [&screens](platform::Graphic& graphic) {
+        screens.hudBackings.push_back({&graphic, [alpha = graphic.alpha()] { return alpha; }});
+    };
+    const auto takeImages = [&keep](Object& root, std::initializer_list<const char*> names) {
         for (const char* name : names) {
             Object* holder = root.findDescendant(name);
-            auto* image = holder != nullptr ? holder->get<platform::Image>() : nullptr;
-            if (image != nullptr)
-                screens.hudBackings.push_back({image, image->alpha()});
+            if (auto* image = holder != nullptr ? holder->get<platform::Image>() : nullptr)
+                keep(*image);
         }
     };
-    take(raceCanvas, {"levelText", "clockFace", "velocityText", "distanceDifference",
-                      "progressFlag", "progressFlagCentre"});
-    take(board.area, {"BoardPanel", "ScorePill", "BestPill", "CoinPill", "CoinIcon",
-                      "BirdPowerMark"});
+    takeImages(raceCanvas, {"levelText", "clockFace", "velocityText", "distanceDifference",
+                            "progressFlag", "progressFlagCentre"});
+    takeImages(board.area, {"BoardPanel", "BirdPowerMark"});
+    // The counters whole: their pills, icons and labels.
+    for (const char* name : {"ScorePill", "BestPill", "CoinPill"}) {
+        if (Object* counter = board.area.findDescendant(name)) {
+            counter->visit([&keep](Object& part) {
+                if (auto* image = part.get<platform::Image>())
+                    keep(*image);
+                if (auto* label = part.get<platform::Text>())
+                    keep(*label);
+            });
+        }
+    }
+    // BOOST's glow says it is full: it comes back only if it still is.
+    Object* boost = board.area.findDescendant("BirdPowerButton");
+    Object* glow = boost != nullptr ? boost->findChild("BirdPowerGlow") : nullptr;
+    auto* commands = boost != nullptr ? boost->get<GUI_Btns>() : nullptr;
+    if (glow != nullptr && commands != nullptr && glow->get<platform::Image>() != nullptr) {
+        screens.hudBackings.push_back(
+            {glow->get<platform::Image>(), [commands] { return commands->cooldown ? 0.0f : 1.0f; }});
+    }
 }
 
 // The settings and skins screens over everything else, the skins' preview in front of the

@@ -115,7 +115,7 @@ void UIManagerScript::showGameDisplay(bool shown, float duration) {
 void UIManagerScript::showHudBackings(bool shown, float duration) {
     platform::Tweens& tweens = engine().tweens();
     for (const Backing& backing : hudBackings)
-        tweens.alpha(*backing.image, shown ? backing.shown : 0.0f, duration);
+        tweens.alpha(*backing.graphic, shown ? backing.shown() : 0.0f, duration);
 }
 
 bool UIManagerScript::startTransition(platform::Sequence transition) {

@@ -11,6 +11,7 @@
 namespace platform {
 class Animator;
 class Camera;
+class Graphic;
 class Image;
 class Material;
 class Object;
@@ -67,11 +68,12 @@ class UIManagerScript : public platform::Behaviour<UIManagerScript> {
     platform::Object* menuButton = nullptr;        // the in-level menu button (optional)
     platform::Scrollbar* statsBar = nullptr;       // set to 0 when the clock starts (optional)
     platform::UiLine* lineRenderer = nullptr;      // the drag line through the picked tiles
-    // The in-level display's pills and discs behind its read-outs, each with the alpha it is
-    // shown at: they go with the read-outs under the result panel and the end card.
+    // The rest of the in-level display, each part with the alpha it is shown at: the pills and
+    // discs behind the read-outs and the board's counters with their labels. They go with the
+    // read-outs under the result panel and the end card.
     struct Backing {
-        platform::Image* image = nullptr;
-        float shown = 1.0f;
+        platform::Graphic* graphic = nullptr;
+        std::function<float()> shown;  // its alpha when the display comes back
     };
     std::vector<Backing> hudBackings;
 
