@@ -3,6 +3,7 @@
 #include <algorithm>  // Required for: std::fill, std::max
 #include <cmath>      // Required for: std::floor
 #include <string>
+#include <utility>  // Required for: std::exchange
 
 #include "board/Master.hpp"
 #include "commands/TutorialManagerScript.hpp"
@@ -41,6 +42,12 @@ constexpr float kBoostDrag = 0.1f;     // drag while a boost carries the bird
 constexpr float kDustAtRest = 0.35f;   // ground-dust speed at the slowest read-out
 constexpr float kRampSeconds = 2.0f;   // length of the ramp-up to cruising speed
 constexpr float kButtonsFade = 0.25f;  // seconds in which the in-level buttons fade at the end
+// The camera frames the goal from this far before it: about a second of flight at a finish's
+// speed. Drawn back and up by the offset, the gate's posts and bar stay in a tall screen's view
+// until the bird is through.
+constexpr float kGoalFramingDistance = 30.0f;
+constexpr Vec3 kGoalFramingOffset{0.0f, 2.0f, -12.0f};
+constexpr float kGoalFramingSeconds = 0.8f;
 const char* const kSpeedUnit = "<size=75>MPH</size>";
 
 }  // namespace
@@ -129,7 +136,26 @@ void LevelManagerScript::resetWorld() {
 }
 
 void LevelManagerScript::resetPositionOfLevel() {
+    resetCamera();
     moveCourseBack(5.0f);
+}
+
+void LevelManagerScript::frameTheGoal() {
+    if (goalFramed_ || camera == nullptr)
+        return;
+    goalFramed_ = true;
+    engine()
+        .tweens()
+        .moveLocal(*camera, cameraPlace + kGoalFramingOffset, kGoalFramingSeconds)
+        .setEase(platform::Ease::InOutQuad);
+}
+
+void LevelManagerScript::resetCamera() {
+    // Only a framed goal moved it: the camera's own zooms (the side screens') are left alone.
+    if (!std::exchange(goalFramed_, false) || camera == nullptr)
+        return;
+    engine().tweens().stopTarget(camera);
+    camera->transform.localPosition = cameraPlace;
 }
 
 void LevelManagerScript::restart() {
@@ -207,6 +233,7 @@ void LevelManagerScript::finish() {
 
 void LevelManagerScript::startMoving() {
     winning = false;
+    resetCamera();
     for (platform::Object* scenery : engine().findAllWithTag("WorldParent")) {
         engine().tweens().scale(*scenery, Vec3::one(), 0.25f);
     }
@@ -274,6 +301,8 @@ void LevelManagerScript::speedLoopPass() {
         if (left >= 0.0f && distanceDifference != nullptr) {
             distanceDifference->text = std::to_string(static_cast<long long>(left)) + "M";
         }
+        if (left < kGoalFramingDistance && !board->tutorialOn)
+            frameTheGoal();
     }
 
     velocity = rb->velocity.length();

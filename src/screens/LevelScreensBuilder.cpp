@@ -125,7 +125,7 @@ void buildFailedRun(Object& card, FinishCelebration& celebration) {
     celebration.failedText.push_back(celebration.shortText);
 
     Object& menu = part(figures, "failedMenuButton", {-250, -260}, {380, 170});
-    BuiltButton menuParts = button(menu, palette::hud, "MENU", 72, &GUI_Btns::goBackMenu);
+    BuiltButton menuParts = button(menu, palette::valuePlate, "MENU", 72, &GUI_Btns::goBackMenu);
     celebration.failedMenuPlate = &menuParts.plate;
     celebration.failedMenuLabel = &menuParts.label;
     figures.setActive(false);

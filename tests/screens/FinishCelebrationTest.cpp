@@ -299,4 +299,29 @@ TEST(FinishCelebration, NothingOfTheCelebrationIsLeftAfterLeaving) {
     }
 }
 
+// Near the goal the camera draws back so that the whole gate is seen as the bird flies through;
+// the next run and the menu find it behind the bird again.
+TEST(FinishCelebration, TheCameraFramesTheGoalAndIsBackBehindTheBirdForTheNextRun) {
+    Game game(1);
+    platform::Object& camera = *game.course().camera;
+    const platform::Vec3 behind = game.course().cameraPlace;
+    EXPECT_FLOAT_EQ(camera.transform.localPosition.z, behind.z);
+    game.harness.seconds(2.5);  // past the ramp-up, into the speed loop
+    game.board().worldCam->transform.localPosition.z = game.course().goalDistance - 40.0f;
+    game.harness.seconds(0.2);
+    EXPECT_FALSE(game.course().goalFramed());
+    game.board().worldCam->transform.localPosition.z = game.course().goalDistance - 25.0f;
+    game.harness.seconds(1.0);
+    EXPECT_TRUE(game.course().goalFramed());
+    EXPECT_LT(camera.transform.localPosition.z, behind.z - 5.0f);  // drawn back
+    EXPECT_GT(camera.transform.localPosition.y, behind.y);         // and up
+    game.until([&] { return game.screens().phase.current() == Phase::Result; });
+    game.toTheEndCard();
+    game.harness.tap("nextLevelButton");
+    game.until([&] { return game.screens().phase.current() == Phase::Play; });
+    EXPECT_FALSE(game.course().goalFramed());
+    EXPECT_FLOAT_EQ(camera.transform.localPosition.z, behind.z);
+    EXPECT_FLOAT_EQ(camera.transform.localPosition.y, behind.y);
+}
+
 }  // namespace
