@@ -123,8 +123,8 @@ void collectHudBackings(UIManagerScript& screens, Object& raceCanvas, const Boar
     Object* glow = boost != nullptr ? boost->findChild("BirdPowerGlow") : nullptr;
     auto* commands = boost != nullptr ? boost->get<GUI_Btns>() : nullptr;
     if (glow != nullptr && commands != nullptr && glow->get<platform::Image>() != nullptr) {
-        screens.hudBackings.push_back(
-            {glow->get<platform::Image>(), [commands] { return commands->cooldown ? 0.0f : 1.0f; }});
+        screens.hudBackings.push_back({glow->get<platform::Image>(),
+                                       [commands] { return commands->cooldown ? 0.0f : 1.0f; }});
     }
 }
 

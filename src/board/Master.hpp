@@ -46,12 +46,12 @@ class Master : public platform::Behaviour<Master> {
     int letter = 0;              // bag index chosen by the last draw
 
     // Score and word state.
-    int myScore = 0;                          // score of the current game, across its levels
-    int levelScore = 0;                       // score of the level being played (its run)
-    int levelBest = -1;  // this level's best before the run, set by the screens; -1: unknown
-    int myBonus = 0;                          // length bonus of the current word
-    bool isOver = false;                      // the game has ended; no tile can be picked
-    std::string currentWord;                  // the word of the last check
+    int myScore = 0;          // score of the current game, across its levels
+    int levelScore = 0;       // score of the level being played (its run)
+    int levelBest = -1;       // this level's best before the run, set by the screens; -1: unknown
+    int myBonus = 0;          // length bonus of the current word
+    bool isOver = false;      // the game has ended; no tile can be picked
+    std::string currentWord;  // the word of the last check
     platform::Text* Score = nullptr;          // optional: shows levelScore
     platform::Text* topScore = nullptr;       // optional: levelBest, else the best game score
     platform::Text* scorePrev = nullptr;      // preview of the word's value; parent scales to show

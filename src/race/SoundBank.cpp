@@ -501,8 +501,7 @@ AudioClip star3(int sampleRate) {
 }
 
 // The countdown: a round beep for "READY", the same an octave up and held longer for "GO!".
-AudioClip countdownBeep(std::string_view name, int sampleRate, std::string_view note,
-                        double held) {
+AudioClip countdownBeep(std::string_view name, int sampleRate, std::string_view note, double held) {
     const Tone beep{synth::sine, {0.004f, 0.05f, 0.8f, 0.06f}, 0.55f, 6000.0f};
     const Tone edge{synth::triangle, {0.002f, 0.04f, 0.0f, 0.02f}, 0.2f, 4000.0f};
     return effect(name, sampleRate, 0xbee9u,
@@ -564,10 +563,10 @@ struct Recipe {
 // In the order the game first needs them: the loops heard from the start of a level, the
 // effects of play, then the finish's sounds and its music, which plays silent until then.
 constexpr Recipe recipes[] = {
-    {"song", song},         {"ambient", ambient}, {"click", click},     {"flap", flap},
-    {"beep", beep},         {"go", go},           {"correct", correct}, {"incorrect", incorrect},
-    {"tick", tick},         {"win", win},         {"fanfare", fanfare}, {"star1", star1},
-    {"star2", star2},       {"star3", star3},     {"shuffle", shuffle}, {"winsong", winsong},
+    {"song", song},   {"ambient", ambient}, {"click", click},     {"flap", flap},
+    {"beep", beep},   {"go", go},           {"correct", correct}, {"incorrect", incorrect},
+    {"tick", tick},   {"win", win},         {"fanfare", fanfare}, {"star1", star1},
+    {"star2", star2}, {"star3", star3},     {"shuffle", shuffle}, {"winsong", winsong},
 };
 
 }  // namespace

@@ -15,8 +15,9 @@ namespace plumtrel {
 
 namespace {
 
-constexpr float kBurstReach = 520.0f;     // canvas units from the middle to the farthest piece
-constexpr float kBannerArrival = 0.15f;   // NEW BEST grows in, then settles
+constexpr float kBurstReach = 520.0f;      // canvas units from the middle to the farthest piece
+constexpr float kBannerArrival = 0.15f;    // NEW BEST grows in, then settles
+constexpr float kFiguresBoxAlpha = 0.15f;  // the failed run's boxes, as the statistics boxes
 
 std::string points(int score) {
     return std::to_string(score) + "<size=75>PTS</size>";
@@ -96,32 +97,27 @@ void FinishCelebration::showFailedRun(const FailedRun& run, float seconds) {
     if (shortText != nullptr)
         shortText->text = std::to_string(run.shortOfTheGoal) + "M SHORT OF THE GOAL";
     failedFigures->setActive(true);
-    platform::Tweens& tweens = engine().tweens();
-    for (platform::Image* image : failedUI)
-        tweens.alpha(*image, 0.15f, seconds);
-    for (platform::Text* label : failedText)
-        tweens.alpha(*label, 1.0f, seconds);
-    showMenuButton(true, seconds);
+    fadeFailedRun(true, seconds);
 }
 
-void FinishCelebration::showMenuButton(bool shown, float seconds) {
+void FinishCelebration::hideFailedRun(float seconds) {
+    fadeFailedRun(false, seconds);
+}
+
+void FinishCelebration::fadeFailedRun(bool shown, float seconds) {
+    platform::Tweens& tweens = engine().tweens();
+    for (platform::Image* image : failedUI)
+        tweens.alpha(*image, shown ? kFiguresBoxAlpha : 0.0f, seconds);
+    for (platform::Text* label : failedText)
+        tweens.alpha(*label, shown ? 1.0f : 0.0f, seconds);
+    // MENU takes presses only while it shows.
     if (failedMenuPlate == nullptr || failedMenuLabel == nullptr)
         return;
-    platform::Tweens& tweens = engine().tweens();
     tweens.alpha(*failedMenuPlate, shown ? 1.0f : 0.0f, seconds);
     tweens.alpha(*failedMenuLabel, shown ? 1.0f : 0.0f, seconds);
     failedMenuPlate->raycastTarget = shown;
     if (auto* button = failedMenuPlate->object().get<platform::Button>())
         button->interactable = shown;
-}
-
-void FinishCelebration::hideFailedRun(float seconds) {
-    platform::Tweens& tweens = engine().tweens();
-    for (platform::Image* image : failedUI)
-        tweens.alpha(*image, 0.0f, seconds);
-    for (platform::Text* label : failedText)
-        tweens.alpha(*label, 0.0f, seconds);
-    showMenuButton(false, seconds);
 }
 
 void FinishCelebration::clear() {

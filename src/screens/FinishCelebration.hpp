@@ -29,12 +29,13 @@ class FinishCelebration : public platform::Behaviour<FinishCelebration> {
     static constexpr float kCountSeconds = 0.8f;  // the score's count-up
     static constexpr float kBurstSeconds = 1.1f;  // a confetti piece's flight and fade
 
-    std::vector<platform::Image*> confetti;      // the burst's pieces, at rest in its middle
-    platform::Text* scoreValue = nullptr;        // the end card's score: statistics box 0's value
-    platform::Text* newBestBanner = nullptr;     // "NEW BEST", faded out until the score lands
-    platform::Object* failedFigures = nullptr;   // root of the failed run's figures; off unless shown
-    std::vector<platform::Image*> failedUI;      // their boxes
-    std::vector<platform::Text*> failedText;     // their captions and values
+    std::vector<platform::Image*> confetti;   // the burst's pieces, at rest in its middle
+    platform::Text* scoreValue = nullptr;     // the end card's score: statistics box 0's value
+    platform::Text* newBestBanner = nullptr;  // "NEW BEST", faded out until the score lands
+    platform::Object* failedFigures =
+        nullptr;                              // root of the failed run's figures; off unless shown
+    std::vector<platform::Image*> failedUI;   // their boxes
+    std::vector<platform::Text*> failedText;  // their captions and values
     std::vector<platform::Text*> failedValues;   // score, words, metres flown
     platform::Text* shortText = nullptr;         // how far short of the goal the run ended
     platform::Image* failedMenuPlate = nullptr;  // the way to the menu beside RETRY, and its
@@ -51,8 +52,8 @@ class FinishCelebration : public platform::Behaviour<FinishCelebration> {
 
   private:
     platform::Sequence scoreCount(int score, bool newBest);
-    void showMenuButton(bool shown, float seconds);
-    platform::SequenceHandle count_;  // the running count-up
+    void fadeFailedRun(bool shown, float seconds);  // the figures, and MENU pressable or not
+    platform::SequenceHandle count_;                // the running count-up
 };
 
 }  // namespace plumtrel

@@ -111,8 +111,8 @@ void buildFailedRun(Object& card, FinishCelebration& celebration) {
     celebration.failedFigures = &figures;
     constexpr char kCaptions[3][8] = {"SCORE", "WORDS", "FLOWN"};
     for (int i = 0; i < 3; ++i) {
-        Object& box = part(figures, std::string("failed") + kCaptions[i], {(i - 1) * 300.0f, 70},
-                           {280, 150});
+        Object& box =
+            part(figures, std::string("failed") + kCaptions[i], {(i - 1) * 300.0f, 70}, {280, 150});
         celebration.failedUI.push_back(&faded(box, palette::white, 28));
         celebration.failedText.push_back(&fadedLabel(part(box, "caption", {0, 46}, {280, 44}),
                                                      kCaptions[i], 34, palette::softWhite));
@@ -134,7 +134,7 @@ void buildFailedRun(Object& card, FinishCelebration& celebration) {
 // Pieces of confetti resting in the middle of the result panel's verdict until they burst.
 void buildConfetti(Object& canvas, FinishCelebration& celebration) {
     constexpr int kPieces = 18;
-    const platform::Color colours[] = {palette::coin, palette::go, palette::time,
+    const platform::Color colours[] = {palette::coin,  palette::go,      palette::time,
                                        palette::three, palette::shuffle, palette::white};
     Object& burst = part(canvas, "finishBurst", {0, 230}, {0, 0});
     for (int i = 0; i < kPieces; ++i) {

@@ -1,7 +1,7 @@
 #include "screens/UIManagerScript.hpp"
 
 #include <algorithm>  // Required for: std::erase_if, std::max
-#include <cmath>      // Required for: std::ceil, std::floor
+#include <cmath>      // Required for: std::floor
 #include <cstdio>     // Required for: std::snprintf
 #include <string>
 
@@ -201,9 +201,8 @@ void UIManagerScript::startRun() {
     const PlayerScript* player = PlayerScript::instance;
     const LevelManagerScript* course = LevelManagerScript::instance;
     if (Master* board = Master::master)
-        board->startLevelScore(player != nullptr && course != nullptr
-                                   ? player->levelBestScore(course->levelID)
-                                   : 0);
+        board->startLevelScore(
+            player != nullptr && course != nullptr ? player->levelBestScore(course->levelID) : 0);
 }
 
 void UIManagerScript::openPlay() {
@@ -355,8 +354,9 @@ void UIManagerScript::showFailedRun() {
         if (course != nullptr && board->bird != nullptr) {
             const float flown = board->bird->position().z;
             run.flown = static_cast<int>(std::max(0.0f, std::floor(flown)));
+            // Whole metres as the distance box counts them.
             run.shortOfTheGoal =
-                static_cast<int>(std::max(0.0f, std::ceil(course->goalDistance - flown)));
+                static_cast<int>(std::max(0.0f, std::floor(course->goalDistance - flown)));
         }
     }
     if (const StatsManagerScript* stats = StatsManagerScript::instance)
@@ -410,9 +410,9 @@ platform::Sequence UIManagerScript::showEndCardAnimation() {
     co_await platform::wait(0.75);
     updateBoxes();
     if (celebration != nullptr && StatsManagerScript::instance != nullptr) {
-        celebration->countScore(StatsManagerScript::instance->totalScore,
-                                EndcardScript::instance != nullptr &&
-                                    EndcardScript::instance->newBest);
+        celebration->countScore(
+            StatsManagerScript::instance->totalScore,
+            EndcardScript::instance != nullptr && EndcardScript::instance->newBest);
     }
     fadeEndcard(endcardUI, endcardText, 1.0f, 0.25f);
     phase.arrive(Phase::EndCard);

@@ -95,7 +95,7 @@ class UIManagerScript : public platform::Behaviour<UIManagerScript> {
     platform::Object* nextLevelButton = nullptr;   // the end card's way to the next level
     platform::Object* retryLevelButton = nullptr;  // the end card's replay of the level
     platform::Text* retryText = nullptr;           // the retry label; its parent carries the button
-    FinishCelebration* celebration = nullptr;  // confetti, the score's count-up, a failed run
+    FinishCelebration* celebration = nullptr;      // confetti, the score's count-up, a failed run
     platform::Object* boxRect = nullptr;  // backdrop of the statistics boxes (with an image)
     platform::Text* statTitle = nullptr;  // title of the statistics boxes
     // The seven statistics boxes: each an image, a caption label (first child) and a value
@@ -203,7 +203,7 @@ class UIManagerScript : public platform::Behaviour<UIManagerScript> {
     void openPlay();  // the end of the countdown: play opens
     void showLevelEndText(int level);
     void enableRetryButton();
-    void refillBoard();  // a fresh hand, the multiplier and the flight for the new run
+    void refillBoard();    // a fresh hand, the multiplier and the flight for the new run
     void showFailedRun();  // the failed run's figures over RETRY, with the way to the menu
     // The end card's parts fade out as the player leaves it, a failed run's figures with them.
     void fadeEndcardAway(float duration);

@@ -21,6 +21,7 @@
 #include "race/StatsManagerScript.hpp"
 #include "screens/EndcardScript.hpp"
 #include "screens/FinishCelebration.hpp"
+#include "screens/LevelGame.hpp"
 #include "screens/UIManagerScript.hpp"
 #include "support/Harness.hpp"
 
@@ -28,21 +29,10 @@ namespace {
 
 using namespace plumtrel;
 
-struct Game {
-    platform::Harness harness{7};
-
-    explicit Game(int level) {
-        addSounds(harness.engine());
-        addGameScenes(harness.engine(), level);
-        harness.engine().scenes().loadNow("gameScene1");
-        harness.frames(1);
+struct Game : screens_test::LevelGame {
+    explicit Game(int level) : LevelGame(level, 7) {
         until([&] { return board().startedLevel && !board().lettersInHand.empty(); });
     }
-    Master& board() { return *Master::master; }
-    LevelManagerScript& course() { return *LevelManagerScript::instance; }
-    StatsManagerScript& stats() { return *StatsManagerScript::instance; }
-    UIManagerScript& screens() { return *UIManagerScript::instance; }
-    EndcardScript& endcard() { return *EndcardScript::instance; }
     FinishCelebration& celebration() { return *screens().celebration; }
     int plays(const char* sound) {
         const auto& plays = harness.engine().audio().plays();
@@ -50,12 +40,6 @@ struct Game {
         return found == plays.end() ? 0 : found->second;
     }
 
-    template <class Condition>
-    void until(Condition done, double limitSeconds = 60.0) {
-        for (int frame = 0; !done() && frame < limitSeconds * 60; ++frame)
-            harness.frames(1);
-        ASSERT_TRUE(done());
-    }
     // A word of the level: its letters laid out as the hand, typed and checked.
     void spell(const std::string& word) {
         std::vector<std::string> hand;
@@ -170,10 +154,9 @@ TEST(FinishCelebration, AFailedRunStoresNoBestAndShowsItsFiguresAndTheWayToTheMe
     EXPECT_EQ(values[0]->text, std::to_string(game.board().levelScore));
     EXPECT_EQ(values[1]->text, "1");
     EXPECT_EQ(values[2]->text, std::to_string(static_cast<int>(std::floor(flown))) + "M");
-    const int shortBy = static_cast<int>(std::ceil(game.course().goalDistance - flown));
+    const int shortBy = static_cast<int>(std::floor(game.course().goalDistance - flown));
     EXPECT_GT(shortBy, 0);
-    EXPECT_EQ(game.celebration().shortText->text,
-              std::to_string(shortBy) + "M SHORT OF THE GOAL");
+    EXPECT_EQ(game.celebration().shortText->text, std::to_string(shortBy) + "M SHORT OF THE GOAL");
     EXPECT_TRUE(game.celebration().failedFigures->activeInHierarchy());
     EXPECT_FLOAT_EQ(game.celebration().shortText->alpha(), 1.0f);
 
@@ -185,19 +168,19 @@ TEST(FinishCelebration, AFailedRunStoresNoBestAndShowsItsFiguresAndTheWayToTheMe
 
 TEST(FinishCelebration, TheClockTicksEachSecondUnderTenAndStopsAtTheEnd) {
     {
-    Game game(1);
-    game.stats().timer = 10.5f;
-    game.harness.seconds(0.4);
-    EXPECT_EQ(game.plays("tick"), 0);  // 10.1 s
-    game.harness.seconds(0.2);
-    EXPECT_EQ(game.plays("tick"), 1);  // under 10
-    game.harness.seconds(1.0);
-    EXPECT_EQ(game.plays("tick"), 2);  // under 9
-    // Run out: a tick at every whole second down to 1, none at 0 nor under the offer.
-    game.until([&] { return game.stats().isShowingVideo; });
-    EXPECT_EQ(game.plays("tick"), 10);
-    game.harness.seconds(3.0);
-    EXPECT_EQ(game.plays("tick"), 10);
+        Game game(1);
+        game.stats().timer = 10.5f;
+        game.harness.seconds(0.4);
+        EXPECT_EQ(game.plays("tick"), 0);  // 10.1 s
+        game.harness.seconds(0.2);
+        EXPECT_EQ(game.plays("tick"), 1);  // under 10
+        game.harness.seconds(1.0);
+        EXPECT_EQ(game.plays("tick"), 2);  // under 9
+        // Run out: a tick at every whole second down to 1, none at 0 nor under the offer.
+        game.until([&] { return game.stats().isShowingVideo; });
+        EXPECT_EQ(game.plays("tick"), 10);
+        game.harness.seconds(3.0);
+        EXPECT_EQ(game.plays("tick"), 10);
     }
     Game won(1);
     won.stats().timer = 9.5f;
@@ -263,8 +246,8 @@ TEST(FinishCelebration, NothingOfTheCelebrationIsLeftAfterLeaving) {
     // NEXT starts the way to the end card 0.1 s after its press: the end card is at rest, and
     // takes the back key, from 1.15 s on; the last star flies from 1.1 s to 1.3 s and the score
     // counts from 1.15 s to 1.95 s.
-    const Case cases[] = {{"confetti in the air", 0.8}, {"stars in flight", -1.25},
-                          {"score counting", -1.5}};
+    const Case cases[] = {
+        {"confetti in the air", 0.8}, {"stars in flight", -1.25}, {"score counting", -1.5}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.moment);
         Game game(1);
