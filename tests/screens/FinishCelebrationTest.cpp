@@ -305,6 +305,15 @@ TEST(FinishCelebration, TheCameraFramesTheGoalAndIsBackBehindTheBirdForTheNextRu
     EXPECT_FALSE(game.course().goalFramed());
     EXPECT_FLOAT_EQ(camera.transform.localPosition.z, behind.z);
     EXPECT_FLOAT_EQ(camera.transform.localPosition.y, behind.y);
+
+    // Framed again, and the way to the menu leaves from there.
+    game.harness.seconds(2.5);
+    game.board().worldCam->transform.localPosition.z = game.course().goalDistance - 25.0f;
+    game.harness.seconds(0.1);
+    ASSERT_TRUE(game.course().goalFramed());
+    game.harness.key(platform::Key::Escape);
+    game.until([&] { return game.onTheMenu(); }, 10.0);
+    EXPECT_FLOAT_EQ(camera.transform.localPosition.z, behind.z);
 }
 
 }  // namespace
