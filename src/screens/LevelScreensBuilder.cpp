@@ -58,6 +58,8 @@ void buildResultPanel(Object& canvas, UIManagerScript& screens, Master& board) {
     screens.nextButton = &next;
 
     Object& twice = part(canvas, "doubleCoinButton", {0, -340}, {600, 130});
+    screens.doubleCoinsWon = twice.anchoredPosition();
+    screens.doubleCoinsFailed = panel.anchoredPosition() + next.anchoredPosition();
     BuiltButton twiceParts =
         button(twice, palette::coin, "DOUBLE COINS", 56, &GUI_Btns::doubleCoins);
     twiceParts.label.color = palette::ink.withAlpha(kHidden);

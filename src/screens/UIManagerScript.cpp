@@ -292,6 +292,9 @@ platform::Sequence UIManagerScript::finishLevel() {
     show(doubleCoinButton, doubleChance == 0 && coins >= kCoinsForTheDoubleOffer);
 
     const int stars = EndcardScript::instance != nullptr ? EndcardScript::instance->stars : 0;
+    // A failed run's figures stand where the offer sits under a won level's panel.
+    if (doubleCoinButton != nullptr)
+        doubleCoinButton->setAnchoredPosition(stars == 0 ? doubleCoinsFailed : doubleCoinsWon);
     if (stars == 0) {
         co_await platform::wait(1.0);
         show(nextButton, false);

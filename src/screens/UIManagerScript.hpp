@@ -88,6 +88,8 @@ class UIManagerScript : public platform::Behaviour<UIManagerScript> {
     platform::Text* completeText = nullptr;        // "COMPLETE" or "FAILED"
     platform::Object* nextButton = nullptr;        // the result panel's way on to the end card
     platform::Object* doubleCoinButton = nullptr;  // the offer to double the level's coins
+    platform::Vec2 doubleCoinsWon;                 // its place under a won level's panel
+    platform::Vec2 doubleCoinsFailed;              // on a failed run's card: NEXT's place
     platform::Object* endcardParent = nullptr;     // the end card's root
     std::vector<platform::Image*> endcardUI;       // the end card's images
     std::vector<platform::Image*> endcardUIOut;    // the end card's images faded on leaving

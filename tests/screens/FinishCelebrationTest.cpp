@@ -160,6 +160,14 @@ TEST(FinishCelebration, AFailedRunStoresNoBestAndShowsItsFiguresAndTheWayToTheMe
     EXPECT_TRUE(game.celebration().failedFigures->activeInHierarchy());
     EXPECT_FLOAT_EQ(game.celebration().shortText->alpha(), 1.0f);
 
+    // The double-coins offer, when a failed run has it, stands clear above the figures.
+    platform::Object& offer = *game.screens().doubleCoinButton;
+    const platform::Object& box = game.celebration().failedUI.front()->object();
+    const float offerBottom = offer.anchoredPosition().y - offer.rect()->sizeDelta.y * 0.5f;
+    const float boxesTop = game.celebration().failedFigures->anchoredPosition().y +
+                           box.anchoredPosition().y + box.rect()->sizeDelta.y * 0.5f;
+    EXPECT_GT(offerBottom, boxesTop);
+
     EXPECT_TRUE(game.harness.object("RetryButton").get<platform::Button>()->interactable);
     game.harness.tap("failedMenuButton");
     game.until([&] { return game.onTheMenu(); }, 10.0);
