@@ -1,5 +1,6 @@
 #include "app/GameScene.hpp"
 
+#include <initializer_list>
 #include <memory>   // Required for: std::make_shared
 #include <utility>  // Required for: std::exchange
 
@@ -89,6 +90,44 @@ void collectGameDisplay(UIManagerScript& screens, const CourseBuilder::Course& c
     }
 }
 
+// The pills and discs behind the in-level read-outs, and the board's counters with their
+// labels, which go with the read-outs under the result panel and the end card: left on, they
+// would stand there empty, or show through the end card.
+void collectHudBackings(UIManagerScript& screens, Object& raceCanvas, const BoardParts& board) {
+    const auto keep = [&screens](platform::Graphic& graphic) {
+        screens.hudBackings.push_back({&graphic, [alpha = graphic.alpha()] { return alpha; }});
+    };
+    const auto takeImages = [&keep](Object& root, std::initializer_list<const char*> names) {
+        for (const char* name : names) {
+            Object* holder = root.findDescendant(name);
+            if (auto* image = holder != nullptr ? holder->get<platform::Image>() : nullptr)
+                keep(*image);
+        }
+    };
+    takeImages(raceCanvas, {"levelText", "clockFace", "velocityText", "distanceDifference",
+                            "progressFlag", "progressFlagCentre"});
+    takeImages(board.area, {"BoardPanel", "BirdPowerMark"});
+    // The counters whole: their pills, icons and labels.
+    for (const char* name : {"ScorePill", "BestPill", "CoinPill"}) {
+        if (Object* counter = board.area.findDescendant(name)) {
+            counter->visit([&keep](Object& part) {
+                if (auto* image = part.get<platform::Image>())
+                    keep(*image);
+                if (auto* label = part.get<platform::Text>())
+                    keep(*label);
+            });
+        }
+    }
+    // BOOST's glow says it is full: it comes back only if it still is.
+    Object* boost = board.area.findDescendant("BirdPowerButton");
+    Object* glow = boost != nullptr ? boost->findChild("BirdPowerGlow") : nullptr;
+    auto* commands = boost != nullptr ? boost->get<GUI_Btns>() : nullptr;
+    if (glow != nullptr && commands != nullptr && glow->get<platform::Image>() != nullptr) {
+        screens.hudBackings.push_back({glow->get<platform::Image>(),
+                                       [commands] { return commands->cooldown ? 0.0f : 1.0f; }});
+    }
+}
+
 // The settings and skins screens over everything else, the skins' preview in front of the
 // main camera, the bird wearing the equipped skin.
 void buildSideScreens(platform::Engine& engine, UIManagerScript& screens, PlayerScript& player,
@@ -163,6 +202,7 @@ void buildGameScene(platform::Engine& engine, int level) {
     bindOutOfTimePanel(*course.stats);
     collectGameDisplay(screens, course, board);
     screens.gameUIParent = course.levels->levelText->object().parent();
+    collectHudBackings(screens, *screens.gameUIParent, board);
     bindMenuBird(screens, course);
 
     Object& levelScreens = engine.create("LevelScreens");

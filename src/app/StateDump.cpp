@@ -1,6 +1,7 @@
 #include "app/StateDump.hpp"
 
-#include <cmath>  // Required for: std::round
+#include <algorithm>  // Required for: std::max
+#include <cmath>      // Required for: std::round
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -148,6 +149,8 @@ nlohmann::json stateDump(platform::Engine& engine) {
     state["startedLevel"] = board != nullptr && board->startedLevel;
     state["isOver"] = board != nullptr && board->isOver;
     state["score"] = board != nullptr ? board->myScore : 0;
+    state["levelScore"] = board != nullptr ? board->levelScore : 0;
+    state["levelBest"] = board != nullptr ? std::max(board->levelBest, 0) : 0;
     state["multiplier"] = board != nullptr ? board->multiplier : 1;
     nlohmann::json hand = nlohmann::json::array();
     nlohmann::json tiles = nlohmann::json::array();
@@ -186,6 +189,7 @@ nlohmann::json stateDump(platform::Engine& engine) {
     state["speed"] = hundredths(speed);
     state["distanceLeft"] = hundredths(distanceLeft);
     state["stars"] = EndcardScript::instance != nullptr ? EndcardScript::instance->stars : 0;
+    state["newBest"] = EndcardScript::instance != nullptr && EndcardScript::instance->newBest;
     state["coinsLevel"] = board != nullptr ? board->currentCoins : 0;
     state["coinsTotal"] = storedCoins(engine.settings());
     const UIManagerScript* screens = UIManagerScript::instance;

@@ -50,7 +50,7 @@ struct WordScored {
     static constexpr int statsOrder = 0;  // StatsManagerScript: the run's statistics
 
     const std::vector<std::string>& letters;  // the word's letters, in order
-    int score;                                // the game's score with the word
+    int score;                                // the level's score with the word
     int points;                               // what the word scored, its bonus included
 };
 

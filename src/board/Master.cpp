@@ -179,6 +179,13 @@ void Master::saveRecords() {
                       PlayerInfo::mostValuableWordValue, PlayerInfo::mostValuableWord);
 }
 
+void Master::startLevelScore(int best) {
+    levelScore = 0;
+    levelBest = best;
+    showScore();
+    showNumber(topScore, levelBest);
+}
+
 void Master::restart() {
     restartProcess();
 }

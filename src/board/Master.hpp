@@ -46,12 +46,14 @@ class Master : public platform::Behaviour<Master> {
     int letter = 0;              // bag index chosen by the last draw
 
     // Score and word state.
-    int myScore = 0;                          // score of the current game
-    int myBonus = 0;                          // length bonus of the current word
-    bool isOver = false;                      // the game has ended; no tile can be picked
-    std::string currentWord;                  // the word of the last check
-    platform::Text* Score = nullptr;          // optional: shows myScore
-    platform::Text* topScore = nullptr;       // optional: best score ever at game start
+    int myScore = 0;          // score of the current game, across its levels
+    int levelScore = 0;       // score of the level being played (its run)
+    int levelBest = -1;       // this level's best before the run, set by the screens; -1: unknown
+    int myBonus = 0;          // length bonus of the current word
+    bool isOver = false;      // the game has ended; no tile can be picked
+    std::string currentWord;  // the word of the last check
+    platform::Text* Score = nullptr;          // optional: shows levelScore
+    platform::Text* topScore = nullptr;       // optional: levelBest, else the best game score
     platform::Text* scorePrev = nullptr;      // preview of the word's value; parent scales to show
     platform::Text* bonusPreview = nullptr;   // "+" and the length bonus, or empty
     platform::Object* checkButton = nullptr;  // the check button; made active on restart
@@ -126,6 +128,8 @@ class Master : public platform::Behaviour<Master> {
     // Writes the best-ever records to the settings store; called at game over and when the
     // course reaches a level's goal.
     void saveRecords();
+    // A run of a level starts: its score from 0, and BEST shows the level's best so far.
+    void startLevelScore(int best);
 
     // Letter bag and dealing.
     void gamePrep();

@@ -43,7 +43,7 @@ void Master::gamePrep() {
     didCheck = false;
     gameReady = true;
     currLevel = 1;
-    showNumber(topScore, PlayerInfo::bestScore);
+    showNumber(topScore, levelBest >= 0 ? levelBest : PlayerInfo::bestScore);
     PlayerInfo::resetCurrentGame();
     if (!tutorialOn) {
         // The tutorial's laid-out hand stays, counted, until a word or a shuffle deals anew.
@@ -52,6 +52,7 @@ void Master::gamePrep() {
         wCount = 0;
     }
     myScore = 0;
+    levelScore = 0;
     showScore();
     letters = tutorialOn ? LetterBag::tutorial() : LetterBag::full();
 }

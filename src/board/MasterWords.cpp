@@ -132,7 +132,7 @@ int Master::boostStrength() const {
 }
 
 void Master::showScore() {
-    showNumber(Score, myScore);
+    showNumber(Score, levelScore);
 }
 
 void Master::showNumber(platform::Text* label, int number) {
@@ -209,9 +209,10 @@ void Master::scoreWord() {
         multiplied += value * multiplier;
     myScore += multiplied;
     myScore += myBonus;
+    levelScore += multiplied + myBonus;
     showScore();
     platform::EventHub& events = engine().events();
-    events.publish(WordScored{wordPartLetters, myScore, multiplied + myBonus});
+    events.publish(WordScored{wordPartLetters, levelScore, multiplied + myBonus});
     if (levelStarted)
         events.publish(BirdBoosted{*this, boostStrength()});
     setInfo(wordPartScore, wordPartLetters, myBonus);

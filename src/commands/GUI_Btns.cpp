@@ -72,7 +72,10 @@ platform::Sequence GUI_Btns::resetCooldownLater() {
 }
 
 void GUI_Btns::resetCooldown() {
-    if (platform::Image* glow = glowImage(object()))
+    // Under the result and the end card the button is faded out: its glow comes back with it.
+    const auto* plate = object().get<platform::Image>();
+    platform::Image* glow = glowImage(object());
+    if (glow != nullptr && (plate == nullptr || plate->alpha() > 0.0f))
         engine().tweens().alpha(*glow, 1.0f, kGlowSeconds);
     cooldown = false;
 }

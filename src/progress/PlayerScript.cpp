@@ -3,6 +3,7 @@
 #include <algorithm>  // Required for: std::clamp, std::max
 #include <array>
 #include <numeric>  // Required for: std::accumulate
+#include <string>
 
 #include "board/BoardEvents.hpp"
 #include "platform/core/Engine.hpp"
@@ -29,6 +30,10 @@ constexpr int kMostStars = 3;
 // Records of other levels stay in the file but open nothing.
 bool isLevelOfTheGame(int levelID) {
     return levelID >= 1 && levelID <= kLastLevel;
+}
+
+std::string levelBestKey(int level) {
+    return "LevelBest" + std::to_string(level);
 }
 
 }  // namespace
@@ -119,6 +124,17 @@ void PlayerScript::levelComplete(int id, int stars) {
         storeLevel();
     totalStars = updateTotalStars();
     showTotalStars();
+}
+
+int PlayerScript::levelBestScore(int level) const {
+    return std::max(0, engine().settings().getInt(levelBestKey(level), 0));
+}
+
+bool PlayerScript::raiseLevelBest(int level, int score) {
+    if (!isLevelOfTheGame(level) || score <= levelBestScore(level))
+        return false;
+    engine().settings().setInt(levelBestKey(level), score);
+    return true;
 }
 
 bool PlayerScript::setAsideDamagedFile(const std::string& why) {

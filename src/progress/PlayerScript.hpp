@@ -94,6 +94,10 @@ class PlayerScript : public platform::Behaviour<PlayerScript> {
     int updateTotalStars() const;  // the best record of each level of 1 to 80, each 0 to 3
     // Stores a finished level and moves the selection on to the next level (at most the last).
     void levelComplete(int id, int stars);
+    // The best score of a won run of that level (the setting "LevelBest" and its number).
+    int levelBestScore(int level) const;
+    // Keeps `score` as the level's best when it beats it; true when it did.
+    bool raiseLevelBest(int level, int score);
 
     // Deletes all progress: every setting, and the stars file emptied; owned skins stay.
     void resetData();

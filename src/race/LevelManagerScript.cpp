@@ -3,6 +3,7 @@
 #include <algorithm>  // Required for: std::fill, std::max
 #include <cmath>      // Required for: std::floor
 #include <string>
+#include <utility>  // Required for: std::exchange
 
 #include "board/BoardEvents.hpp"
 #include "board/Master.hpp"
@@ -39,6 +40,12 @@ constexpr float kFlightDrag = 0.25f;   // drag of the body between boosts
 constexpr float kBoostDrag = 0.1f;     // drag while a boost carries the bird
 constexpr float kDustAtRest = 0.35f;   // ground-dust speed at the slowest read-out
 constexpr float kRampSeconds = 2.0f;   // length of the ramp-up to cruising speed
+// The camera frames the goal from this far before it: about a second of flight at a finish's
+// speed. Drawn back and up by the offset, the gate's posts and bar stay in a tall screen's view
+// until the bird is through.
+constexpr float kGoalFramingDistance = 30.0f;
+constexpr Vec3 kGoalFramingOffset{0.0f, 2.0f, -12.0f};
+constexpr float kGoalFramingSeconds = 0.8f;
 const char* const kSpeedUnit = "<size=75>MPH</size>";
 
 }  // namespace
@@ -126,7 +133,26 @@ void LevelManagerScript::resetWorld() {
 }
 
 void LevelManagerScript::resetPositionOfLevel() {
+    resetCamera();
     moveCourseBack(5.0f);
+}
+
+void LevelManagerScript::frameTheGoal() {
+    if (goalFramed_ || camera == nullptr)
+        return;
+    goalFramed_ = true;
+    engine()
+        .tweens()
+        .moveLocal(*camera, cameraPlace + kGoalFramingOffset, kGoalFramingSeconds)
+        .setEase(platform::Ease::InOutQuad);
+}
+
+void LevelManagerScript::resetCamera() {
+    // Only a framed goal moved it: the camera's own zooms (the side screens') are left alone.
+    if (!std::exchange(goalFramed_, false) || camera == nullptr)
+        return;
+    engine().tweens().stopTarget(camera);
+    camera->transform.localPosition = cameraPlace;
 }
 
 void LevelManagerScript::restart() {
@@ -198,6 +224,7 @@ void LevelManagerScript::finish() {
 
 void LevelManagerScript::startMoving() {
     winning = false;
+    resetCamera();
     for (platform::Object* scenery : engine().findAllWithTag("WorldParent")) {
         engine().tweens().scale(*scenery, Vec3::one(), 0.25f);
     }
@@ -269,8 +296,12 @@ void LevelManagerScript::speedLoopPass() {
     if (board == nullptr || rb == nullptr)
         return;
 
-    if (board->startedLevel)
+    if (board->startedLevel) {
         showDistanceLeft();
+        if (board->bird != nullptr && !board->tutorialOn &&
+            goalDistance - board->bird->position().z < kGoalFramingDistance)
+            frameTheGoal();
+    }
 
     velocity = rb->velocity.length();
     const int shown = static_cast<int>(std::floor(velocity));

@@ -65,6 +65,8 @@ class LevelManagerScript : public platform::Behaviour<LevelManagerScript> {
     platform::Material* skybox = nullptr;      // sky material with "_SkyTint" and "_GroundColor"
     platform::Light* sun = nullptr;            // the scene's directional light
     platform::Object* goal = nullptr;          // template of the goal, copied once per level
+    platform::Object* camera = nullptr;        // the main camera, riding behind the bird
+    platform::Vec3 cameraPlace;                // its place on the rig during play
     platform::Object* worldObjects = nullptr;  // parent of the course's fixed scenery
     platform::ParticleSystem* leftDust = nullptr;   // played when a level is completed
     platform::ParticleSystem* rightDust = nullptr;  // likewise
@@ -114,6 +116,11 @@ class LevelManagerScript : public platform::Behaviour<LevelManagerScript> {
     void startFinish();
     // The world camera is at or past the goal: the bird has won this run.
     bool reachedGoal() const;
+    // Near the goal the camera draws back and up, so that the whole gate is in view as the
+    // bird flies through it; resetCamera puts it back behind the bird.
+    void frameTheGoal();
+    void resetCamera();
+    bool goalFramed() const { return goalFramed_; }
 
     // Engine hooks.
     void created() override;
@@ -134,6 +141,7 @@ class LevelManagerScript : public platform::Behaviour<LevelManagerScript> {
     platform::SequenceHandle rampUp;     // the running moveSlowly, so a new start can stop it
     platform::SequenceHandle speedLoop;  // the running accelerate, likewise
     platform::Listenings heard;          // the board's events this course manager answers
+    bool goalFramed_ = false;            // the camera has drawn back for this run's goal
 };
 
 }  // namespace plumtrel

@@ -20,6 +20,7 @@
 #include "race/LevelManagerScript.hpp"
 #include "race/RaceEvents.hpp"
 #include "race/rivals/EnemyManagerScript.hpp"
+#include "race/sound/AudioManagerScript.hpp"
 
 namespace plumtrel {
 
@@ -211,7 +212,14 @@ void StatsManagerScript::update() {
     Master* board = Master::master;
     const bool counting = timeStarted && board != nullptr && board->startedLevel;
     if (counting) {
+        const float before = timer;
         timer -= static_cast<float>(engine().time().deltaTime());
+        // A tick each time the clock passes a whole second under ten, the last one at 1 s:
+        // at 0 the run is over or the continue is offered.
+        if (timer > 0.0f && timer < kWarningSeconds && std::floor(timer) != std::floor(before) &&
+            AudioManagerScript::instance != nullptr) {
+            AudioManagerScript::instance->playTick();
+        }
         if (timer > 0.0f) {
             showClock();
             if (timerBar != nullptr && timerEnd > 0.0f) {

@@ -1,6 +1,7 @@
 #include "screens/UIManagerScript.hpp"
 
-#include <algorithm>  // Required for: std::erase_if
+#include <algorithm>  // Required for: std::erase_if, std::max
+#include <cmath>      // Required for: std::floor
 #include <cstdio>     // Required for: std::snprintf
 #include <string>
 
@@ -33,6 +34,7 @@
 #include "race/sound/AudioManagerScript.hpp"
 #include "screens/ScreenSteps.hpp"
 #include "screens/level/EndcardScript.hpp"
+#include "screens/level/FinishCelebration.hpp"
 #include "screens/level/LevelSetup.hpp"
 
 namespace plumtrel {
@@ -44,6 +46,7 @@ namespace {
 constexpr int kCoinsForTheDoubleOffer = 11;  // the offer needs more than one coin tile's 10
 constexpr float kButtonsFade = 0.25f;  // seconds in which the in-level buttons fade at the end
 constexpr float kOfferFade = 0.25f;    // seconds of the out-of-time panel's fades
+constexpr double kFanfareDelay = 0.5;  // seconds from the verdict COMPLETE to its fanfare
 
 std::string oneDecimal(float value) {
     char text[32];
@@ -109,6 +112,17 @@ void UIManagerScript::fadeOut(const std::vector<platform::Image*>& images,
         tweens.alpha(*text, fade, duration);
 }
 
+void UIManagerScript::showGameDisplay(bool shown, float duration) {
+    fadeOut(gameUI, gameTexts, shown ? 1.0f : 0.0f, duration);
+    showHudBackings(shown, duration);
+}
+
+void UIManagerScript::showHudBackings(bool shown, float duration) {
+    platform::Tweens& tweens = engine().tweens();
+    for (const Backing& backing : hudBackings)
+        tweens.alpha(*backing.graphic, shown ? backing.shown() : 0.0f, duration);
+}
+
 bool UIManagerScript::startTransition(platform::Sequence transition) {
     if (transitionRunning())
         return false;
@@ -146,14 +160,18 @@ platform::Sequence UIManagerScript::timerStart() {
                 timer->text = "READY";
                 timer->setAlpha(1.0f);  // the last "GO!" faded the label out
             }
+            if (AudioManagerScript::instance != nullptr)
+                AudioManagerScript::instance->playBeep(false);
             timerNum -= 1;
             co_await platform::wait(0.5);
             continue;
         }
         if (menuAnim != nullptr)
             menuAnim->setTrigger("Flap");
-        if (AudioManagerScript::instance != nullptr)
+        if (AudioManagerScript::instance != nullptr) {
             AudioManagerScript::instance->playFlap();
+            AudioManagerScript::instance->playBeep(true);
+        }
         toggleObjects(false);
         if (timer != nullptr) {
             timer->text = "GO!";
@@ -182,8 +200,15 @@ void UIManagerScript::startRun() {
         stats->resetStats();
     if (ShuffleButtonScript::instance != nullptr)
         ShuffleButtonScript::instance->timerStart();
-    if (EndcardScript::instance != nullptr)
+    if (EndcardScript::instance != nullptr) {
         EndcardScript::instance->levelEnded = false;
+        EndcardScript::instance->newBest = false;
+    }
+    const PlayerScript* player = PlayerScript::instance;
+    const LevelManagerScript* course = LevelManagerScript::instance;
+    if (Master* board = Master::master)
+        board->startLevelScore(
+            player != nullptr && course != nullptr ? player->levelBestScore(course->levelID) : 0);
 }
 
 void UIManagerScript::openPlay() {
@@ -241,6 +266,8 @@ void UIManagerScript::stopLevelEnd() {
     levelEnd_.clear();
     if (EndcardScript* endcard = EndcardScript::instance)
         endcard->stopStars();
+    if (celebration != nullptr)
+        celebration->clear();
 }
 
 platform::Sequence UIManagerScript::finishLevel() {
@@ -273,6 +300,9 @@ platform::Sequence UIManagerScript::finishLevel() {
     show(doubleCoinButton, doubleChance == 0 && coins >= kCoinsForTheDoubleOffer);
 
     const int stars = EndcardScript::instance != nullptr ? EndcardScript::instance->stars : 0;
+    // A failed run's figures stand where the offer sits under a won level's panel.
+    if (doubleCoinButton != nullptr)
+        doubleCoinButton->setAnchoredPosition(stars == 0 ? doubleCoinsFailed : doubleCoinsWon);
     if (stars == 0) {
         co_await platform::wait(1.0);
         show(nextButton, false);
@@ -282,6 +312,7 @@ platform::Sequence UIManagerScript::finishLevel() {
         fadeEndcard(endcardUI, endcardText, 1.0f, 0.25f);
         show(endcardParent, true);
         enableRetryButton();
+        showFailedRun();
         if (completeText != nullptr)
             engine().tweens().alpha(*completeText, 1.0f, 0.1f);
         if (levelEndText != nullptr)
@@ -289,10 +320,22 @@ platform::Sequence UIManagerScript::finishLevel() {
         phase.enter(Phase::Result);
         co_return;
     }
+    EndcardScript* endcard = EndcardScript::instance;
     LevelManagerScript* course = LevelManagerScript::instance;
-    if (PlayerScript* player = PlayerScript::instance; player != nullptr && course != nullptr)
-        player->levelComplete(course->levelID, stars);  // the level played, not the selection
+    if (PlayerScript* player = PlayerScript::instance; player != nullptr && course != nullptr) {
+        const int level = course->levelID;  // the level played, not the selection
+        // Beside the stars, inside the finish's one save.
+        const bool beaten = board != nullptr && player->raiseLevelBest(level, board->levelScore);
+        if (endcard != nullptr)
+            endcard->newBest = beaten;
+        player->levelComplete(level, stars);
+    }
     setText(completeText, "COMPLETE");
+    if (celebration != nullptr) {
+        celebration->hideFailedRun(0.0f);
+        show(celebration->failedFigures, false);
+        celebration->burst();
+    }
     if (course != nullptr)
         course->finish();
     show(nextButton, true);
@@ -301,12 +344,43 @@ platform::Sequence UIManagerScript::finishLevel() {
     show(endcardParent, true);
     fadeEndcard(gamebuttons, settingsText, 0.0f, 0.25f);
     phase.enter(Phase::Result);
-    co_await platform::wait(1.25);
+    // The fanfare follows the goal's brass call as its last chord fades.
+    co_await platform::wait(kFanfareDelay);
+    if (AudioManagerScript::instance != nullptr)
+        AudioManagerScript::instance->playFanfare();
+    co_await platform::wait(1.25 - kFanfareDelay);
     co_await platform::wait(0.75);
     if (board != nullptr && board->worldCam != nullptr) {
         if (auto* body = board->worldCam->get<platform::Rigidbody>())
             body->velocity = platform::Vec3::forward() * 3.1f;
     }
+}
+
+void UIManagerScript::showFailedRun() {
+    if (celebration == nullptr)
+        return;
+    FailedRun run;
+    if (const Master* board = Master::master) {
+        run.score = board->levelScore;
+        const LevelManagerScript* course = LevelManagerScript::instance;
+        if (course != nullptr && board->bird != nullptr) {
+            const float flown = board->bird->position().z;
+            run.flown = static_cast<int>(std::max(0.0f, std::floor(flown)));
+            // Whole metres as the distance box counts them.
+            run.shortOfTheGoal =
+                static_cast<int>(std::max(0.0f, std::floor(course->goalDistance - flown)));
+        }
+    }
+    if (const StatsManagerScript* stats = StatsManagerScript::instance)
+        run.words = stats->totalWords;
+    celebration->showFailedRun(run, 0.25f);
+}
+
+void UIManagerScript::fadeEndcardAway(float duration) {
+    fadeEndcard(endcardUI, endcardText, 0.0f, duration);
+    fadeEndcard(endcardUIOut, endcardText, 0.0f, duration);
+    if (celebration != nullptr)
+        celebration->hideFailedRun(duration);
 }
 
 void UIManagerScript::enableRetryButton() {
@@ -347,6 +421,11 @@ platform::Sequence UIManagerScript::showEndCardAnimation() {
     show(retryLevelButton, !completed);
     co_await platform::wait(0.75);
     updateBoxes();
+    if (celebration != nullptr && StatsManagerScript::instance != nullptr) {
+        celebration->countScore(
+            StatsManagerScript::instance->totalScore,
+            EndcardScript::instance != nullptr && EndcardScript::instance->newBest);
+    }
     fadeEndcard(endcardUI, endcardText, 1.0f, 0.25f);
     phase.arrive(Phase::EndCard);
 }
@@ -403,8 +482,7 @@ platform::Sequence UIManagerScript::nextLevelTransition() {
         course->updateWorld();
         course->resetWorld();
     }
-    fadeEndcard(endcardUI, endcardText, 0.0f, 0.25f);
-    fadeEndcard(endcardUIOut, endcardText, 0.0f, 0.25f);
+    fadeEndcardAway(0.25f);
     co_await platform::wait(0.25);
 
     if ((course = LevelManagerScript::instance) != nullptr)
@@ -417,7 +495,7 @@ platform::Sequence UIManagerScript::nextLevelTransition() {
             course->levelText->text = levelEndText->text;
         course->makeGoals();
     }
-    fadeOut(gameUI, gameTexts, 1.0f, 0.25f);
+    showGameDisplay(true, 0.25f);
     fadeEndcard(gamebuttons, gameTexts, 1.0f, 0.25f);
     show(endcardParent, false);
     startCountdown();
@@ -438,8 +516,7 @@ platform::Sequence UIManagerScript::restartTransition() {
     resetScenerySpawn();
     if (Master* board = Master::master)
         board->GUIstuff("restartButton");
-    fadeEndcard(endcardUIOut, endcardText, 0.0f, 0.5f);
-    fadeEndcard(endcardUI, endcardText, 0.0f, 0.5f);
+    fadeEndcardAway(0.5f);
     if (EndcardScript* endcard = EndcardScript::instance)
         endcard->nextLevel();
     co_await platform::wait(0.5);
@@ -452,7 +529,7 @@ platform::Sequence UIManagerScript::restartTransition() {
     co_await platform::wait(1.0);
 
     makeScenery();
-    fadeOut(gameUI, gameTexts, 1.0f, 0.25f);
+    showGameDisplay(true, 0.25f);
     fadeEndcard(gamebuttons, gameTexts, 1.0f, 0.25f);
     show(endcardParent, false);
     if (Master* board = Master::master)
@@ -541,7 +618,7 @@ void UIManagerScript::listenToEvents() {
 
 void UIManagerScript::start() {
     newImages();
-    fadeEndcard(gameUI, gameTexts, 0.0f, 0.0f);
+    showGameDisplay(false, 0.0f);
     fadeEndcard(endcardUI, endcardText, 0.0f, 0.0f);
     fadeEndcard(endcardUIOut, endcardText, 0.0f, 0.0f);
     if (EndcardScript* endcard = EndcardScript::instance; endcard && endcard->background) {

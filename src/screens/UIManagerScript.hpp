@@ -12,6 +12,7 @@
 namespace platform {
 class Animator;
 class Camera;
+class Graphic;
 class Image;
 class Material;
 class Object;
@@ -22,6 +23,7 @@ class UiLine;
 
 namespace plumtrel {
 
+class FinishCelebration;
 class LevelManagerScript;
 
 // The screen manager of the game scene: the menu and the transitions from it into a level
@@ -67,6 +69,14 @@ class UIManagerScript : public platform::Behaviour<UIManagerScript> {
     platform::Object* menuButton = nullptr;        // the in-level menu button (optional)
     platform::Scrollbar* statsBar = nullptr;       // set to 0 when the clock starts (optional)
     platform::UiLine* lineRenderer = nullptr;      // the drag line through the picked tiles
+    // The rest of the in-level display, each part with the alpha it is shown at: the pills and
+    // discs behind the read-outs and the board's counters with their labels. They go with the
+    // read-outs under the result panel and the end card.
+    struct Backing {
+        platform::Graphic* graphic = nullptr;
+        std::function<float()> shown;  // its alpha when the display comes back
+    };
+    std::vector<Backing> hudBackings;
 
     // Countdown.
     platform::Text* timer = nullptr;  // the countdown label: "READY", "GO!"
@@ -79,6 +89,8 @@ class UIManagerScript : public platform::Behaviour<UIManagerScript> {
     platform::Text* completeText = nullptr;        // "COMPLETE" or "FAILED"
     platform::Object* nextButton = nullptr;        // the result panel's way on to the end card
     platform::Object* doubleCoinButton = nullptr;  // the offer to double the level's coins
+    platform::Vec2 doubleCoinsWon;                 // its place under a won level's panel
+    platform::Vec2 doubleCoinsFailed;              // on a failed run's card: NEXT's place
     platform::Object* endcardParent = nullptr;     // the end card's root
     std::vector<platform::Image*> endcardUI;       // the end card's images
     std::vector<platform::Image*> endcardUIOut;    // the end card's images faded on leaving
@@ -86,6 +98,7 @@ class UIManagerScript : public platform::Behaviour<UIManagerScript> {
     platform::Object* nextLevelButton = nullptr;   // the end card's way to the next level
     platform::Object* retryLevelButton = nullptr;  // the end card's replay of the level
     platform::Text* retryText = nullptr;           // the retry label; its parent carries the button
+    FinishCelebration* celebration = nullptr;      // confetti, the score's count-up, a failed run
     platform::Object* boxRect = nullptr;  // backdrop of the statistics boxes (with an image)
     platform::Text* statTitle = nullptr;  // title of the statistics boxes
     // The seven statistics boxes: each an image, a caption label (first child) and a value
@@ -146,6 +159,8 @@ class UIManagerScript : public platform::Behaviour<UIManagerScript> {
     // Like fadeEndcard, but every image catches presses when faded in to exactly 1.
     void fadeOut(const std::vector<platform::Image*>& images,
                  const std::vector<platform::Text*>& texts, float fade, float duration);
+    // The in-level display, read-outs and their backings, faded in or out.
+    void showGameDisplay(bool shown, float duration);
 
     // Starts a screen transition unless one is running: two taps move the screens on once.
     bool startTransition(platform::Sequence transition);
@@ -192,7 +207,11 @@ class UIManagerScript : public platform::Behaviour<UIManagerScript> {
     void openPlay();  // the end of the countdown: play opens
     void showLevelEndText(int level);
     void enableRetryButton();
-    void refillBoard();  // a fresh hand, the multiplier and the flight for the new run
+    void refillBoard();    // a fresh hand, the multiplier and the flight for the new run
+    void showFailedRun();  // the failed run's figures over RETRY, with the way to the menu
+    // The end card's parts fade out as the player leaves it, a failed run's figures with them.
+    void fadeEndcardAway(float duration);
+    void showHudBackings(bool shown, float duration);
     // The statistics boxes' backdrop, box images, and title and labels to these alphas.
     void fadeBoxParts(float backdrop, float boxImages, float labels);
 

@@ -29,6 +29,8 @@ constexpr Expected expectedClips[] = {
     {"flap", 0.15, 0.3, 0.65f, 0.75f, false},     {"win", 1.0, 1.5, 0.65f, 0.75f, false},
     {"star1", 0.4, 0.6, 0.65f, 0.75f, false},     {"star2", 0.4, 0.6, 0.65f, 0.75f, false},
     {"star3", 0.4, 0.6, 0.65f, 0.75f, false},     {"shuffle", 0.2, 0.3, 0.65f, 0.75f, false},
+    {"beep", 0.12, 0.3, 0.65f, 0.75f, false},     {"go", 0.3, 0.45, 0.65f, 0.75f, false},
+    {"tick", 0.03, 0.08, 0.65f, 0.75f, false},    {"fanfare", 1.8, 2.4, 0.65f, 0.75f, false},
 };
 
 constexpr int rates[] = {22050, 44100, 48000};

@@ -264,7 +264,7 @@ TEST(Sound, DamagedSoundTableFallsBackToTheBuiltInSounds) {
     std::ofstream(folder.path() / "tuning" / "sounds.json") << "{\"sounds\": [{\"title\": 3}]}";
     platform::Log log(false);
     const SoundTuning table = SoundTuning::load(platform::Resources(folder.path()), log);
-    EXPECT_EQ(table.sounds.size(), 12u);
+    EXPECT_EQ(table.sounds.size(), 16u);
     EXPECT_EQ(table.sounds.front().title, "click");
     EXPECT_TRUE(log.contains("sound tuning missing or damaged, using the built-in sounds"));
 
@@ -298,7 +298,7 @@ TEST(Sound, DamagedSoundTableFallsBackToTheBuiltInSounds) {
     const SoundTuning shipped =
         SoundTuning::load(platform::Resources(platform::Resources::defaultRoot()), shippedLog);
     EXPECT_TRUE(shippedLog.lines().empty());
-    ASSERT_EQ(shipped.sounds.size(), 12u);
+    ASSERT_EQ(shipped.sounds.size(), 16u);
     EXPECT_FLOAT_EQ(shipped.sounds.front().volume, 1.0f);  // the mute reference toggles exactly
 }
 

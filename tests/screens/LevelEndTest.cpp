@@ -19,6 +19,7 @@
 #include "race/LevelManagerScript.hpp"
 #include "race/StatsManagerScript.hpp"
 #include "race/sound/AudioManagerScript.hpp"
+#include "screens/LevelGame.hpp"
 #include "screens/UIManagerScript.hpp"
 #include "screens/level/EndcardScript.hpp"
 #include "support/Harness.hpp"
@@ -27,29 +28,11 @@ namespace {
 
 using namespace plumtrel;
 
-struct Game {
-    platform::Harness harness{3};
-
-    explicit Game(int level) {
-        addSounds(harness.engine());
-        addGameScenes(harness.engine(), level);
-        harness.engine().scenes().loadNow("gameScene1");
-        harness.frames(1);
-    }
-    Master& board() { return *Master::master; }
-    LevelManagerScript& course() { return *LevelManagerScript::instance; }
-    StatsManagerScript& stats() { return *StatsManagerScript::instance; }
-    UIManagerScript& screens() { return *UIManagerScript::instance; }
+struct Game : screens_test::LevelGame {
+    explicit Game(int level) : LevelGame(level, 3) {}
     PlayerScript& player() { return *PlayerScript::instance; }
-    EndcardScript& endcard() { return *EndcardScript::instance; }
     std::string countdown() { return screens().timer->text; }
 
-    template <class Condition>
-    void until(Condition done, double limitSeconds = 120.0) {
-        for (int frame = 0; !done() && frame < limitSeconds * 60; ++frame)
-            harness.frames(1);
-        ASSERT_TRUE(done());
-    }
     // Past the goal at once: the course's finish and the standing see the bird there.
     void reachTheGoal(int coins = 0) {
         until([&] { return !board().lettersInHand.empty(); });

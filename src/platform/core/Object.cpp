@@ -116,6 +116,16 @@ Object* Object::findChild(std::string_view name) const {
     return nullptr;
 }
 
+Object* Object::findDescendant(std::string_view name) const {
+    if (name_ == name)
+        return const_cast<Object*>(this);
+    for (const auto& child : children_) {
+        if (Object* found = child->findDescendant(name))
+            return found;
+    }
+    return nullptr;
+}
+
 bool Object::isDescendantOf(const Object& ancestor) const {
     for (const Object* o = this; o != nullptr; o = o->parent_) {
         if (o == &ancestor)

@@ -48,7 +48,8 @@ class Object {
     // Moves the object under `newParent` (or to the top of its scene), as the last child.
     // With keepWorldPosition the object stays where it is on screen or in the world.
     void setParent(Object* newParent, bool keepWorldPosition = false);
-    Object* findChild(std::string_view name) const;  // a direct child
+    Object* findChild(std::string_view name) const;       // a direct child
+    Object* findDescendant(std::string_view name) const;  // depth first, including itself
     bool isDescendantOf(const Object& ancestor) const;
     // Visits this object and everything under it, parents before children.
     void visit(const std::function<void(Object&)>& visitor);

@@ -192,6 +192,8 @@ void CourseBuilder::buildWorldCamera(Course& course) {
     Object& camera = rig.createChild("mainCamera");
     camera.transform.localPosition = {0.0f, 2.5f, -7.0f};
     camera.transform.localRotation = {18.5f, 0.0f, 0.0f};
+    course.levels->camera = &camera;
+    course.levels->cameraPlace = camera.transform.localPosition;
     auto& lens = camera.add<platform::Camera>();
     lens.main = true;
     lens.fieldOfView = 60.0f;

@@ -113,6 +113,18 @@ void AudioManagerScript::playShuffle() {
     playEffect("shuffle", false);
 }
 
+void AudioManagerScript::playBeep(bool go) {
+    playEffect(go ? "go" : "beep", false);
+}
+
+void AudioManagerScript::playTick() {
+    playEffect("tick", false);
+}
+
+void AudioManagerScript::playFanfare() {
+    playEffect("fanfare", false);
+}
+
 void AudioManagerScript::playStar(int starNumber) {
     static constexpr std::array<const char*, 3> kStars{"star1", "star2", "star3"};
     if (starNumber < 0 || starNumber >= static_cast<int>(kStars.size()))

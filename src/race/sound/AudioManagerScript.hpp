@@ -50,7 +50,10 @@ class AudioManagerScript : public platform::Behaviour<AudioManagerScript> {
     void playFlap();
     void playWin();
     void playStar(int starNumber);
-    void playShuffle();  // a fresh hand is dealt
+    void playShuffle();      // a fresh hand is dealt
+    void playBeep(bool go);  // the countdown: "READY" beeps, "GO!" (go) beeps higher
+    void playTick();         // each second the clock counts under ten
+    void playFanfare();      // a level is complete
 
     // Engine hooks.
     void created() override;

@@ -500,6 +500,59 @@ AudioClip star3(int sampleRate) {
     return star("star3", sampleRate, "G6");
 }
 
+// The countdown: a round beep for "READY", the same an octave up and held longer for "GO!".
+AudioClip countdownBeep(std::string_view name, int sampleRate, std::string_view note, double held) {
+    const Tone beep{synth::sine, {0.004f, 0.05f, 0.8f, 0.06f}, 0.55f, 6000.0f};
+    const Tone edge{synth::triangle, {0.002f, 0.04f, 0.0f, 0.02f}, 0.2f, 4000.0f};
+    return effect(name, sampleRate, 0xbee9u,
+                  {
+                      {beep, {0.0, held, hz(note)}},
+                      {edge, {0.0, 0.04, hz(note) * 2.0}},
+                  });
+}
+
+AudioClip beep(int sampleRate) {
+    return countdownBeep("beep", sampleRate, "A5", 0.12);
+}
+AudioClip go(int sampleRate) {
+    return countdownBeep("go", sampleRate, "A6", 0.3);
+}
+
+// The clock under ten seconds: a dry tock of wood, a knock and a short grain of noise.
+AudioClip tick(int sampleRate) {
+    const Tone knock{synth::triangle, {0.001f, 0.035f, 0.0f, 0.01f}, 0.6f, 5000.0f, 0.85f};
+    const Hiss grain{{0.0005f, 0.01f, 0.0f, 0.003f}, 0.25f, 2000.0f, 8000.0f, 8000.0f};
+    return effect("tick", sampleRate, 0x71c4u,
+                  {
+                      {knock, {0.0, 0.04, hz("E6")}},
+                      {grain, {0.0, 0.01}},
+                  });
+}
+
+// A level is complete: a brass tune in triplets, da-da-da daa, over a held major chord, a
+// cymbal and a sparkle on top.
+AudioClip fanfare(int sampleRate) {
+    const Tone horn{synth::softSquare, {0.01f, 0.1f, 0.75f, 0.3f}, 0.4f, 3000.0f};
+    const Tone pad{synth::triangle, {0.08f, 0.3f, 0.6f, 0.5f}, 0.3f, 2000.0f};
+    const Hiss cymbal{{0.002f, 1.2f, 0.0f, 0.1f}, 0.22f, 4000.0f, 12000.0f, 12000.0f};
+    return effect("fanfare", sampleRate, 0xfa4eu,
+                  {
+                      {horn, {0.00, 0.08, hz("C5")}},
+                      {horn, {0.11, 0.08, hz("C5")}},
+                      {horn, {0.22, 0.08, hz("C5")}},
+                      {horn, {0.33, 0.25, hz("G5")}},
+                      {horn, {0.62, 0.08, hz("E5")}},
+                      {horn, {0.73, 0.08, hz("G5")}},
+                      {horn, {0.84, 0.70, hz("C6")}},
+                      {pad, {0.84, 0.70, hz("E4")}},
+                      {pad, {0.84, 0.70, hz("G4")}},
+                      {pad, {0.84, 0.70, hz("C4")}},
+                      {bell, {0.84, 0.25, hz("C7"), 0.5f}},
+                      {bell, {0.95, 0.25, hz("G7"), 0.4f}},
+                      {cymbal, {0.84, 1.2}},
+                  });
+}
+
 // ---- The bank --------------------------------------------------------------------------------
 
 struct Recipe {
@@ -510,9 +563,10 @@ struct Recipe {
 // In the order the game first needs them: the loops heard from the start of a level, the
 // effects of play, then the finish's sounds and its music, which plays silent until then.
 constexpr Recipe recipes[] = {
-    {"song", song},       {"ambient", ambient},     {"click", click},     {"flap", flap},
-    {"correct", correct}, {"incorrect", incorrect}, {"win", win},         {"star1", star1},
-    {"star2", star2},     {"star3", star3},         {"shuffle", shuffle}, {"winsong", winsong},
+    {"song", song},   {"ambient", ambient}, {"click", click},     {"flap", flap},
+    {"beep", beep},   {"go", go},           {"correct", correct}, {"incorrect", incorrect},
+    {"tick", tick},   {"win", win},         {"fanfare", fanfare}, {"star1", star1},
+    {"star2", star2}, {"star3", star3},     {"shuffle", shuffle}, {"winsong", winsong},
 };
 
 }  // namespace

@@ -40,7 +40,11 @@ SoundTuning SoundTuning::builtIn() {
              {"star1", 0.8f},
              {"star2", 0.85f},
              {"star3", 0.9f},
-             {"shuffle", 0.7f}}};
+             {"shuffle", 0.7f},
+             {"beep", 0.6f},
+             {"go", 0.7f},
+             {"tick", 0.5f},
+             {"fanfare", 0.9f}}};
 }
 
 SoundTuning SoundTuning::load(const platform::Resources& resources, platform::Log& log) {

@@ -12,7 +12,7 @@ namespace plumtrel {
 // The sound table from assets/tuning/sounds.json: every sound's name and normal volume, in
 // order; the first entry is the one the mute button reads. A missing or damaged file, or a
 // damaged first entry, is reported in the log and replaced by the built-in table of the same
-// twelve sounds; other damaged entries are reported and skipped.
+// sixteen sounds; other damaged entries are reported and skipped.
 struct SoundTuning {
     struct Entry {
         std::string title;    // the name the sound is played by

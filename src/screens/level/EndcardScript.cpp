@@ -24,6 +24,12 @@ EndcardScript* EndcardScript::instance = nullptr;
 
 namespace {
 
+// A star's flight onto the card: from above its place, small, over the first steps of its burst.
+constexpr platform::Vec3 kFlightStart{0.0f, 420.0f, 0.0f};
+constexpr float kFlightScale = 0.3f;
+constexpr float kFlightSeconds = 0.2f;
+constexpr float kOutlineAlpha = 0.6f;  // the outline that flies in, before the star lights
+
 platform::Image* starImage(platform::Object& star) {
     return star.get<platform::Image>();
 }
@@ -65,7 +71,7 @@ void EndcardScript::showEndcard() {
     if (board != nullptr)
         board->turnOffLetters();
     if (screens != nullptr)
-        screens->fadeOut(screens->gameUI, screens->gameTexts, 0.0f, 0.25f);
+        screens->showGameDisplay(false, 0.25f);
     if (background != nullptr) {
         engine().tweens().alpha(*background, 0.25f, 0.25f);
         background->raycastTarget = true;
@@ -81,6 +87,10 @@ void EndcardScript::showEndcard() {
 void EndcardScript::showStars() {
     if (starsParent == nullptr)
         return;
+    if (starPlaces_.empty()) {
+        for (std::size_t i = 0; i < starsParent->childCount(); ++i)
+            starPlaces_.push_back(starsParent->child(i).transform.localPosition);
+    }
     for (std::size_t i = 0; i < starsParent->childCount(); ++i) {
         const int id = static_cast<int>(i);
         startSequence(burstStar(id, id * 0.35, id < stars));
@@ -93,6 +103,14 @@ platform::Sequence EndcardScript::burstStar(int id, double delay, bool complete)
         co_return;
     platform::Object& star = starsParent->child(static_cast<std::size_t>(id));
     platform::Tweens& tweens = engine().tweens();
+    // The star flies in from above the card as its outline, small, and lands as it grows.
+    const platform::Vec3 place = starPlaces_[static_cast<std::size_t>(id)];
+    star.transform.localPosition = place + kFlightStart;
+    star.transform.localScale = {kFlightScale, kFlightScale, kFlightScale};
+    tweens.moveLocal(star, place, kFlightSeconds);
+    platform::Image* outline = unearnedImage(star);
+    if (outline != nullptr)
+        tweens.alpha(*outline, kOutlineAlpha, 0.1f);
     tweens.scale(star, {0.8f, 0.8f, 0.8f}, 0.15f);
     co_await platform::wait(0.1);
     tweens.scale(star, {1.2f, 1.2f, 1.2f}, 0.15f);
@@ -103,6 +121,8 @@ platform::Sequence EndcardScript::burstStar(int id, double delay, bool complete)
         tweens.color(*lit, starCompleteColor.withAlpha(lit->alpha()), 0.5f);
         tweens.alpha(*lit, 1.0f, 0.5f);
     }
+    if (complete && outline != nullptr)
+        tweens.alpha(*outline, 0.0f, 0.25f);  // the earned star takes the outline's place
     if (complete && AudioManagerScript::instance != nullptr)
         AudioManagerScript::instance->playStar(id);
 }
@@ -121,6 +141,13 @@ void EndcardScript::stopStars() {
     stopAllSequences();
     platform::Tweens& tweens = engine().tweens();
     forEachStarImage(starsParent, [&tweens](platform::Image& image) { tweens.stopTarget(&image); });
+    // A star stopped in its flight goes back to its place.
+    for (std::size_t i = 0; i < starPlaces_.size() && i < starsParent->childCount(); ++i) {
+        platform::Object& star = starsParent->child(i);
+        tweens.stopTarget(&star);
+        star.transform.localPosition = starPlaces_[i];
+        star.transform.localScale = platform::Vec3::one();
+    }
 }
 
 void EndcardScript::created() {

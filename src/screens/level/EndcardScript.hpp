@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "platform/core/Component.hpp"
 #include "platform/core/Listenings.hpp"
 #include "platform/core/Math.hpp"
@@ -23,6 +25,7 @@ class EndcardScript : public platform::Behaviour<EndcardScript> {
     platform::Object* starsParent = nullptr;  // child i is star i; its first child the unearned
     int stars = 0;  // stars of the current level, 0 to 3; 0 means not completed; the race tells it
     bool levelEnded = false;  // this run's finish has started; cleared when the clock starts
+    bool newBest = false;     // this run beat the level's best score; cleared likewise
 
     void showEndcard();  // starts the finish of a level, once per run
     void showStars();    // starts the star burst
@@ -36,6 +39,7 @@ class EndcardScript : public platform::Behaviour<EndcardScript> {
 
   private:
     platform::Listenings heard;  // the board's "next", the standing's verdict, the end of the run
+    std::vector<platform::Vec3> starPlaces_;  // where each star rests, taken at the first burst
 };
 
 }  // namespace plumtrel

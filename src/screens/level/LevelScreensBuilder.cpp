@@ -13,6 +13,7 @@
 #include "screens/ScreenParts.hpp"
 #include "screens/UIManagerScript.hpp"
 #include "screens/level/EndcardScript.hpp"
+#include "screens/level/FinishCelebration.hpp"
 
 namespace plumtrel {
 
@@ -58,6 +59,8 @@ void buildResultPanel(Object& canvas, UIManagerScript& screens, Master& board) {
     screens.nextButton = &next;
 
     Object& twice = part(canvas, "doubleCoinButton", {0, -340}, {600, 130});
+    screens.doubleCoinsWon = twice.anchoredPosition();
+    screens.doubleCoinsFailed = panel.anchoredPosition() + next.anchoredPosition();
     BuiltButton twiceParts =
         button(twice, palette::coin, "DOUBLE COINS", 56, &GUI_Btns::doubleCoins);
     twiceParts.label.color = palette::ink.withAlpha(kHidden);
@@ -104,7 +107,47 @@ void buildBoxes(Object& card, UIManagerScript& screens) {
     }
 }
 
-void buildEndcard(Object& canvas, UIManagerScript& screens, EndcardScript& endcard) {
+// The failed run's figures in three boxes over RETRY, how far short of the goal it ended under
+// them, and the way to the menu beside RETRY.
+void buildFailedRun(Object& card, FinishCelebration& celebration) {
+    Object& figures = part(card, "failedFigures", {0, -400}, {920, 330});
+    celebration.failedFigures = &figures;
+    constexpr char kCaptions[3][8] = {"SCORE", "WORDS", "FLOWN"};
+    for (int i = 0; i < 3; ++i) {
+        Object& box =
+            part(figures, std::string("failed") + kCaptions[i], {(i - 1) * 300.0f, 70}, {280, 150});
+        celebration.failedUI.push_back(&faded(box, palette::white, 28));
+        celebration.failedText.push_back(&fadedLabel(part(box, "caption", {0, 46}, {280, 44}),
+                                                     kCaptions[i], 34, palette::softWhite));
+        Text& value = fadedLabel(part(box, "value", {0, -18}, {280, 100}), "", 76);
+        celebration.failedText.push_back(&value);
+        celebration.failedValues.push_back(&value);
+    }
+    celebration.shortText =
+        &fadedLabel(part(figures, "shortText", {0, -95}, {900, 80}), "", 52, palette::coin);
+    celebration.failedText.push_back(celebration.shortText);
+
+    Object& menu = part(figures, "failedMenuButton", {-250, -260}, {380, 170});
+    BuiltButton menuParts = button(menu, palette::valuePlate, "MENU", 72, &GUI_Btns::goBackMenu);
+    celebration.failedMenuPlate = &menuParts.plate;
+    celebration.failedMenuLabel = &menuParts.label;
+    figures.setActive(false);
+}
+
+// Pieces of confetti resting in the middle of the result panel's verdict until they burst.
+void buildConfetti(Object& canvas, FinishCelebration& celebration) {
+    constexpr int kPieces = 18;
+    const platform::Color colours[] = {palette::coin,  palette::go,      palette::time,
+                                       palette::three, palette::shuffle, palette::white};
+    Object& burst = part(canvas, "finishBurst", {0, 230}, {0, 0});
+    for (int i = 0; i < kPieces; ++i) {
+        Object& piece = part(burst, "confetti" + std::to_string(i), {}, {34, 20});
+        celebration.confetti.push_back(&faded(piece, colours[i % std::size(colours)], 6));
+    }
+}
+
+void buildEndcard(Object& canvas, UIManagerScript& screens, EndcardScript& endcard,
+                  FinishCelebration& celebration) {
     Object& card = part(canvas, "Endcard", {0, 0}, {980, 1620});
     screens.endcardParent = &card;
     screens.endcardUI.push_back(&faded(card, palette::panel, 72));
@@ -120,13 +163,19 @@ void buildEndcard(Object& canvas, UIManagerScript& screens, EndcardScript& endca
     screens.nextLevelButton = &nextLevel;
 
     // The retry's label sits on the object that carries its button, under the shown holder.
-    Object& retryLevel = part(card, "retryLevelButton", {0, -660}, {600, 170});
-    Object& retry = part(retryLevel, "RetryButton", {}, {600, 170});
+    // Only a failed run shows it, beside the way to the menu.
+    Object& retryLevel = part(card, "retryLevelButton", {215, -660}, {440, 170});
+    Object& retry = part(retryLevel, "RetryButton", {}, {440, 170});
     BuiltButton retryParts = button(retry, palette::shuffle, "RETRY", 72, &GUI_Btns::restart);
     screens.endcardUI.push_back(&retryParts.plate);
     screens.endcardText.push_back(&retryParts.label);
     screens.retryText = &retryParts.label;
     screens.retryLevelButton = &retryLevel;
+
+    celebration.scoreValue = screens.boxes.front()->child(1).get<Text>();
+    celebration.newBestBanner =
+        &fadedLabel(part(card, "newBestBanner", {0, 355}, {600, 80}), "NEW BEST", 64, palette::two);
+    buildFailedRun(card, celebration);
     card.setActive(false);
 }
 
@@ -203,8 +252,12 @@ void buildLevelScreens(Object& canvas, UIManagerScript& screens, EndcardScript& 
                        Master& board) {
     endcard.background = &screen_parts::backdrop(canvas, "endcardBackground");
 
-    buildEndcard(canvas, screens, endcard);
+    // On the canvas, which stays on: the end card's root is off until a level ends.
+    FinishCelebration& celebration = canvas.add<FinishCelebration>();
+    screens.celebration = &celebration;
+    buildEndcard(canvas, screens, endcard, celebration);
     buildResultPanel(canvas, screens, board);
+    buildConfetti(canvas, celebration);
 
     Text& countdown = fadedLabel(part(canvas, "countdownText", {0, 260}, {900, 220}), "", 170);
     countdown.color.a = 1.0f;

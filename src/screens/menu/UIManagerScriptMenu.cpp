@@ -182,6 +182,7 @@ platform::Sequence UIManagerScript::gameTransition() {
         setUpLevel(player->selectedLevel);
     setText(timer, "");
     fadeEndcard(gameUI, gameTexts, 1.0f, 0.25f);
+    showHudBackings(true, 0.25f);
     fadeEndcard(gamebuttons, endcardText, 0.0f, 0.25f);
     showMenuButton(false, 0.0f);
     show(menuUIParent, false);
@@ -243,8 +244,7 @@ platform::Sequence UIManagerScript::menuTransition() {
     }
     setText(timer, "");
     fadeBoxes();
-    fadeEndcard(endcardUI, endcardText, 0.0f, 0.25f);
-    fadeEndcard(endcardUIOut, endcardText, 0.0f, 0.25f);
+    fadeEndcardAway(0.25f);
     if (EndcardScript* endcard = EndcardScript::instance)
         endcard->nextLevel();  // the backdrop and the stars go with the end card
     if (StatsManagerScript* stats = StatsManagerScript::instance) {
@@ -259,7 +259,7 @@ platform::Sequence UIManagerScript::menuTransition() {
     if (levelSelectParent != nullptr)
         levelSelectParent->raycastTarget = true;
     fadeMenuBackdrop(kMenuBackdrop, 1.0f);
-    fadeOut(gameUI, gameTexts, 0.0f, 0.25f);
+    showGameDisplay(false, 0.25f);
     fadeEndcard(gamebuttons, gameTexts, 0.0f, 0.15f);
     showMenuButton(false, 0.15f);  // the back key leaves it on show
     co_await platform::wait(0.25);
