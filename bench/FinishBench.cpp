@@ -2,7 +2,8 @@
 // passes the goal (the run's records are saved, a new best score each time), the finish that
 // stores the stars and the level's coins as one change, the result, the end card and the way
 // on to the next level. The data folder is a real one on the disk, so that its syncs are
-// waited for as a player's phone waits for them. A tap's press and release are timed as one
+// waited for as a player's phone waits for them; the wait for the last save when the game
+// ends is not timed. A tap's press and release are timed as one
 // step, which can only overstate the longest frame.
 #include <benchmark/benchmark.h>
 
@@ -47,8 +48,8 @@ class LongestStep {
 // One game of level 1 from its start to the next level under way; gives its longest step from
 // the moment the bird is put past the goal, during the countdown (the goal counts once the
 // countdown is over).
-double playAFinish(const std::filesystem::path& folder, int bestScore) {
-    platform::Harness harness(3, folder);
+double playAFinish(const std::filesystem::path& folder, platform::SaveMode saves, int bestScore) {
+    platform::Harness harness(3, folder, saves);
     plumtrel::addGameScenes(harness.engine(), 1);
     harness.engine().scenes().loadNow("gameScene1");
     harness.frames(1);
@@ -71,17 +72,27 @@ double playAFinish(const std::filesystem::path& folder, int bestScore) {
     return longest.seconds();
 }
 
-void BM_LongestFrameAcrossAFinish(benchmark::State& state) {
+void BM_LongestFrameAcrossAFinish(benchmark::State& state, platform::SaveMode saves) {
     const std::filesystem::path folder =
         std::filesystem::temp_directory_path() / "plumtrel-finish-bench";
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     int bestScore = 0;
-    playAFinish(folder, ++bestScore);  // the first start writes the files every finish replaces
+    playAFinish(folder, saves, ++bestScore);  // the first start writes the files that follow
     for (auto _ : state)
-        state.SetIterationTime(playAFinish(folder, ++bestScore));
+        state.SetIterationTime(playAFinish(folder, saves, ++bestScore));
     std::filesystem::remove_all(folder);
 }
-BENCHMARK(BM_LongestFrameAcrossAFinish)->UseManualTime()->Unit(benchmark::kMillisecond);
+// The game's saves in the background, and made at once on the frame as before the writer
+// thread. A fixed count of games: the timed frames are a small part of each, so the library
+// would play hundreds to fill its minimum time.
+BENCHMARK_CAPTURE(BM_LongestFrameAcrossAFinish, savesInBackground, platform::SaveMode::InBackground)
+    ->UseManualTime()
+    ->Iterations(10)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LongestFrameAcrossAFinish, savesAtOnce, platform::SaveMode::AtOnce)
+    ->UseManualTime()
+    ->Iterations(10)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
