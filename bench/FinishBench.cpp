@@ -79,8 +79,13 @@ void BM_LongestFrameAcrossAFinish(benchmark::State& state, platform::SaveMode sa
     std::filesystem::create_directories(folder);
     int bestScore = 0;
     playAFinish(folder, saves, ++bestScore);  // the first start writes the files that follow
-    for (auto _ : state)
-        state.SetIterationTime(playAFinish(folder, saves, ++bestScore));
+    double worst = 0.0;
+    for (auto _ : state) {
+        const double longest = playAFinish(folder, saves, ++bestScore);
+        state.SetIterationTime(longest);
+        worst = std::max(worst, longest);
+    }
+    state.counters["worst ms"] = 1000.0 * worst;  // the longest frame of all the games
     std::filesystem::remove_all(folder);
 }
 // The game's saves in the background, and made at once on the frame as before the writer
