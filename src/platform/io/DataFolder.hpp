@@ -24,6 +24,10 @@ class Log;
 // the game runs), and a second game on the same folder reads what is there but writes nothing
 // (write fails, nothing is set aside), so that the two never undo each other's purchases and
 // wins.
+//
+// Each save (a write outside a change, or a whole change) is a snapshot of its files' texts,
+// made at once or handed to a writer thread that writes the saves one by one in the order they
+// were made (SaveMode); until a save is reported, reads see its texts.
 class DataFolder {
   public:
     // Holds the folder's writes back while it lives: what is written meanwhile is read back
@@ -134,7 +138,7 @@ class DataFolder {
     // The newest text handed over for a file, read back until its save is reported.
     struct Waiting {
         std::uint64_t save;  // the save that writes it
-        std::string text;
+        std::string text;    // the file's whole new text
     };
 
     bool takeLock();
