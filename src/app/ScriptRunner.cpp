@@ -13,6 +13,7 @@
 #include "board/tiles/LetterBox.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/Object.hpp"
+#include "platform/io/DataFolder.hpp"
 #include "platform/io/Decimal.hpp"
 #include "platform/io/JsonText.hpp"
 #include "platform/ui/DragGesture.hpp"
@@ -284,6 +285,9 @@ void ScriptRunner::queueTap(const std::string& name) {
 }
 
 void ScriptRunner::dump() {
+    // The saves are on the disk when the line is read, so that a program reading the pipe may
+    // look at the data folder as the dump left it.
+    engine_.data().flush();
     // Flushed at once, so that a program reading the pipe sees the state before it answers.
     out_ << platform::jsonText(stateDump(engine_)) << std::endl;
 }

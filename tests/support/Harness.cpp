@@ -5,6 +5,7 @@
 #include <stdexcept>  // Required for: std::runtime_error
 
 #include "platform/core/Object.hpp"
+#include "platform/io/DataFolder.hpp"
 #include "platform/io/LinkOpener.hpp"
 #include "platform/io/Log.hpp"
 #include "platform/ui/DragGesture.hpp"
@@ -12,11 +13,13 @@
 
 namespace platform {
 
-EngineConfig headlessConfig(std::uint64_t seed, const std::filesystem::path& dataFolder) {
+EngineConfig headlessConfig(std::uint64_t seed, const std::filesystem::path& dataFolder,
+                            SaveMode saves) {
     EngineConfig config;
     config.seed = seed;
     config.dataFolder = dataFolder;
     config.echoLog = false;
+    config.saves = saves;
     return config;
 }
 
@@ -29,15 +32,16 @@ std::filesystem::path Harness::makeTempFolder() {
     return folder;
 }
 
-Harness::Harness(std::uint64_t seed, std::filesystem::path dataFolder)
+Harness::Harness(std::uint64_t seed, std::filesystem::path dataFolder, SaveMode saves)
     : ownsFolder_(dataFolder.empty()),
       dataFolder_(ownsFolder_ ? makeTempFolder() : std::move(dataFolder)),
-      engine_(headlessConfig(seed, dataFolder_)) {
+      engine_(headlessConfig(seed, dataFolder_, saves)) {
     engine_.links().recordInsteadOfOpening();  // a test never starts a browser
 }
 
 Harness::~Harness() {
     if (ownsFolder_) {
+        engine_.data().flush();  // no save may land in the folder while it is removed
         std::error_code ignored;
         std::filesystem::remove_all(dataFolder_, ignored);
     }

@@ -10,9 +10,11 @@ namespace platform {
 
 class Object;
 
-// A headless engine's settings: the data folder and the seed given (0: seeded from the clock),
-// and the log kept off standard error.
-EngineConfig headlessConfig(std::uint64_t seed, const std::filesystem::path& dataFolder);
+// A headless engine's settings: the data folder, the seed (0: seeded from the clock) and the
+// saves' mode given, and the log kept off standard error. Saves are made at once unless asked
+// otherwise, so that a test reads from the disk what the game has just saved.
+EngineConfig headlessConfig(std::uint64_t seed, const std::filesystem::path& dataFolder,
+                            SaveMode saves = SaveMode::AtOnce);
 
 // Drives an engine the way a player does, on the deterministic clock: every frame is the
 // platforms' own frame step of exactly 1/60 s, and presses, drags, releases, typed text and
@@ -23,7 +25,8 @@ class Harness {
     static constexpr double kFrame = Time::kFrame60;
 
     // A headless engine; without a data folder a fresh temporary one is made (and removed).
-    explicit Harness(std::uint64_t seed = 1, std::filesystem::path dataFolder = {});
+    explicit Harness(std::uint64_t seed = 1, std::filesystem::path dataFolder = {},
+                     SaveMode saves = SaveMode::AtOnce);
     ~Harness();
 
     Engine& engine() { return engine_; }

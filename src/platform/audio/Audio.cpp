@@ -10,18 +10,11 @@
 #include "platform/audio/AudioSource.hpp"
 #include "platform/audio/ClipWorker.hpp"
 #include "platform/audio/SilentAudioBackend.hpp"
+#include "platform/core/Threads.hpp"
 #include "platform/io/Log.hpp"
 
 namespace platform {
 namespace {
-
-// Whether this build can start a thread at all: the page is built without emscripten's
-// threads, where trying to start one can only fail.
-#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
-constexpr bool kBuildHasThreads = false;
-#else
-constexpr bool kBuildHasThreads = true;
-#endif
 
 // The clip's sample at a fractional index, linearly between its neighbours; a looping voice
 // reads across its end into its beginning, any other voice into silence.

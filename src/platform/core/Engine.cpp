@@ -60,8 +60,8 @@ Engine::Engine(EngineConfig config)
       resources_(std::make_unique<Resources>(config_.assetsRoot.empty() ? Resources::defaultRoot()
                                                                         : config_.assetsRoot)),
       data_(std::make_unique<DataFolder>(
-          config_.dataFolder.empty() ? DataFolder::defaultFolder() : config_.dataFolder,
-          log_.get())),
+          config_.dataFolder.empty() ? DataFolder::defaultFolder() : config_.dataFolder, log_.get(),
+          config_.saves)),
       settings_(std::make_unique<Settings>(*data_, *log_)),
       random_(std::make_unique<Random>(seedFrom(config_.seed))),
       links_(std::make_unique<LinkOpener>(*log_)),
@@ -89,6 +89,7 @@ Engine::~Engine() {
     Scene& persistent = scenes_->persistent();
     while (!persistent.roots_.empty())
         freeNow(*persistent.roots_.back());
+    data_->flush();  // a quit loses no save: every one is on the disk before the process ends
     installServices({});
 }
 
@@ -337,10 +338,13 @@ void Engine::setApplicationPaused(bool paused) {
         if (!c->destroyed_ && c->awake_)
             c->onApplicationPause(paused);
     }
+    if (paused)
+        data_->flush();
 }
 
 void Engine::tick(double frameSeconds) {
     FrameGuard guard(inUpdatePass_);
+    data_->reportWritten();
     time_.advance(frameSeconds);
 
     flushCreated();

@@ -10,6 +10,7 @@
 #include "platform/core/Input.hpp"
 #include "platform/core/Scheduler.hpp"
 #include "platform/core/Time.hpp"
+#include "platform/io/SaveMode.hpp"
 
 namespace platform {
 
@@ -41,16 +42,19 @@ struct Screen {
 };
 
 struct EngineConfig {
-    std::filesystem::path assetsRoot;    // empty: Resources::defaultRoot()
-    std::filesystem::path dataFolder;    // empty: DataFolder::defaultFolder()
-    std::filesystem::path servicesFile;  // empty: the packaged tuning/services.json
-    std::uint64_t seed = 0;              // 0: seeded from the clock
-    bool echoLog = true;                 // also print log lines to standard error
+    std::filesystem::path assetsRoot;         // empty: Resources::defaultRoot()
+    std::filesystem::path dataFolder;         // empty: DataFolder::defaultFolder()
+    std::filesystem::path servicesFile;       // empty: the packaged tuning/services.json
+    std::uint64_t seed = 0;                   // 0: seeded from the clock
+    bool echoLog = true;                      // also print log lines to standard error
+    SaveMode saves = SaveMode::InBackground;  // when the data folder's saves reach the disk
     Screen screen;
 };
 
 // The engine: owns the services, the scenes and their objects, and runs one frame per tick()
 // in this fixed order:
+//   0. saves       the saves the data folder's writer finished since the last frame are
+//                  reported (a failure in the log)
 //   1. clock       game time advances by the frame duration times the time scale
 //   2. start       components created since the last frame get created/onEnable (if still
 //                  pending) and start() before their first update
@@ -124,7 +128,9 @@ class Engine {
     void tick(double frameSeconds);
     void quit() { quitRequested_ = true; }
     // The app went to the background (window minimised or hidden, page hidden) or came back:
-    // every live component hears of it through onApplicationPause.
+    // every live component hears of it through onApplicationPause. Going to the background,
+    // every save they made meanwhile, and every one before, is on the disk before this
+    // returns: the system may end a paused app without a word.
     void setApplicationPaused(bool paused);
     bool quitRequested() const { return quitRequested_; }
     // Runs created()/onEnable for components added since the last flush (the engine does

@@ -129,8 +129,10 @@ std::map<std::string, HeldLock>& heldLocks() {
 
 }  // namespace
 
-DataFolder::DataFolder(std::filesystem::path folder, Log* log)
-    : folder_(std::move(folder)), log_(log) {
+DataFolder::DataFolder(std::filesystem::path folder, Log* log, SaveMode saves)
+    : folder_(std::move(folder)),
+      log_(log),
+      writer_([this](const Files& files) { return store(files); }, saves) {
     if (!takeLock())
         return;
     removeLeftoverTemporaryFiles();
@@ -138,6 +140,7 @@ DataFolder::DataFolder(std::filesystem::path folder, Log* log)
 }
 
 DataFolder::~DataFolder() {
+    flush();
     const auto held = heldLocks().find(lockKey_);
     if (held != heldLocks().end() && --held->second.users == 0) {
         ::close(held->second.fd);  // closing releases the lock
@@ -190,7 +193,7 @@ void DataFolder::finishInterruptedChange() {
     const auto files = saveJournal::parse(*text);
     bool finished = files.has_value();
     for (const auto& [name, content] : files.value_or(saveJournal::Files{}))
-        finished = writeNow(name, content) && finished;
+        finished = writeFileAtomically(fileFor(name), content) && finished;
     if (finished) {
         std::error_code error;
         std::filesystem::remove(fileFor(journalName), error);
@@ -214,32 +217,96 @@ DataFolder::Change::Change(DataFolder& folder) : folder_(folder) {
 }
 
 DataFolder::Change::~Change() {
-    commit();
+    end(/*wait=*/false);
 }
 
 bool DataFolder::Change::commit() {
+    return end(/*wait=*/true);
+}
+
+bool DataFolder::Change::end(bool wait) {
     if (!std::exchange(open_, false))
         return true;
-    return --folder_.openChanges_ > 0 || folder_.commitChange();
+    return --folder_.openChanges_ > 0 ||
+           folder_.save(std::exchange(folder_.held_, {}), /*reportFailure=*/true, wait);
 }
 
-bool DataFolder::commitChange() {
-    const auto files = std::exchange(held_, {});
-    const bool written = writeChange(files);
-    if (!written && log_ != nullptr) {
-        std::string names;
-        for (const auto& file : files)
-            names.append(names.empty() ? "" : ", ").append(file.first);
+bool DataFolder::prepareFolder() {
+    std::error_code error;
+    std::filesystem::create_directories(folder_, error);
+    return !error && takeLock();
+}
+
+bool DataFolder::save(Files files, bool reportFailure, bool wait) {
+    if (files.empty())
+        return true;
+    Handed handed{{}, reportFailure};
+    for (const auto& file : files)
+        handed.files.push_back(file.first);
+    if (!prepareFolder()) {
+        noteWritten(handed, false);
+        return false;
+    }
+    const std::uint64_t number = writer_.hand(files);
+    for (auto& [name, text] : files)
+        waiting_.insert_or_assign(name, Waiting{number, std::move(text)});
+    handed_.emplace(number, std::move(handed));
+    if (wait)
+        writer_.writeAll();
+    return reportWritten(number);
+}
+
+void DataFolder::reportWritten() {
+    reportWritten(0);
+}
+
+void DataFolder::flush() {
+    writer_.writeAll();
+    reportWritten();
+}
+
+// Whether the save numbered `save` reached the disk, when it is among those reported; a save
+// still being written counts as taken.
+bool DataFolder::reportWritten(std::uint64_t save) {
+    bool stored = true;
+    for (const SaveWriter::Result& result : writer_.takeResults()) {
+        auto handed = handed_.extract(result.save);
+        if (handed.empty())
+            continue;
+        for (const std::string& name : handed.mapped().files) {
+            const auto waiting = waiting_.find(name);
+            if (waiting != waiting_.end() && waiting->second.save == result.save)
+                waiting_.erase(waiting);  // read from the disk again, or from a later save
+        }
+        noteWritten(handed.mapped(), result.stored);
+        if (result.save == save)
+            stored = result.stored;
+    }
+    return stored;
+}
+
+void DataFolder::noteWritten(const Handed& handed, bool stored) {
+    std::string names;
+    for (const std::string& name : handed.files) {
+        names.append(names.empty() ? "" : ", ").append(name);
+        if (stored) {
+            failed_.erase(name);
+        } else {
+            failed_.insert(name);
+        }
+    }
+    if (stored) {
+        notifyWritten();
+    } else if (handed.reportFailure && log_ != nullptr) {
         log_->write("a save could not be written: " + names);
     }
-    return written;
 }
 
-bool DataFolder::writeChange(const Files& files) {
-    if (files.size() <= 1) {
-        return files.empty() || writeNow(files.begin()->first, files.begin()->second);
-    }
-    if (!writeNow(journalName, saveJournal::text(files)))
+// The writer's thread: only the folder's path, which never changes, is read here.
+bool DataFolder::store(const Files& files) const {
+    if (files.size() == 1)
+        return writeFileAtomically(fileFor(files.begin()->first), files.begin()->second);
+    if (!writeFileAtomically(fileFor(journalName), saveJournal::text(files)))
         return false;
     // The journal is on the disk: the files follow, with one sync of the folder for them all.
     bool applied = true;
@@ -252,7 +319,6 @@ bool DataFolder::writeChange(const Files& files) {
     // cut brings back before that only writes the same texts again.
     std::error_code error;
     std::filesystem::remove(fileFor(journalName), error);
-    notifyWritten();
     return !error;
 }
 
@@ -262,6 +328,7 @@ void DataFolder::notifyWritten() {
 }
 
 void DataFolder::removeLeftoverTemporaryFiles() {
+    flush();
     std::error_code error;
     std::vector<std::filesystem::path> leftovers;
     for (const auto& entry : std::filesystem::directory_iterator(folder_, error)) {
@@ -293,13 +360,16 @@ bool DataFolder::exists(std::string_view name) const {
     std::error_code error;
     // symlink_status looks at the entry itself, never at what a link points to.
     return isPlainName(name) &&
-           (held_.count(name) != 0 ||
+           (held_.count(name) != 0 || waiting_.count(name) != 0 ||
             std::filesystem::exists(std::filesystem::symlink_status(fileFor(name), error)));
 }
 
 std::optional<std::string> DataFolder::read(std::string_view name, std::string* why) const {
     if (const auto held = held_.find(name); held != held_.end()) {
         return held->second;
+    }
+    if (const auto waiting = waiting_.find(name); waiting != waiting_.end()) {
+        return waiting->second.text;
     }
     if (!isPlainName(name)) {
         if (why != nullptr) {
@@ -318,22 +388,15 @@ bool DataFolder::write(std::string_view name, std::string_view text) {
         held_.insert_or_assign(std::string(name), std::string(text));
         return true;
     }
-    return writeNow(name, text);
-}
-
-bool DataFolder::writeNow(std::string_view name, std::string_view text) {
-    std::error_code error;
-    std::filesystem::create_directories(folder_, error);
-    if (error || !takeLock() || !writeFileAtomically(fileFor(name), text)) {
-        return false;
-    }
-    notifyWritten();
-    return true;
+    // At once the caller hears of a failure itself; later, only the log can tell.
+    return save({{std::string(name), std::string(text)}},
+                /*reportFailure=*/saveMode() != SaveMode::AtOnce, /*wait=*/false);
 }
 
 // Only the game that holds the folder's lock moves or writes files in it, so a name found
 // free stays free until the rename or the write takes it.
 std::optional<std::filesystem::path> DataFolder::setAside(std::string_view name) {
+    flush();
     if (!saving_ || !exists(name)) {
         return std::nullopt;
     }
@@ -356,6 +419,7 @@ std::optional<std::filesystem::path> DataFolder::keepCopy(std::string_view name,
     if (!isPlainName(name) || !saving_) {
         return std::nullopt;
     }
+    flush();
     std::error_code error;
     std::filesystem::create_directories(folder_, error);
     const auto file = fileFor(name);

@@ -150,7 +150,7 @@ void Settings::set(std::string_view key, Value value) {
     const Value* stored = find(key);
     // Setting what the file already holds writes nothing: the game sets some values again at
     // every start, and each write waits for the disk twice.
-    if (stored != nullptr && *stored == value && !writeFailed_)
+    if (stored != nullptr && *stored == value && !folder_.lastWriteFailed(fileName_))
         return;
     // A stored value that the game cannot read is still the player's: the file's text is kept
     // beside it before the first write replaces it.
@@ -174,8 +174,7 @@ void Settings::save() {
     for (const auto& [key, value] : values_) {
         object[key] = std::visit([](const auto& stored) { return Json(stored); }, value);
     }
-    writeFailed_ = !folder_.write(fileName_, jsonText(object, 2) + "\n");
-    if (writeFailed_) {
+    if (!folder_.write(fileName_, jsonText(object, 2) + "\n")) {
         log_.write("settings file could not be written: " + fileName_);
     }
 }

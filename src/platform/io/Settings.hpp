@@ -79,7 +79,6 @@ class Settings {
     bool fileLocked_ = false;      // the file could not be set aside: it is never written
     int openBatches_ = 0;          // batches alive; writes wait until none is
     bool unsaved_ = false;         // a change waits for the end of the batches
-    bool writeFailed_ = false;     // the last write failed: the file may hold less
 };
 
 }  // namespace platform
