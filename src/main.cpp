@@ -1,5 +1,5 @@
 // Plumtrel's entry point: reads the command line and runs the game.
-#include <iostream>
+#include <cstdio>  // Required for: std::fputs (no iostreams, which the page does without)
 #include <string>
 #include <vector>
 
@@ -11,11 +11,11 @@ int main(int argc, char** argv) {
     std::string error;
     auto options = plumtrel::parseOptions(arguments, error);
     if (!options) {
-        std::cerr << "plumtrel: " << error << "\n" << plumtrel::kUsage;
+        std::fprintf(stderr, "plumtrel: %s\n%s", error.c_str(), plumtrel::kUsage);
         return 2;
     }
     if (options->help) {
-        std::cout << plumtrel::kUsage;
+        std::fputs(plumtrel::kUsage, stdout);
         return 0;
     }
     return plumtrel::runGame(*options);

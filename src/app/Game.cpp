@@ -1,13 +1,14 @@
 #include "app/Game.hpp"
 
+#include <cstdio>  // Required for: std::fprintf
 #include <iostream>
 #include <memory>
-#include <sstream>
 #include <stdexcept>
 
 #include "app/GameScene.hpp"
 #include "app/LevelSeed.hpp"
 #include "app/ScriptRunner.hpp"
+#include "app/StateDump.hpp"
 #include "board/Master.hpp"
 #include "platform/App.hpp"
 #include "platform/WindowOptions.hpp"
@@ -16,6 +17,7 @@
 #include "platform/core/SceneManager.hpp"
 #include "platform/core/StartupTimes.hpp"
 #include "platform/io/DataFolder.hpp"
+#include "platform/io/JsonText.hpp"
 #include "platform/io/LinkOpener.hpp"
 #include "race/LevelManagerScript.hpp"
 #include "race/StatsManagerScript.hpp"
@@ -29,8 +31,8 @@ constexpr double kFrame = platform::Time::kFrame60;
 constexpr int kLongestHeadlessRun = 60 * 60 * 15;  // frames: a quarter of an hour of play
 
 int reportScriptError(const ScriptRunner& runner) {
-    std::cerr << "plumtrel: line " << runner.error()->line << ": " << runner.error()->reason
-              << "\n";
+    std::fprintf(stderr, "plumtrel: line %d: %s\n", runner.error()->line,
+                 runner.error()->reason.c_str());
     return 2;
 }
 
@@ -71,7 +73,7 @@ std::optional<ScriptRunner::LineSource> openScript(const std::string& script) {
         return ScriptRunner::linesOf(std::cin);
     auto lines = ScriptRunner::readLines(script);
     if (!lines) {
-        std::cerr << "plumtrel: cannot read the script " << script << "\n";
+        std::fprintf(stderr, "plumtrel: cannot read the script %s\n", script.c_str());
         return std::nullopt;
     }
     return ScriptRunner::linesOf(std::move(*lines));
@@ -94,8 +96,10 @@ int runInWindow(platform::Engine& engine, const Options& options) {
     platform::WindowOptions window;
     window.width = options.windowWidth;
     window.height = options.windowHeight;
+    // The page's command line holds no script: the runner stays out of its module.
+    const bool scripted = platform::App::kTakesScripts && !options.script.empty();
     ScriptRunner::LineSource lines;
-    if (!options.script.empty()) {
+    if (scripted) {
         auto opened = openScript(options.script);
         if (!opened)
             return 2;
@@ -113,13 +117,9 @@ int runInWindow(platform::Engine& engine, const Options& options) {
         window.title += " - open elsewhere, not saving";
     try {
         platform::App app(engine, window);
-        app.setStateReport([game = &engine] {
-            std::ostringstream line;
-            dumpState(*game, line);
-            return line.str();
-        });
+        app.setStateReport([game = &engine] { return platform::jsonText(stateDump(*game)); });
         std::unique_ptr<ScriptRunner> runner;
-        if (!options.script.empty()) {
+        if (scripted) {
             runner = std::make_unique<ScriptRunner>(
                 engine, std::move(lines), std::cout,
                 [&app](const std::string& file) { return app.screenshot(file); });
@@ -133,11 +133,13 @@ int runInWindow(platform::Engine& engine, const Options& options) {
             return reportScriptError(*runner);
         return status;
     } catch (const std::runtime_error& error) {
-        std::cerr << "plumtrel: no window (" << error.what() << ")\n"
-                  << "plumtrel: without a display, --headless plays without a window "
+        std::fprintf(stderr,
+                     "plumtrel: no window (%s)\n"
+                     "plumtrel: without a display, --headless plays without a window "
                      "(--script FILE drives it),\n"
-                  << "plumtrel: and xvfb-run -a plumtrel ... gives the window a virtual display "
-                     "(--screenshot FILE --after SECONDS takes a picture)\n";
+                     "plumtrel: and xvfb-run -a plumtrel ... gives the window a virtual display "
+                     "(--screenshot FILE --after SECONDS takes a picture)\n",
+                     error.what());
         return 1;
     }
 }
@@ -172,9 +174,9 @@ int runGame(const Options& options) {
     const bool straightToLevel = options.level != 0 && !options.tutorial;
     engine.scenes().loadNow(straightToLevel ? "gameScene1" : "tutorialScene");
     startup.lap("scene");
-    if (!options.headless)
-        return runInWindow(engine, options);
-    return runHeadless(engine, options);
+    if (options.headless && platform::App::kTakesScripts)
+        return runHeadless(engine, options);
+    return runInWindow(engine, options);
 }
 
 }  // namespace plumtrel

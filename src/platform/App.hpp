@@ -38,6 +38,11 @@ class App {
     // it); only a browser has a page to ask.
     void setStateReport(std::function<std::string()> report);
 
+    // Whether the command line may ask for a script or a headless run: not in a browser, whose
+    // page passes only a level and a seed and asks for the state through its `dump` hook. The
+    // build sets it, and the page's module then leaves the scripted mode and its streams out.
+    static constexpr bool kTakesScripts = PLUMTREL_TAKES_SCRIPTS != 0;
+
     struct Parts;  // the platform's own pieces
 
   private:

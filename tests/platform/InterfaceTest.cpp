@@ -50,6 +50,15 @@ TEST(CanvasScaler, MatchesWidthOrHeight) {
     EXPECT_EQ(scaler.canvasSize(540, 960), (Vec2{1080, 1920}));
 }
 
+TEST(CanvasScaler, ShowingTheWholeLayoutTakesTheSmallerScaleOnEveryShape) {
+    platform::CanvasScaler scaler;
+    scaler.showWhole = true;
+    scaler.matchWidthOrHeight = 0.0f;                       // unused
+    EXPECT_FLOAT_EQ(scaler.scaleFactor(540, 1920), 0.5f);   // a tall phone: the width
+    EXPECT_FLOAT_EQ(scaler.scaleFactor(2048, 1536), 0.8f);  // a tablet on its side: the height
+    EXPECT_EQ(scaler.canvasSize(2048, 1536), (Vec2{2560, 1920}));
+}
+
 struct Interface : ::testing::Test {
     std::vector<std::string> events;  // outlives the engine, whose teardown still records
     platform::Harness harness;

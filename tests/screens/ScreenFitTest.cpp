@@ -1,11 +1,11 @@
-// Every interface element stays inside the screen on the shapes of phones and of a desktop
-// column, on each screen the player meets, through both ways the game opens: the tutorial's
-// hand-over onto the menu for a returning player, and a first start through the tutorial into
-// level 1. The page reports its canvas only after the first scene is built, so each run
-// builds the tutorial on the engine's default screen and then turns to the device's, as the
-// browser does. On phones at least 360 CSS pixels wide every button a press reaches is also
-// a finger's size in both directions, on those screens and on the out-of-time offer, the
-// house ads' covers and the review dialog.
+// Every interface element stays inside the screen on the shapes of phones, of tablets upright
+// and on their side, and of desktop windows, on each screen the player meets, through both ways the
+// game opens: the tutorial's hand-over onto the menu for a returning player, and a first start
+// through the tutorial into level 1. The page reports its canvas only after the first scene is
+// built, so each run builds the tutorial on the engine's default screen and then turns to the
+// device's, as the browser does. On phones at least 360 CSS pixels wide every button a press
+// reaches is also a finger's size in both directions, on those screens and on the out-of-time
+// offer, the house ads' covers and the review dialog.
 #include <gtest/gtest.h>
 
 #include <algorithm>  // Required for: std::min, std::max
@@ -64,6 +64,10 @@ constexpr Device kDevices[] = {
     {"412x915@2.625", 412, 915, 2.625f},  // a ratio between whole ones
     {"430x932@3", 430, 932, 3.0f},
     {"desktop 9:16 column", 540, 960, 1.0f},
+    // The page fills the window, and plays on its side where the window is tall enough.
+    {"tablet 768x1024@2", 768, 1024, 2.0f},
+    {"tablet on its side 1024x768@2", 1024, 768, 2.0f},
+    {"desktop window 1280x720@1", 1280, 720, 1.0f},
 };
 
 constexpr float kVisible = 0.002f;  // the renderer's least alpha that draws

@@ -3,7 +3,8 @@
 // the tutorial with touch drags, then level 1, which starts by itself, past its goal (the first
 // word must score and boost the bird, the first touch let the sound start), then goes to the
 // menu; a returning start (a reload) keeps the records, opens on the menu and STARTs a level,
-// whose screenshot is checked, and the mute chosen on the settings screen survives a reload.
+// whose screenshot is checked, turns the phone on its side and back (the level waits for it)
+// and plays on a tablet's screen on its side, and the mute chosen on the settings screen survives a reload.
 // The page's dump hook tells the state; the console must hold no error or warning.
 //   node browser-test.mjs PAGE_FOLDER [--screenshot FILE]
 //   node browser-test.mjs PAGE_FOLDER --measure   (load time and frame rate at 540 x 960)
@@ -267,6 +268,7 @@ async function returningStart(game, scores) {
   assert.equal(await audioState(cdp), 'running', 'the tap on START did not let the sound start');
   assert.ok(played(menu, shown, 'click') >= 1, `START made no click: ${JSON.stringify(shown.sounds)}`);
   await checkScreenshot(page, cdp, shown);
+  await turnThePhone(game);
 
   await tapButton(cdp, 'MenuButton');
   await tapButton(cdp, 'MenuYesButton');
@@ -292,6 +294,51 @@ async function returningStart(game, scores) {
   assert.equal((await storedSettings(cdp)).Mute, 0, 'the mute is not in the settings');
   assertCleanConsole(game.problems, 'after the reload');
   report('returning start: START played a level; the mute survived the reload');
+}
+
+// Spells a word of the hand on show and waits for it to score.
+async function scoreAWord(cdp, what) {
+  const before = await dump(cdp);
+  const found = wordFrom(before.tiles, loadWords());
+  assert.ok(found, `no word in the hand ${before.hand.join('')} ${what}`);
+  await dragWord(cdp, found.path);
+  await until(cdp, `"${found.word}" to score ${what}`, async () => (await dump(cdp)).score > before.score, 10);
+}
+
+const turnPromptShown = (cdp) => ask(cdp, "getComputedStyle(document.getElementById('turn')).display !== 'none'");
+
+// A level on a phone turned on its side: the page asks for it upright and the game waits, its
+// clock standing still; upright again, the level goes on and a word scores. A tablet on its side
+// is tall enough: it plays across the whole window with no prompt.
+async function turnThePhone({ page, cdp }) {
+  await page.setViewportSize({ width: 844, height: 390 });
+  const held = await until(cdp, 'the game to wait for the phone to turn', async () => {
+    const now = await dump(cdp);
+    return now.cover && now.cover.kind === 'turn' && now;
+  }, 10);
+  assert.equal(held.timeScale, 0);
+  assert.ok(await turnPromptShown(cdp), 'no prompt to turn the phone');
+  await frames(cdp, 30);
+  assert.equal((await dump(cdp)).clock, held.clock, 'the clock ran on while the phone was on its side');
+
+  await page.setViewportSize({ width: 390, height: 844 });
+  await until(cdp, 'the game to go on upright', async () => {
+    const now = await dump(cdp);
+    return now.cover === null && now.timeScale === 1;
+  }, 10);
+  assert.ok(!(await turnPromptShown(cdp)), 'the prompt stayed after the phone was turned upright');
+  await scoreAWord(cdp, 'upright again');
+
+  await page.setViewportSize({ width: 1024, height: 768 });
+  await frames(cdp, 10);
+  const wide = await dump(cdp);
+  assert.equal(wide.cover, null, 'a tablet on its side was asked to turn');
+  assert.ok(!(await turnPromptShown(cdp)));
+  const canvas = await ask(cdp, "document.getElementById('canvas').getBoundingClientRect().width");
+  assert.equal(canvas, 1024, 'the tablet on its side does not play across the whole window');
+  await scoreAWord(cdp, 'on a tablet on its side');
+  await page.setViewportSize({ width: 390, height: 844 });
+  report('turned on its side the level waited, upright it went on; a tablet on its side played');
 }
 
 // The level as the screenshot shows it: portrait, not blank, its tiles drawn.

@@ -41,7 +41,9 @@ std::optional<nlohmann::json> Resources::json(std::string_view path) const {
     if (!content) {
         return std::nullopt;
     }
-    auto parsed = nlohmann::json::parse(*content, nullptr, /*allow_exceptions=*/false);
+    // Read through a string_view, as every other reader of JSON does: one parser in the module.
+    auto parsed =
+        nlohmann::json::parse(std::string_view(*content), nullptr, /*allow_exceptions=*/false);
     if (parsed.is_discarded()) {
         if (Log* log = services().log) {
             log->write("damaged resource " + std::string(path) + ".json");

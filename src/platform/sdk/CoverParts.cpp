@@ -15,7 +15,9 @@ Object& canvas(Engine& engine, const std::string& name, Color backdrop) {
     Object& root = engine.create(name);
     engine.keepAcrossScenes(root);
     root.makeRect();
-    root.add<CanvasScaler>().sortOrder = kSortOrder;
+    auto& scaler = root.add<CanvasScaler>();
+    scaler.sortOrder = kSortOrder;
+    scaler.showWhole = true;  // a card or dialog fits a screen on its side too
     Object& dim = root.createChild(name + "Backdrop");
     RectTransform& rect = dim.makeRect();
     rect.anchorMin = {0, 0};

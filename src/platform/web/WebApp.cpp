@@ -20,6 +20,7 @@
 #include "platform/web/BrowserDevice.hpp"
 #include "platform/web/CanvasInput.hpp"
 #include "platform/web/SyncSchedule.hpp"
+#include "platform/web/TurnHold.hpp"
 
 namespace platform {
 namespace {
@@ -108,6 +109,7 @@ struct App::Parts {
     CanvasInput input;                        // touch, mouse and keys from the page
     FrameStep step;                           // one frame of the game
     SyncSchedule sync;                        // copies of the data folder to the storage
+    TurnHold turnHold;                        // a phone on its side waits to be turned
     std::function<std::string()> report;      // the page's dump hook
     std::string reported;                     // its last answer, kept for the page to read
     double lastFrameMs = 0.0;                 // when the previous frame ran
@@ -115,6 +117,7 @@ struct App::Parts {
     bool soundOpened = false;                 // the sound device was opened (or tried)
 
     void fitCanvas();
+    void holdWhileTurned();
     void frame();
     void letSoundStart();
 };
@@ -142,6 +145,19 @@ void App::Parts::fitCanvas() {
     engine.screen().dpi = kCssDotsPerInch * static_cast<float>(ratio);
 }
 
+// The page shows its prompt to turn the phone upright (the class "turn" on its root element)
+// while the game waits for it.
+void App::Parts::holdWhileTurned() {
+    const double width = EM_ASM_DOUBLE({ return window.innerWidth; });
+    const double height = EM_ASM_DOUBLE({ return window.innerHeight; });
+    if (!turnHold.windowIs(width, height))
+        return;
+    const bool holding = turnHold.holding();
+    EM_ASM({ document.documentElement.classList.toggle('turn', $0 != 0); }, holding);
+    engine.log().write(holding ? "on its side: the game waits for the phone to be turned upright"
+                               : "upright again: the game goes on");
+}
+
 // Inside a gesture's event handler: the first opens the sound device, so that its audio
 // context starts running; later ones resume it where the browser has suspended it since.
 void App::Parts::letSoundStart() {
@@ -162,6 +178,7 @@ void App::Parts::letSoundStart() {
 
 void App::Parts::frame() {
     fitCanvas();
+    holdWhileTurned();
     double now = emscripten_get_now();
     step(lastFrameMs > 0.0 ? (now - lastFrameMs) / 1000.0 : Time::kFrame60);
     lastFrameMs = now;
@@ -195,6 +212,7 @@ App::App(Engine& engine, WindowOptions options) {
                            CanvasInput(engine),
                            FrameStep(engine, options.deterministicClock),
                            {},
+                           TurnHold(engine.covers()),
                            {},
                            {}});
     parts_->fitCanvas();
