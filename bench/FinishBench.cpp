@@ -13,11 +13,11 @@
 
 #include "app/GameScene.hpp"
 #include "board/Master.hpp"
-#include "board/PlayerInfo.hpp"
+#include "board/records/PlayerInfo.hpp"
 #include "platform/core/Object.hpp"
 #include "platform/core/SceneManager.hpp"
 #include "race/LevelManagerScript.hpp"
-#include "screens/EndcardScript.hpp"
+#include "screens/level/EndcardScript.hpp"
 #include "support/Harness.hpp"
 
 namespace {
