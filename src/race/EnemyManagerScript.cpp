@@ -7,6 +7,8 @@
 #include "platform/tween/Tweens.hpp"
 #include "platform/ui/Image.hpp"
 #include "race/LevelManagerScript.hpp"
+#include "race/StatsManagerScript.hpp"
+#include "race/TimeBands.hpp"
 #include "screens/EndcardScript.hpp"
 
 namespace plumtrel {
@@ -15,12 +17,23 @@ EnemyManagerScript* EnemyManagerScript::instance = nullptr;
 
 namespace {
 
-constexpr std::size_t kThreeStarPicture = 0;  // entry of starsShowing with three stars
-constexpr std::size_t kNoStarPicture = 3;     // entry with no star
+// starsShowing holds the picture of n stars at kNoStarPicture - n.
+constexpr std::size_t kNoStarPicture = 3;
+
+int storedStars() {
+    const EndcardScript* endcard = EndcardScript::instance;
+    return endcard != nullptr ? endcard->stars : 0;
+}
 
 void setStars(int stars) {
     if (EndcardScript* endcard = EndcardScript::instance)
         endcard->stars = stars;
+}
+
+// The seconds left on the level clock (none without the clock keeper).
+float timeLeft() {
+    const StatsManagerScript* stats = StatsManagerScript::instance;
+    return stats != nullptr ? stats->timer : 0.0f;
 }
 
 }  // namespace
@@ -38,8 +51,10 @@ void EnemyManagerScript::checkPlace() {
     }
     const auto& world = course->allWorlds[static_cast<std::size_t>(course->currentWorld)];
     if (board->worldCam->position().z >= world.gold) {
-        setStars(3);
-        showStars(kThreeStarPicture);
+        // Ranked once, on the first pass at the goal: the clock runs on until the finish stops it.
+        if (storedStars() == 0)
+            setStars(starsForTimeLeft(world, course->currentLevel, timeLeft()));
+        showStars(kNoStarPicture - static_cast<std::size_t>(storedStars()));
     } else {
         setStars(0);
         showStars(kNoStarPicture);

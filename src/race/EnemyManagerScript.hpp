@@ -12,9 +12,9 @@ class Image;
 
 namespace plumtrel {
 
-// The race itself: decides the stars of the run while the bird flies (three once the goal is
-// reached, none before), keeps the in-game star picture in step, and pulses the race bubble
-// when the player's race position changes.
+// The race itself: decides the stars of the run while the bird flies (none before the goal;
+// at the goal one to three, by the time band of the clock left), keeps the in-game star
+// picture in step, and pulses the race bubble when the player's race position changes.
 class EnemyManagerScript : public platform::Behaviour<EnemyManagerScript> {
   public:
     static EnemyManagerScript* instance;  // the scene's one race keeper
@@ -25,7 +25,7 @@ class EnemyManagerScript : public platform::Behaviour<EnemyManagerScript> {
     platform::Image* raceBubble = nullptr;                   // pulses when the position changes
     bool movingbird = false;                 // while set the star verdict is not updated
     platform::Image* starsToShow = nullptr;  // the in-game star picture
-    std::vector<std::string> starsShowing;   // sprites: [0] three stars, [3] no star
+    std::vector<std::string> starsShowing;   // sprites: [3 - n] shows n stars
 
     void checkPlace();
     void resetStars();

@@ -5,6 +5,7 @@
 #include "platform/world/Animator.hpp"
 #include "race/BirdPathScript.hpp"
 #include "race/EnemyScript.hpp"
+#include "race/TimeBands.hpp"
 
 namespace {
 
@@ -15,6 +16,7 @@ class Standing : public ::testing::Test {
     Standing() {
         race.levels().makeWorld();
         race.levels().makeGoals();  // gold = 110
+        race.course.stats->timer = 60.0f;  // a quick run: the clock left is in the top band
     }
 
     EnemyManagerScript& standing() { return *race.course.race; }
@@ -38,6 +40,64 @@ TEST_F(Standing, ThreeStarsFromExactlyTheGoalOnwards) {
         standing().checkPlace();
         EXPECT_EQ(race.endcard->stars, c.stars) << c.z;
         EXPECT_EQ(standing().starsToShow->sprite, c.picture) << c.z;
+    }
+}
+
+TEST_F(Standing, AtTheGoalTheClockLeftIsRankedIntoTheTimeBands) {
+    LevelManagerScript::oneWorld& world = race.levels().allWorlds.front();
+    world.oneTime = 10.0f;
+    world.twoTime = 20.0f;
+    world.threeTime = 30.0f;
+    world.difficultyMultiplier = 2;
+    struct Case {
+        int place;  // of the level in its world: raises every bound by place x 2 s
+        float clockLeft;
+        int stars;
+        const char* picture;
+    };
+    const Case cases[] = {
+        {0, 0.5f, 1, "stars-1"},     {0, 9.99f, 1, "stars-1"},   {0, 10.0f, 2, "stars-2"},
+        {0, 19.99f, 2, "stars-2"},   {0, 20.0f, 3, "stars-3"},   {0, 45.0f, 3, "stars-3"},
+        {3, 15.99f, 1, "stars-1"},   {3, 16.0f, 2, "stars-2"},   {3, 26.0f, 3, "stars-3"},
+    };
+    for (const Case& c : cases) {
+        race.levels().currentLevel = c.place;
+        standing().resetStars();
+        race.course.stats->timer = c.clockLeft;
+        flyTo(150.0f);
+        standing().checkPlace();
+        EXPECT_EQ(race.endcard->stars, c.stars) << c.place << " " << c.clockLeft;
+        EXPECT_EQ(standing().starsToShow->sprite, c.picture) << c.place << " " << c.clockLeft;
+    }
+}
+
+TEST_F(Standing, TheStarsAreRankedOnceAtTheGoalWhileTheClockRunsOn) {
+    const LevelManagerScript::oneWorld& world = race.levels().allWorlds.front();
+    race.course.stats->timer = world.twoTime + 0.5f;
+    flyTo(150.0f);
+    standing().checkPlace();
+    race.course.stats->timer = world.oneTime - 0.5f;
+    standing().checkPlace();
+    EXPECT_EQ(race.endcard->stars, 3);
+}
+
+TEST(TimeBands, EachBoundBelongsToTheBandAboveItAndThreeStarsStayBeyondTheLast) {
+    LevelManagerScript::oneWorld world;
+    world.oneTime = 10.0f;
+    world.twoTime = 20.0f;
+    world.threeTime = 30.0f;
+    world.difficultyMultiplier = 3;
+    struct Case {
+        int place;
+        float clockLeft;
+        int band, stars;
+    };
+    const Case cases[] = {{0, 0.0f, 0, 1},   {0, 10.0f, 1, 2},  {0, 29.99f, 2, 3},
+                          {0, 30.0f, kBeyondTheBands, 3},       {2, 15.99f, 0, 1},
+                          {2, 16.0f, 1, 2},  {9, 56.99f, 2, 3}, {9, 57.0f, kBeyondTheBands, 3}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(timeBand(world, c.place, c.clockLeft), c.band) << c.place << " " << c.clockLeft;
+        EXPECT_EQ(starsForTimeLeft(world, c.place, c.clockLeft), c.stars) << c.clockLeft;
     }
 }
 
