@@ -25,6 +25,7 @@
 #include "progress/PlayerScript.hpp"
 #include "progress/SkinManagerScript.hpp"
 #include "race/CourseBuilder.hpp"
+#include "race/EnemyManagerScript.hpp"
 #include "race/LevelManagerScript.hpp"
 #include "race/SoundBank.hpp"
 #include "race/StatsManagerScript.hpp"
@@ -72,7 +73,7 @@ void collectGameDisplay(UIManagerScript& screens, const CourseBuilder::Course& c
     const LevelManagerScript& levels = *course.levels;
     const StatsManagerScript& stats = *course.stats;
     screens.gameTexts = {levels.levelText, stats.timerText, levels.velocityText,
-                         levels.distanceDifference};
+                         levels.distanceDifference, course.race->positionText};
     screens.gameUI = {stats.radial};
     for (platform::Object* bar : {&stats.timerBar->object(), &levels.progressGoal->object()}) {
         if (auto* image = bar->get<platform::Image>())
