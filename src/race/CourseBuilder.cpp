@@ -380,11 +380,11 @@ void CourseBuilder::buildInterface(Course& course) {
     bubble.raycastTarget = false;
     bubble.object().transform.localScale = {};
     race.raceBubble = &bubble;
-    // The player's place among the rivals, under the speed, as the stars are under the distance.
-    Object& place =
-        element(canvas, "positionText", top, {-kReadOutX, kDialHeight - 100}, {200, 80});
+    // The player's place among the rivals, in the upper right corner across from the menu
+    // button, level with the level's name.
+    Object& place = element(canvas, "positionText", top, {kReadOutX, -56}, {200, 72});
     pill(place, palette::hud);
-    race.positionText = &label(place, "4th", 56);
+    race.positionText = &label(place, "4th", 52);
 
     buildOutOfTimePanel(course, canvas);
 }
