@@ -188,9 +188,9 @@ def fit_bands(flights: Flights, plan: Plan, hand: int, world: World) -> None:
 
 def harder_at_every_start(flights: Flights, hands: tuple[int, ...],
                           worlds: list[World]) -> list[World]:
-    """Shortens each world's clock until its first level is no easier for any profile than the
-    last level of the world before. Goals fall from world to world, which would otherwise hand
-    the slower profiles an easier start."""
+    """Shortens each world's clock until it starts shorter than the world before ended and its
+    first level is no easier for any profile than the last level of the world before. A larger
+    hand would otherwise hand the faster profiles an easier start."""
     last = LEVELS_PER_WORLD - 1
     for w in range(1, len(worlds)):
         before = [flights.predict(p, hands[w - 1], worlds[w - 1].goal(last),
@@ -198,8 +198,9 @@ def harder_at_every_start(flights: Flights, hands: tuple[int, ...],
         while worlds[w].timeLevel + last * worlds[w].timeInterval > SHORTEST_CLOCK + CLOCK_STEP:
             first = [flights.predict(p, hands[w], worlds[w].goal(0), worlds[w].clock(0))
                      for p in flights.profiles()]
-            if all(a[0] <= b[0] + flights.win_rate_precision() and
-                   a[1] <= b[1] + CLOCK_LEFT_PRECISION for a, b in zip(first, before)):
+            if worlds[w].clock(0) < worlds[w - 1].clock(last) and all(
+                    a[0] <= b[0] + flights.win_rate_precision() and
+                    a[1] <= b[1] + CLOCK_LEFT_PRECISION for a, b in zip(first, before)):
                 break
             worlds[w].timeLevel = round(worlds[w].timeLevel - CLOCK_STEP, 1)
     return worlds
