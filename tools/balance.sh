@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the game and plays every level with several seeds and player profiles (as many games
-# at once as there are processors), then writes the balance report into docs/balance/.
+# at once as there are processors, or JOBS), then writes the balance report into docs/balance/.
 # Takes a few minutes; not part of the test run. Extra arguments go to tools/balance_report.py
 # (for example --levels 1-10 --seeds 3, or --from-csv to redraw the report without playing).
 #
@@ -12,13 +12,14 @@ cd "$(dirname "$0")/.."
 
 tools/install-deps.sh build tests balance
 build=build
+jobs=${JOBS:-$(nproc)}
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release > /dev/null
-cmake --build "$build" -j"$(nproc)" --target plumtrel > /dev/null
+cmake --build "$build" -j"$jobs" --target plumtrel > /dev/null
 # Debian's interpreter, which has Debian's matplotlib for the plots.
 python=${PYTHON:-/usr/bin/python3}
 if [ "${1:-}" = fit ]; then
     shift
-    exec "$python" tools/balance_fit.py --binary "$build/plumtrel" --jobs "$(nproc)" "$@"
+    exec "$python" tools/balance_fit.py --binary "$build/plumtrel" --jobs "$jobs" "$@"
 fi
-exec "$python" tools/balance_report.py --binary "$build/plumtrel" --seeds 30 \
-    --jobs "$(nproc)" "$@"
+exec "$python" tools/balance_report.py --binary "$build/plumtrel" --seeds 20 \
+    --jobs "$jobs" "$@"

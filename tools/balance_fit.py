@@ -24,7 +24,7 @@ from autoplayer.trajectory import far_goal_assets, fly
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 TABLE = ROOT / "assets" / "tuning" / "worlds.json"
-FURTHEST = 250  # course units flown in every flight: past any goal the fit may choose
+FURTHEST = 900  # course units flown in every flight: past any goal the fit may choose
 
 
 def measure(binary, seeds, jobs, levels):
@@ -42,7 +42,8 @@ def measure(binary, seeds, jobs, levels):
 
 def write_fitted(table_text: str, worlds) -> str:
     """The table's text with each world's goal and clock numbers replaced, its layout kept."""
-    keys = ("worldDistance", "worldInterval", "timeLevel", "timeInterval")
+    keys = ("worldDistance", "worldInterval", "timeLevel", "timeInterval", "oneTime", "twoTime",
+            "threeTime", "difficultyMultiplier")
     parts = table_text.split('"name"')
     if len(parts) - 1 != len(worlds):
         raise ValueError(f"the table has {len(parts) - 1} worlds, the fit {len(worlds)}")
@@ -84,11 +85,16 @@ def main() -> int:
     print(f"fit of {len(records)} flights to {plan}")
     for w, world in enumerate(worlds):
         levels = slice(w * LEVELS_PER_WORLD, (w + 1) * LEVELS_PER_WORLD)
+        def with_continue(profile: str) -> float:
+            return sum(flights.win_rate_with_continue(profile, hands[w], world.goal(k),
+                                                      world.clock(k))
+                       for k in range(LEVELS_PER_WORLD)) / LEVELS_PER_WORLD
         cells = [f"{p} {sum(r for r, _ in predicted[p][levels]) / LEVELS_PER_WORLD:4.0%} "
-                 f"{sorted(c for _, c in predicted[p][levels])[LEVELS_PER_WORLD // 2]:4.1f} s"
-                 for p in predicted]
+                 f"{sorted(c for _, c in predicted[p][levels])[LEVELS_PER_WORLD // 2]:4.1f} s, "
+                 f"{with_continue(p):4.0%} with the continue" for p in predicted]
         print(f"world {w + 1}: goal {world.worldDistance:g} + {world.worldInterval:g}/level, "
-              f"clock {world.timeLevel:g} {world.timeInterval:+g}/level | " + " | ".join(cells))
+              f"clock {world.timeLevel:g} {world.timeInterval:+g}/level, bands "
+              f"{world.oneTime:g}/{world.twoTime:g}/{world.threeTime:g} | " + " | ".join(cells))
     if args.write:
         TABLE.write_text(write_fitted(TABLE.read_text(encoding="utf-8"), worlds),
                          encoding="utf-8")

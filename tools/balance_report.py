@@ -12,6 +12,7 @@ import os
 import pathlib
 import sys
 
+from autoplayer.loop import play_loops, play_share_lines, read_loops, write_loops
 from autoplayer.plots import plot_per_level
 from autoplayer.profiles import PROFILES, profile_named
 from autoplayer.report import (markdown, read_results_csv, summarise, world_trends,
@@ -53,11 +54,13 @@ def main() -> int:
                         help="folder for every game's script and result")
     parser.add_argument("--out", type=pathlib.Path, default=ROOT / "docs" / "balance")
     parser.add_argument("--from-csv", action="store_true",
-                        help="write the report again from OUT/results.csv without playing")
+                        help="write the report again from OUT/results.csv and OUT/loops.csv "
+                             "without playing")
     args = parser.parse_args()
     profiles = [profile_named(name).name for name in args.profiles.split(",")]
     args.out.mkdir(parents=True, exist_ok=True)
     results_csv = args.out / "results.csv"
+    loops_csv = args.out / "loops.csv"
 
     if args.from_csv:
         results = [r for r in read_results_csv(results_csv) if r.profile in profiles]
@@ -68,6 +71,7 @@ def main() -> int:
         results = play_all(args.binary, profiles, levels, range(1, seeds + 1), args.games,
                            args.jobs)
         write_results_csv(results, results_csv)
+        write_loops(play_loops(args.binary, args.jobs), loops_csv)
 
     summary = summarise(results)
     plots = plot_per_level(summary, profiles, levels, args.out)
@@ -79,6 +83,8 @@ def main() -> int:
                      f"{'longest' if p.lengths is None else ' or '.join(map(str, p.lengths))}, "
                      f"{p.largest_size}" for p in map(profile_named, profiles)) + ".")
     report = markdown(summary, world_trends(results), profiles, levels, seeds, how, plots)
+    if loops_csv.exists():
+        report += "\n" + "\n".join(play_share_lines(read_loops(loops_csv)))
     (args.out / "README.md").write_text(report + "\n", encoding="utf-8")
     print(f"balance: report in {args.out / 'README.md'}", file=sys.stderr)
     return 0

@@ -27,6 +27,7 @@
 #include "race/LevelManagerScript.hpp"
 #include "race/StatsManagerScript.hpp"
 #include "race/course/CourseBuilder.hpp"
+#include "race/rivals/EnemyManagerScript.hpp"
 #include "race/sound/SoundBank.hpp"
 #include "screens/CanvasScalerScript.hpp"
 #include "screens/UIManagerScript.hpp"
@@ -73,7 +74,7 @@ void collectGameDisplay(UIManagerScript& screens, const CourseBuilder::Course& c
     const LevelManagerScript& levels = *course.levels;
     const StatsManagerScript& stats = *course.stats;
     screens.gameTexts = {levels.levelText, stats.timerText, levels.velocityText,
-                         levels.distanceDifference};
+                         levels.distanceDifference, course.race->positionText};
     screens.gameUI = {stats.radial};
     for (platform::Object* bar : {&stats.timerBar->object(), &levels.progressGoal->object()}) {
         if (auto* image = bar->get<platform::Image>())

@@ -8,6 +8,7 @@
 
 #include "board/Master.hpp"
 #include "board/tiles/LetterBox.hpp"
+#include "commands/GUI_Btns.hpp"
 #include "commands/TutorialManagerScript.hpp"
 #include "platform/audio/Audio.hpp"
 #include "platform/core/Engine.hpp"
@@ -28,6 +29,7 @@
 #include "progress/skins/SkinManagerScript.hpp"
 #include "race/LevelManagerScript.hpp"
 #include "race/StatsManagerScript.hpp"
+#include "race/rivals/EnemyManagerScript.hpp"
 #include "race/sound/AudioManagerScript.hpp"
 #include "screens/UIManagerScript.hpp"
 #include "screens/level/EndcardScript.hpp"
@@ -56,6 +58,13 @@ std::string textOf(const platform::Text* label) {
 
 bool shown(const platform::Object* object) {
     return object != nullptr && object->activeInHierarchy();
+}
+
+// Whether a press of the level's BOOST would push the bird: its button is full, not cooling down.
+bool boostReady(platform::Engine& engine) {
+    platform::Object* button = engine.find("BirdPowerButton");
+    const auto* commands = button != nullptr ? button->get<GUI_Btns>() : nullptr;
+    return commands != nullptr && shown(button) && !commands->cooldown;
 }
 
 // Which screen is in front: "settings", "skins", "menu", or of a level "level", "result" or
@@ -190,6 +199,9 @@ nlohmann::json stateDump(platform::Engine& engine) {
     state["distanceLeft"] = hundredths(distanceLeft);
     state["stars"] = EndcardScript::instance != nullptr ? EndcardScript::instance->stars : 0;
     state["newBest"] = EndcardScript::instance != nullptr && EndcardScript::instance->newBest;
+    state["position"] =
+        EnemyManagerScript::instance != nullptr ? EnemyManagerScript::instance->currentPosition : 0;
+    state["boostReady"] = boostReady(engine);
     state["coinsLevel"] = board != nullptr ? board->currentCoins : 0;
     state["coinsTotal"] = storedCoins(engine.settings());
     const UIManagerScript* screens = UIManagerScript::instance;

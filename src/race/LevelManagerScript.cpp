@@ -241,6 +241,11 @@ void LevelManagerScript::startMoving() {
     stopSequence(speedLoop);
     engine().tweens().stopTarget(&rampValue);
     rampUp = startSequence(moveSlowly());
+    // A run resumed after the continue: the rivals fly on from where they stopped.
+    const StatsManagerScript* clock = StatsManagerScript::instance;
+    EnemyManagerScript* race = EnemyManagerScript::instance;
+    if (clock != nullptr && clock->timeStarted && race != nullptr)
+        race->startRivals(goalDistance);
 }
 
 platform::Sequence LevelManagerScript::moveSlowly() {
@@ -383,6 +388,8 @@ void LevelManagerScript::stopMoving() {
     stopAllSequences();
     if (platform::Rigidbody* rb = body())
         rb->velocity = {};
+    if (EnemyManagerScript* race = EnemyManagerScript::instance)
+        race->stopRivals();
 }
 
 void LevelManagerScript::startFinish() {

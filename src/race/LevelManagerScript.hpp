@@ -38,9 +38,9 @@ class LevelManagerScript : public platform::Behaviour<LevelManagerScript> {
         float worldInterval = 0.0f;    // distance added per level
         int numOfLetters = 7;          // letter tiles in the hand
         int difficultyMultiplier = 0;  // per-level raise of the result card's time bands
-        float oneTime = 0.0f;          // lower bound of the one-star time band, seconds left
-        float twoTime = 0.0f;          // lower bound of the two-star time band
-        float threeTime = 0.0f;        // lower bound of the three-star time band
+        float oneTime = 0.0f;          // seconds left below which a won level earns one star
+        float twoTime = 0.0f;          // below which it earns two, else three
+        float threeTime = 0.0f;        // top of the three-star band on the result card
         float bronze = 0.0f;           // half the goal distance (goal placement writes it)
         float silver = 0.0f;           // three quarters of the goal distance (likewise)
         float gold = 0.0f;             // the goal distance; decides the stars (likewise)

@@ -62,6 +62,9 @@ void StatsManagerScript::startTimer() {
         timer = timerEnd;
     }
     timeStarted = true;
+    // The race starts with the clock: the rivals leave the start line at GO.
+    if (EnemyManagerScript* race = EnemyManagerScript::instance; race != nullptr && course)
+        race->startRivals(course->goalDistance);
 }
 
 platform::Sequence StatsManagerScript::addTime(float time) {

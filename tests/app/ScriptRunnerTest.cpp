@@ -259,10 +259,10 @@ TEST_F(Script, ARunThatRunsOutOfTimeCanBeDeclinedAndPlayedAgain) {
 
 TEST_F(Script, ReachingTheGoalEndsPlayAndStopsTheClock) {
     std::vector<std::string> script{"wait 3"};
-    // A boost every two seconds reaches the goal with seconds to spare; the later ones find
-    // play closed.
-    for (int i = 0; i < 15; ++i)
-        script.insert(script.end(), {"command birdPower", "wait 2"});
+    // A boost every three quarters of a second reaches the goal with the clock in its top
+    // band; the later ones find play closed.
+    for (int i = 0; i < 40; ++i)
+        script.insert(script.end(), {"command birdPower", "wait 0.75"});
     script.insert(script.end(), {"dump", "wait 30", "dump"});
     ScriptRunner runner(harness.engine(), script, out);
     run(runner);

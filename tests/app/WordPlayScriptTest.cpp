@@ -103,17 +103,19 @@ INSTANTIATE_TEST_SUITE_P(
                          EXPECT_EQ(d[2]["hand"].size(), 7u);
                          EXPECT_NE(d[2]["hand"][0], "");
                      }},
-        // A steady player whose bird reaches the goal with under half a second left.
+        // A steady player whose bird reaches the goal with under half a second left: a win, of
+        // one star.
         ScriptedPlay{
             "GoalInTheLastHalfSecond", 48, 2,
-            steadyBirdPower(3.2, 13, 3.3) + std::vector<std::string>{"dump", "wait 2", "dump"},
+            steadyBirdPower(3.2, 23, 2.61) + std::vector<std::string>{"dump", "wait 2", "dump"},
             [](const Dumps& d) {
                 ASSERT_EQ(d.size(), 2u);
                 EXPECT_LT(d[0]["distanceLeft"].get<double>(), 0.0);
                 EXPECT_GT(d[0]["clock"].get<double>(), 0.0);  // stopped at the goal
                 EXPECT_EQ(d[0]["startedLevel"], false);
                 EXPECT_EQ(d[1]["isOver"], false);  // a win, not a game over
-                EXPECT_EQ(d[1]["stars"], 3);
+                EXPECT_EQ(d[1]["stars"], 1);
+                EXPECT_LT(d[0]["clock"].get<double>(), 0.5);
                 EXPECT_EQ(d[1]["clock"], d[0]["clock"]);
             }}),
     [](const auto& info) { return info.param.name; });

@@ -5,6 +5,7 @@
 #include "RaceScene.hpp"
 #include "platform/io/Log.hpp"
 #include "platform/io/Resources.hpp"
+#include "race/TimeBands.hpp"
 
 namespace {
 
@@ -64,8 +65,8 @@ TEST(LevelPlay, AWordEveryFewSecondsReachesTheGoalInTime) {
     // stronger words that its larger hand allows. Every case wins with three seconds or more
     // to spare, so it still holds when a clock of the table moves by a second or a goal by
     // ten units.
-    for (const Case c : {Case{0, 0, 6, 3.0}, Case{0, 9, 6, 3.0}, Case{3, 4, 6, 3.0},
-                         Case{7, 9, 10, 2.5}, Case{0, 0, 6, 4.0}}) {
+    for (const Case c : {Case{0, 0, 7, 3.0}, Case{0, 9, 7, 3.0}, Case{3, 4, 7, 3.0},
+                         Case{7, 9, 12, 2.5}, Case{0, 0, 7, 4.0}}) {
         LevelPlay level(c.world, c.level);
         const LevelManagerScript::oneWorld& world = level.race.levels().allWorlds.at(c.world);
         const double clock = world.timeLevel + c.level * world.timeInterval;
@@ -74,7 +75,8 @@ TEST(LevelPlay, AWordEveryFewSecondsReachesTheGoalInTime) {
         ASSERT_TRUE(level.race.levels().winning) << c.world << "/" << c.level;
         EXPECT_FALSE(stats.isShowingVideo);
         EXPECT_GT(stats.timer, 0.0f);
-        EXPECT_EQ(level.race.endcard->stars, 3);
+        // The win is ranked by the clock left as the bird reached the goal, this frame.
+        EXPECT_EQ(level.race.endcard->stars, starsForTimeLeft(world, c.level, stats.timer));
         // A race against the clock: it takes a good part of the level's time, not all of it.
         EXPECT_GE(seconds, clock / 2.0) << c.world << "/" << c.level;
         EXPECT_LT(seconds, clock) << c.world << "/" << c.level;
@@ -115,7 +117,7 @@ TEST(LevelPlay, WithoutWordsTheClockRunsOutAndDecliningEndsTheGame) {
 
 TEST(LevelPlay, SceneryKeepsComingAlongTheWholeCourse) {
     LevelPlay level(1, 0);
-    level.play(6, 4.0);
+    level.play(8, 4.0);
     ASSERT_TRUE(level.race.levels().winning);
     // The batches kept ahead of the camera and the passed pieces were removed.
     int ahead = 0;

@@ -233,8 +233,7 @@ TEST(Worlds, ShippedTableHasEightWorldsThatGrowHarder) {
         EXPECT_GT(tuning.worlds[w].worldInterval, 0.0f) << "world " << w + 1;
         EXPECT_LE(tuning.worlds[w].timeInterval, 0.0f) << "world " << w + 1;
     }
-    // The goals come nearer from world to world, so the clock must shorten more: each world
-    // starts with less time than the world before ended with.
+    // Each world starts with less time than the world before ended with.
     for (std::size_t w = 1; w < tuning.worlds.size(); ++w) {
         const auto& easier = tuning.worlds[w - 1];
         const auto& harder = tuning.worlds[w];

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "app/GameScene.hpp"
 #include "board/Master.hpp"
@@ -29,14 +30,22 @@ namespace {
 using namespace plumtrel;
 
 struct Game : screens_test::LevelGame {
-    explicit Game(int level) : LevelGame(level, 3) {}
+    explicit Game(int level, std::filesystem::path dataFolder = {})
+        : LevelGame(level, 3, std::move(dataFolder)) {}
     PlayerScript& player() { return *PlayerScript::instance; }
     std::string countdown() { return screens().timer->text; }
 
     // Past the goal at once: the course's finish and the standing see the bird there.
-    void reachTheGoal(int coins = 0) {
+    // With `clockLeft`, the bird gets there in the speed loop, which follows the flight's
+    // two-second ramp-up, with that many seconds on the clock.
+    void reachTheGoal(int coins = 0, std::optional<float> clockLeft = {}) {
         until([&] { return !board().lettersInHand.empty(); });
         board().currentCoins = coins;
+        if (clockLeft) {
+            until([&] { return board().startedLevel; });
+            harness.seconds(2.5);
+            stats().timer = *clockLeft;
+        }
         board().worldCam->transform.localPosition.z = course().goalDistance + 1.0f;
         until([&] { return endcard().levelEnded; });
     }
@@ -139,6 +148,38 @@ TEST(LevelEnd, AWonLevelIsStoredAndNextPlaysTheFollowingLevelWithoutAReload) {
     EXPECT_EQ(game.board().lettersInHand.size(), static_cast<std::size_t>(world.numOfLetters));
     EXPECT_FLOAT_EQ(game.volumeOf("winsong"), 0.0f);  // the level music again
     EXPECT_GT(game.volumeOf("song"), 0.0f);
+}
+
+TEST(LevelEnd, ALevelWonSlowlyEarnsFewerStarsAndAFasterReplayRaisesThem) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / "plumtrel-stars-by-time";
+    std::filesystem::remove_all(folder);
+    struct Run {
+        float aboveBound;  // seconds left beyond the bound below (negative: short of oneTime)
+        int band;          // 0: short of oneTime, 1: from oneTime on, 2: from twoTime on
+        int stars;         // of the run, on the end card
+        int stored;        // the best of the runs so far, in the stars file
+    };
+    const Run runs[] = {{-1.0f, 0, 1, 1}, {0.5f, 1, 2, 2}, {0.5f, 2, 3, 3}, {-1.0f, 0, 1, 3}};
+    for (const Run& run : runs) {
+        Game game(1, folder);
+        const auto& world = game.course().allWorlds[0];
+        const float bounds[] = {world.oneTime, world.oneTime, world.twoTime};
+        game.reachTheGoal(0, bounds[run.band] + run.aboveBound);
+        EXPECT_EQ(game.endcard().stars, run.stars) << run.band;
+        EXPECT_EQ(game.screens().completeText->text, "COMPLETE");
+        EXPECT_EQ(game.starsFile(), "{ \"Items\": [{\"levelID\":1,\"numberOfStars\":" +
+                                        std::to_string(run.stored) + "}] }")
+            << run.band;
+        game.toTheEndCard();
+        game.harness.seconds(1.5);
+        platform::Object& stars = *game.endcard().starsParent;
+        for (int i = 0; i < 3; ++i) {
+            const auto* earned = stars.child(static_cast<std::size_t>(i)).get<platform::Image>();
+            EXPECT_FLOAT_EQ(earned->alpha(), i < run.stars ? 1.0f : 0.0f) << run.band << i;
+        }
+    }
+    std::filesystem::remove_all(folder);
 }
 
 TEST(LevelEnd, AFailedLevelShowsFailedAfterASecondPaysItsCoinsAndRetriesTheLevel) {

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
+#include <utility>
 
 #include "app/GameScene.hpp"
 #include "board/Master.hpp"
@@ -19,7 +21,8 @@ namespace screens_test {
 struct LevelGame {
     platform::Harness harness;
 
-    LevelGame(int level, std::uint64_t seed) : harness(seed) {
+    LevelGame(int level, std::uint64_t seed, std::filesystem::path dataFolder = {})
+        : harness(seed, std::move(dataFolder)) {
         plumtrel::addSounds(harness.engine());
         plumtrel::addGameScenes(harness.engine(), level);
         harness.engine().scenes().loadNow("gameScene1");

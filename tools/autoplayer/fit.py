@@ -10,6 +10,9 @@ from .report import LEVELS_PER_WORLD, trend
 CLOCK_STEP = 0.1       # seconds: a world's first clock is lowered in these steps at its start
 SHORTEST_CLOCK = 1.0   # seconds: what the game accepts on any level
 CLOCK_LEFT_PRECISION = 0.05  # seconds: medians of clock left closer than this count as equal
+CONTINUE_SECONDS = 10.0  # the rewarded video's time
+CONTINUE_PROGRESS = 0.75  # of the course flown: the continue is offered from here on
+CONTINUE_OFFERED = 0.5    # the share of runs out of time past that point that are offered it
 
 
 @dataclass(frozen=True)
@@ -83,6 +86,26 @@ class Flights:
         left = [clock - r.used[index] if r.most[index] < clock else 0.0 for r in group]
         return sum(value > 0 for value in left) / len(group), statistics.median(left)
 
+    def win_rate_with_continue(self, profile: str, hand: int, distance: float,
+                               clock: float) -> float:
+        """The win rate of a player who takes the continue whenever it is offered: a run out of
+        time with three quarters of the course flown is offered CONTINUE_SECONDS more on one
+        run in two."""
+        index = self._index(distance)
+        offered_from = self._index(CONTINUE_PROGRESS * distance)
+        group = self._group(profile, hand)
+        won = sum(r.most[index] < clock for r in group)
+        saved = sum(r.most[index] >= clock and r.most[offered_from] < clock and
+                    r.most[index] < clock + CONTINUE_SECONDS for r in group)
+        return (won + CONTINUE_OFFERED * saved) / len(group)
+
+    def median_left_of_wins(self, profile: str, hand: int, distance: float,
+                            clock: float) -> float:
+        """The median clock left of the games won (0 when none is won)."""
+        index = self._index(distance)
+        left = [clock - r.used[index] for r in self._group(profile, hand) if r.most[index] < clock]
+        return statistics.median(left) if left else 0.0
+
 
 @dataclass(frozen=True)
 class Plan:
@@ -91,12 +114,13 @@ class Plan:
     profile a median margin falling in a straight line from `first_margin` on the first level
     to `last_margin` on the last."""
     hands: tuple[int, ...]
-    first_goal: float = 150.0
-    last_goal: float = 115.0
-    rise: float = 0.3
-    first_margin: float = 9.0
-    last_margin: float = 3.2
+    first_goal: float = 600.0
+    last_goal: float = 850.0
+    rise: float = 3.5
+    first_margin: float = 30.0
+    last_margin: float = -0.5
     reference: str = "casual"
+    fast: str = "strong"  # the profile whose wins the three-star band is fitted to
 
 
 @dataclass
@@ -105,6 +129,13 @@ class World:
     worldInterval: float
     timeLevel: float
     timeInterval: float
+    # The result card's time bands: a win with less than oneTime left earns one star, less
+    # than twoTime two, else three; threeTime tops the card's scale. The clock falls inside a
+    # world, so the bands stay where they are from level to level (difficultyMultiplier 0).
+    oneTime: float = 0.0
+    twoTime: float = 0.0
+    threeTime: float = 0.0
+    difficultyMultiplier: int = 0
 
     def goal(self, place: int) -> float:
         return self.worldDistance + (place + 1) * self.worldInterval
@@ -133,14 +164,33 @@ def fit(flights: Flights, plan: Plan) -> list[World]:
         world.timeLevel = round(
             max(first, SHORTEST_CLOCK - (LEVELS_PER_WORLD - 1) * world.timeInterval), 1)
         worlds.append(world)
-    return harder_at_every_start(flights, plan.hands, worlds)
+    worlds = harder_at_every_start(flights, plan.hands, worlds)
+    for hand, world in zip(plan.hands, worlds):
+        fit_bands(flights, plan, hand, world)
+    return worlds
+
+
+def fit_bands(flights: Flights, plan: Plan, hand: int, world: World) -> None:
+    """Three stars for a win like the fast profile's, two for one like the reference's, one
+    for a win in the slow half of the reference's: twoTime halfway between the two profiles'
+    median clock left of their wins, oneTime at half the reference's, in whole seconds over the
+    world's levels; threeTime is the world's longest clock."""
+    def left(profile: str) -> float:
+        return statistics.mean(flights.median_left_of_wins(profile, hand, world.goal(place),
+                                                           world.clock(place))
+                               for place in range(LEVELS_PER_WORLD))
+    reference, fast = left(plan.reference), left(plan.fast)
+    world.oneTime = float(max(1, round(reference / 2)))
+    world.twoTime = float(max(world.oneTime + 1, round((reference + fast) / 2)))
+    world.threeTime = float(math.ceil(max(world.clock(0), world.clock(LEVELS_PER_WORLD - 1))))
+    world.difficultyMultiplier = 0
 
 
 def harder_at_every_start(flights: Flights, hands: tuple[int, ...],
                           worlds: list[World]) -> list[World]:
-    """Shortens each world's clock until its first level is no easier for any profile than the
-    last level of the world before. Goals fall from world to world, which would otherwise hand
-    the slower profiles an easier start."""
+    """Shortens each world's clock until it starts shorter than the world before ended and its
+    first level is no easier for any profile than the last level of the world before. A larger
+    hand would otherwise hand the faster profiles an easier start."""
     last = LEVELS_PER_WORLD - 1
     for w in range(1, len(worlds)):
         before = [flights.predict(p, hands[w - 1], worlds[w - 1].goal(last),
@@ -148,8 +198,9 @@ def harder_at_every_start(flights: Flights, hands: tuple[int, ...],
         while worlds[w].timeLevel + last * worlds[w].timeInterval > SHORTEST_CLOCK + CLOCK_STEP:
             first = [flights.predict(p, hands[w], worlds[w].goal(0), worlds[w].clock(0))
                      for p in flights.profiles()]
-            if all(a[0] <= b[0] + flights.win_rate_precision() and
-                   a[1] <= b[1] + CLOCK_LEFT_PRECISION for a, b in zip(first, before)):
+            if worlds[w].clock(0) < worlds[w - 1].clock(last) and all(
+                    a[0] <= b[0] + flights.win_rate_precision() and
+                    a[1] <= b[1] + CLOCK_LEFT_PRECISION for a, b in zip(first, before)):
                 break
             worlds[w].timeLevel = round(worlds[w].timeLevel - CLOCK_STEP, 1)
     return worlds

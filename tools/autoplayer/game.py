@@ -10,6 +10,7 @@ from .words import Vocabulary, choose_word
 POLL_SECONDS = 0.25    # while the hand is still being dealt
 SETTLE_SECONDS = 1.0   # after the goal: the finish stops the clock
 LONGEST_GAME = 600.0   # game seconds; a run that lasts longer is a fault of the game
+RIVALS = 3             # rival birds in the race: the player's place is 1 to RIVALS + 1
 
 
 @dataclass
@@ -22,6 +23,9 @@ class GameResult:
     clock_left: float  # seconds on the clock at the end; 0 for a lost level
     words: int
     shuffles: int
+    boosts: int        # presses of BOOST that pushed the bird
+    play_seconds: float  # game time from the first hand dealt to the end
+    among_rivals: float  # share of the player's looks at the hand with rivals ahead and behind
     score: int
     seconds: float     # game time played
 
@@ -55,17 +59,20 @@ class Watched(Exception):
 def play(game, profile: Profile, vocabulary: Vocabulary, rng: random.Random, *, level: int,
          seed: int, watch: Callable[[dict], bool] | None = None) -> GameResult:
     """Plays until the bird reaches the goal or the clock runs out (the continue is declined:
-    the player is judged on the level as it is). A `watch` function sees the game's state after
-    every POLL_SECONDS of game time, the player's thinking included; once it returns True the
-    game ends with `Watched`. Waiting in short steps plays the same frames as one long wait."""
-    words = shuffles = 0
+    the player is judged on the level as it is). After each word or shuffle the player presses
+    BOOST if it was ready. The player looks at the game every POLL_SECONDS, thinking included,
+    and stops thinking when the run is over. A `watch` function sees each of those states; once
+    it returns True the game ends with `Watched`. Waiting in short steps plays the same frames
+    as one long wait."""
+    words = shuffles = boosts = 0
     seconds = 0.0
 
-    def wait(duration: float) -> dict:
+    def wait(duration: float, stop: Callable[[dict], bool] | None = None) -> dict:
+        """Waits `duration`, or until `stop` holds for a state seen on the way."""
         nonlocal seconds
-        steps = [duration] if watch is None else [POLL_SECONDS] * round(duration / POLL_SECONDS)
+        steps = [POLL_SECONDS] * round(duration / POLL_SECONDS)
         if abs(sum(steps) - duration) > 1e-9:
-            raise ValueError(f"a watched game waits in steps of {POLL_SECONDS} s: {duration}")
+            raise ValueError(f"the player waits in steps of {POLL_SECONDS} s: {duration}")
         for step in steps:
             game.send(f"wait {seconds_text(step)}")
             seconds += step
@@ -74,14 +81,21 @@ def play(game, profile: Profile, vocabulary: Vocabulary, rng: random.Random, *, 
             state = game.dump()
             if watch is not None and watch(state):
                 raise Watched()
+            if stop is not None and stop(state):
+                break
         return state
+
+    def over(state: dict) -> bool:
+        return finished(state) or out_of_time(state)
 
     state = wait(POLL_SECONDS)
     while not ready_hand(state):
         state = wait(POLL_SECONDS)
     clock_start = state.get("clock", 0.0)
+    dealt_at = seconds
+    looks = among = 0
     while True:
-        state = wait(profile.think_seconds)
+        state = wait(profile.think_seconds, stop=over)
         while not (finished(state) or out_of_time(state) or ready_hand(state)):
             state = wait(POLL_SECONDS)
         if finished(state):
@@ -94,6 +108,8 @@ def play(game, profile: Profile, vocabulary: Vocabulary, rng: random.Random, *, 
         if out_of_time(state):
             won, clock_left = False, 0.0
             break
+        looks += 1
+        among += 1 < state.get("position", 0) < RIVALS + 1
         word = choose_word(vocabulary.spellable(ready_hand(state)), profile.lengths, rng)
         if word is None:
             game.send("tap ShuffleButton")
@@ -101,7 +117,12 @@ def play(game, profile: Profile, vocabulary: Vocabulary, rng: random.Random, *, 
         else:
             game.send(f"word {word}")
             words += 1
+        # After the gesture, which is spelt from the hand as it was seen.
+        if state.get("boostReady"):
+            game.send("tap BirdPowerButton")
+            boosts += 1
     return GameResult(level, seed, profile.name, won, clock_start, clock_left, words, shuffles,
+                      boosts, round(seconds - dealt_at, 2), round(among / max(looks, 1), 3),
                       state.get("score", 0), round(seconds, 2))
 
 

@@ -25,6 +25,9 @@ class LevelSummary:
     clock_left_error: float   # standard error of that median over the seeds
     words_per_game: float
     clock_start: float
+    median_play: float        # seconds from the first hand to the end of the level
+    boosts_per_game: float    # presses of BOOST that pushed the bird
+    among_rivals: float       # share of looks at the hand with a rival ahead and one behind
 
     def win_rate_error(self) -> float:
         return math.sqrt(self.win_rate * (1 - self.win_rate) / self.games)
@@ -41,7 +44,10 @@ def summarise(results: list[GameResult]) -> dict[tuple[str, int], LevelSummary]:
             median_clock_left=statistics.median(g.clock_left for g in games),
             clock_left_error=median_error([g.clock_left for g in games]),
             words_per_game=statistics.mean(g.words for g in games),
-            clock_start=statistics.median(g.clock_start for g in games))
+            clock_start=statistics.median(g.clock_start for g in games),
+            median_play=statistics.median(g.play_seconds for g in games),
+            boosts_per_game=statistics.mean(g.boosts for g in games),
+            among_rivals=statistics.mean(g.among_rivals for g in games))
         for key, games in grouped.items()
     }
 
@@ -126,6 +132,7 @@ def markdown(summary: dict[tuple[str, int], LevelSummary],
         lines += [f"![{plot}]({plot})", ""]
     lines += checks(summary, profiles, levels)
     lines += world_table(summary, trends, profiles, levels)
+    lines += play_table(summary, profiles, levels)
     for world in sorted({world_of(level) for level in levels}):
         lines += [f"## World {world}", ""]
         header = ["level"] + [f"{p} {column}" for p in profiles
@@ -197,6 +204,26 @@ def world_table(summary, trends, profiles, levels) -> list[str]:
         lines.append(f"| {world} | " + " | ".join(cells) + " |")
     lines.append("| all, inside each world | " + " | ".join(
         change(*trends[(profile, ALL_WORLDS)]) for profile in profiles) + " |")
+    return lines + [""]
+
+
+def play_table(summary, profiles, levels) -> list[str]:
+    """Per world and profile: how long a level is played, its words and BOOSTs, and how much
+    of it the player spends in the race's pack."""
+    lines = ["## How a level plays", "",
+             "Per world: the median seconds played from the first hand to the end of a level "
+             "(won or lost), the words and the presses of BOOST that pushed the bird per level, "
+             "and the share of the player's looks at the hand with a rival ahead and one behind.",
+             "", "| world | " + " | ".join(profiles) + " |", "|---|" + "---|" * len(profiles)]
+    for world in sorted({world_of(level) for level in levels}):
+        cells = []
+        for profile in profiles:
+            rows = [summary[(profile, lv)] for lv in levels if world_of(lv) == world]
+            cells.append(f"{statistics.median(r.median_play for r in rows):.0f} s, "
+                         f"{statistics.mean(r.words_per_game for r in rows):.1f} words, "
+                         f"{statistics.mean(r.boosts_per_game for r in rows):.1f} BOOST, "
+                         f"{statistics.mean(r.among_rivals for r in rows):.0%} in the pack")
+        lines.append(f"| {world} | " + " | ".join(cells) + " |")
     return lines + [""]
 
 

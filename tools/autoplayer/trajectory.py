@@ -14,7 +14,7 @@ from .report import LEVELS_PER_WORLD
 from .runner import vocabulary_for
 from .session import LiveGame
 
-FAR_GOAL = 10000.0   # course units: never reached
+FAR_GOAL = 4000.0    # course units: never reached, and within what the game accepts
 FAR_GOAL_STEP = 1.0  # the goal of a world's k-th level (from 0) is FAR_GOAL + (k + 1) steps
 LONG_CLOCK = 1000.0  # seconds: never runs out
 

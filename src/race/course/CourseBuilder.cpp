@@ -1,6 +1,7 @@
 #include "race/course/CourseBuilder.hpp"
 
 #include <algorithm>  // Required for: std::min
+#include <array>
 #include <string>
 
 #include "board/FingerSize.hpp"
@@ -45,9 +46,12 @@ using platform::Vec3;
 
 namespace {
 
-constexpr int kSceneryInterval = 10;       // course units between scenery pieces: 10 a batch
-constexpr int kFirstSpacing = 25;          // the first batch starts this far ahead
-constexpr float kBirdHeight = 1.5f;        // the bird flies this high over the floor
+constexpr int kSceneryInterval = 10;  // course units between scenery pieces: 10 a batch
+constexpr int kFirstSpacing = 25;     // the first batch starts this far ahead
+constexpr float kBirdHeight = 1.5f;   // the bird flies this high over the floor
+// Per rival, its mean speed over a course (units a second): a casual player flies the
+// courses at about the middle one, a strong one faster than all three.
+constexpr std::array<float, 3> kRivalSpeeds = {14.0f, 17.0f, 20.0f};
 constexpr std::size_t kTilesPerGroup = 3;  // tiles of each of the three fade groups
 
 // A mesh drawn with a shared material of the given colour.
@@ -251,7 +255,9 @@ void CourseBuilder::buildRivals(Course& course) {
         addMesh(engine_, model, "bird", "rival" + number, colours[i]);
         model.add<platform::Animator>().addClip("Flap", 0.4f, false);
         course.rivals.push_back(&rival);
+        course.race->addRival(rival);
     }
+    course.race->rivalSpeeds = {kRivalSpeeds.begin(), kRivalSpeeds.end()};
 }
 
 void CourseBuilder::buildGoal(Course& course) {
@@ -385,6 +391,11 @@ void CourseBuilder::buildInterface(Course& course) {
     bubble.raycastTarget = false;
     bubble.object().transform.localScale = {};
     race.raceBubble = &bubble;
+    // The player's place among the rivals, in the upper right corner across from the menu
+    // button, level with the level's name.
+    Object& place = element(canvas, "positionText", top, {kReadOutX, -56}, {200, 72});
+    pill(place, palette::hud);
+    race.positionText = &label(place, "4th", 52);
 
     buildOutOfTimePanel(course, canvas);
 }

@@ -1,6 +1,7 @@
 #include "race/rivals/EnemyScript.hpp"
 
-#include <algorithm>  // Required for: std::max
+#include <algorithm>  // Required for: std::max, std::min
+#include <cmath>      // Required for: std::exp
 
 #include "platform/core/Engine.hpp"
 #include "platform/core/Object.hpp"
@@ -31,12 +32,34 @@ platform::Sequence EnemyScript::startMoving(float baseSpeed, int burstAmount, in
         if (counter != 0) {
             counter -= 1;
             if (rb != nullptr && rb->drag > 0.0f)
-                rb->drag = std::max(0.0f, rb->drag - 0.1f);
+                rb->drag = std::max(0.0f, rb->drag - kDragBleed);
         } else {
             birdBoost(burstAmount);
             counter = cooldown;
         }
     }
+}
+
+platform::Sequence EnemyScript::flyRace(float startSpeed, float endSpeed, float seconds) {
+    stopAll = false;
+    auto* rb = object().get<platform::Rigidbody>();
+    if (rb == nullptr)
+        co_return;
+    rb->drag = 0.0f;
+    rb->velocity = Vec3::forward() * startSpeed;
+    const float rise = seconds > 0.0f ? (endSpeed - startSpeed) / seconds : 0.0f;
+    // Over the second after a flap the flap's drag slows the bird from v to v e^-drag, a
+    // mean of v (1 - e^-drag) / drag: the push lifts it to the v whose mean is the speed due
+    // in the middle of that second.
+    const float meanOfFlapSpeed = (1.0f - std::exp(-kFlapDrag)) / kFlapDrag;
+    for (float flown = 1.0f; !stopAll; flown += 1.0f) {
+        co_await platform::wait(1.0);
+        const float due = std::min(endSpeed, startSpeed + rise * (flown + 0.5f));
+        birdBoost(0);
+        const float push = std::max(0.0f, due / meanOfFlapSpeed - rb->velocity.z);
+        rb->addForce(Vec3::forward() * push, platform::ForceMode::Impulse);
+    }
+    rb->velocity = {};
 }
 
 void EnemyScript::birdBoost(int boostSpeed) {
@@ -48,7 +71,7 @@ void EnemyScript::birdBoost(int boostSpeed) {
     if (auto* rb = object().get<platform::Rigidbody>()) {
         rb->addForce(Vec3::forward() * static_cast<float>(boostSpeed),
                      platform::ForceMode::Impulse);
-        rb->drag = 0.5f;
+        rb->drag = kFlapDrag;
     }
 }
 
