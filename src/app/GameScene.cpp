@@ -164,6 +164,7 @@ void buildGameScene(platform::Engine& engine, int level) {
     collectGameDisplay(screens, course, board);
     screens.gameUIParent = course.levels->levelText->object().parent();
     bindMenuBird(screens, course);
+    nameWorlds(player, course.worldNames);
 
     Object& levelScreens = engine.create("LevelScreens");
     levelScreens.makeRect();
