@@ -14,6 +14,7 @@
 #include "progress/SkinManagerScript.hpp"
 #include "screens/ScreenParts.hpp"
 #include "screens/SkinPreviewScript.hpp"
+#include "screens/SkinPurchaseBurst.hpp"
 #include "screens/UIManagerScript.hpp"
 
 namespace plumtrel {
@@ -34,6 +35,7 @@ constexpr float kPagesY = 70;  // the pages reach from the band to under the pri
 constexpr Vec2 kPagesSize{1080, 1100};
 constexpr float kNameY = -180;  // on a page, from its middle
 constexpr float kPriceY = -310;
+constexpr float kWindowY = 335;  // the middle of the window onto the preview
 
 Image& coinBadge(Object& holder) {
     Image& badge = faded(holder, palette::white, 0);
@@ -42,7 +44,7 @@ Image& coinBadge(Object& holder) {
     return badge;
 }
 
-void buildBand(Object& root, UIManagerScript& screens, PlayerScript& player) {
+Object& buildBand(Object& root, UIManagerScript& screens, PlayerScript& player) {
     Object& band = part(root, "SkinsBand", {0, kBandY}, {1080, 380});
     screens.skinUI.push_back(&faded(band, palette::panel, 0));
     screens.skinText.push_back(
@@ -58,6 +60,20 @@ void buildBand(Object& root, UIManagerScript& screens, PlayerScript& player) {
         fadedLabel(part(coins, "SkinsCoinCount", {40, 0}, {180, 100}), "0", 60, palette::coin);
     screens.skinText.push_back(&count);
     player.playerCoins.push_back(&count);
+    return coins;
+}
+
+// The coins that burst out of the preview when a skin is bought; they wait unseen in the
+// middle of the window onto the preview.
+void buildBurst(Object& root, UIManagerScript& screens, Object& purse) {
+    constexpr int kCoins = 12;
+    Object& centre = part(root, "SkinBurst", {0, kWindowY}, {10, 10});
+    auto& burst = centre.add<SkinPurchaseBurst>();
+    for (int i = 0; i < kCoins; ++i)
+        burst.coins.push_back(&coinBadge(part(centre, "SkinBurstCoin" + std::to_string(i), {}, {70, 70})));
+    burst.purse = &purse;
+    if (screens.skinPreview != nullptr)
+        burst.turntable = screens.skinPreview->findChild("skinTurntable");
 }
 
 platform::PageView& buildPages(Object& root, UIManagerScript& screens, PlayerScript& player) {
@@ -103,7 +119,7 @@ void buildSkinsScreen(Object& canvas, UIManagerScript& screens, PlayerScript& pl
                       SkinManagerScript& skins) {
     Object& root = part(canvas, "Skins", {}, {1080, 1920});
     screens.skinParent = &root;
-    buildBand(root, screens, player);
+    Object& purse = buildBand(root, screens, player);
     Object& panel = part(root, "SkinsPanel", {0, kPanelY}, {1080, 1050});
     screens.skinUI.push_back(&faded(panel, palette::panel, 72));
 
@@ -119,6 +135,8 @@ void buildSkinsScreen(Object& canvas, UIManagerScript& screens, PlayerScript& pl
     screens.skinUI.push_back(&buyParts.plate);
     screens.skinText.push_back(&buyParts.label);
     skins.buyButton = &buy;
+    skins.pressableColor = palette::go;
+    buildBurst(root, screens, purse);
     root.setActive(false);
 }
 

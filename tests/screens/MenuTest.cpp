@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "app/GameScene.hpp"
 #include "board/Master.hpp"
@@ -16,7 +17,10 @@
 #include "platform/ui/PageView.hpp"
 #include "platform/world/Material.hpp"
 #include "platform/world/RenderSettings.hpp"
+#include "platform/io/Settings.hpp"
+#include "platform/ui/Text.hpp"
 #include "progress/Example02ScrollView.hpp"
+#include "progress/Example02ScrollViewCell.hpp"
 #include "progress/PlayerScript.hpp"
 #include "race/LevelManagerScript.hpp"
 #include "race/StatsManagerScript.hpp"
@@ -33,7 +37,7 @@ PLUMTREL_STRING_JOIN_WARNINGS_OFF  // a literal + a temporary string, see GccWar
 struct Menu {
     platform::Harness harness{4};
 
-    explicit Menu(int completed = 0) {
+    explicit Menu(int completed = 0, int coins = 0) {
         std::string items;
         for (int level = 1; level <= completed; ++level) {
             items += (level > 1 ? "," : "") + std::string("{\"levelID\":") + std::to_string(level) +
@@ -41,6 +45,8 @@ struct Menu {
         }
         std::ofstream(harness.dataFolder() / "levelData.json")
             << "{ \"Items\": [" << items << "] }";
+        if (coins > 0)
+            harness.engine().settings().setInt("Coins", coins);
         addSounds(harness.engine());
         addGameScenes(harness.engine(), 0);
         harness.engine().scenes().loadNow("gameScene1");
@@ -154,6 +160,49 @@ TEST(Menu, PickingALevelOfTheNextWorldKeepsItWhileThePagesFollow) {
     menu.harness.seconds(1.5);
     EXPECT_EQ(menu.page(), 2);
     EXPECT_EQ(menu.player().selectedLevel, 21);
+}
+
+TEST(Menu, PadlocksShowOnExactlyTheLevelsOutOfReach) {
+    struct Case {
+        int completed;
+        std::vector<int> open, locked;  // cells in view around the selected level
+    };
+    for (const Case& c : {Case{0, {1}, {2, 3}}, Case{20, {19, 20, 21}, {22, 23}},
+                          Case{79, {78, 79, 80}, {}}}) {
+        Menu menu(c.completed);
+        menu.harness.seconds(1.0);
+        const auto padlockAlpha = [&menu](int level) {
+            auto& cell = *menu.harness.object("Level" + std::to_string(level))
+                              .get<Example02ScrollViewCell>();
+            return cell.padlock->color.a;
+        };
+        for (int level : c.open)
+            EXPECT_EQ(padlockAlpha(level), 0.0f) << c.completed << ": level " << level;
+        for (int level : c.locked)
+            EXPECT_EQ(padlockAlpha(level), 1.0f) << c.completed << ": level " << level;
+    }
+}
+
+TEST(Menu, ThePurseShowsTheStoredCoinsAndFollowsThemAndThePagesNameTheirWorlds) {
+    Menu menu(0, 135);
+    menu.harness.seconds(1.0);
+    const auto shown = [&menu](std::string_view name) {
+        return menu.harness.object(name).get<platform::Text>();
+    };
+    EXPECT_EQ(shown("MenuCoinCount")->text, "135");
+    EXPECT_EQ(shown("MenuCoinCount")->color.a, 1.0f);
+    menu.player().updateCoins(-35);
+    EXPECT_EQ(shown("MenuCoinCount")->text, "100");
+
+    // Each card names its world as the world table does, under "WORLD n".
+    platform::Object& pages = *menu.player().worldParent;
+    const auto cardText = [&pages](std::size_t world, std::size_t child) {
+        return pages.child(world - 1).child(0).child(child).get<platform::Text>()->text;
+    };
+    EXPECT_EQ(cardText(1, 1), "WORLD 1");
+    EXPECT_EQ(cardText(1, 2), "MEADOW");
+    EXPECT_EQ(cardText(3, 1), "WORLD 3");
+    EXPECT_EQ(cardText(3, 2), "PINE WOODS");
 }
 
 TEST(Menu, TheSelectionAndTheWorldStayInsideTheLevelsAndTheWorldTable) {

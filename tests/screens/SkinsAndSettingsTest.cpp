@@ -13,6 +13,7 @@
 #include "commands/GUI_Btns.hpp"
 #include "commands/TutorialManagerScript.hpp"
 #include "platform/TempFolder.hpp"
+#include "platform/audio/Audio.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/core/GccWarnings.hpp"
 #include "platform/core/Object.hpp"
@@ -31,6 +32,7 @@
 #include "race/AudioManagerScript.hpp"
 #include "race/LevelManagerScript.hpp"
 #include "screens/BackButtonManagerScript.hpp"
+#include "screens/SkinPurchaseBurst.hpp"
 #include "screens/UIManagerScript.hpp"
 #include "support/Harness.hpp"
 
@@ -240,6 +242,87 @@ TEST(Skins, APurchaseWhoseFileCannotBeWrittenCostsNothing) {
     EXPECT_EQ(game.buyLabel(), "BUY");
     std::filesystem::remove(folder.path());
     std::filesystem::create_directory(folder.path());
+}
+
+TEST(Skins, BuyLooksGreyAndIgnoresPressesUntilTheSkinCanBeAfforded) {
+    TempFolder folder;
+    Game game(folder.path());
+    game.openSkins();
+    const auto plate = [&game] { return game.skins().buyButton->get<platform::Image>()->color; };
+    const auto opaque = [](platform::Color c) { return c.withAlpha(1.0f); };
+    EXPECT_EQ(opaque(plate()), opaque(game.skins().pressableColor));  // EQUIPPED
+    game.nextPage();
+    const int price = game.player().allSkins[1].coinsToUnlock;
+    struct Case {
+        int coins;
+        bool affordable;
+    };
+    for (Case c : {Case{0, false}, Case{price - 1, false}, Case{price, true}}) {
+        SCOPED_TRACE(c.coins);
+        game.player().updateCoins(c.coins - game.player().totalCoins);
+        game.player().updateCurrentSkin(1);
+        EXPECT_EQ(game.buyLabel(), "BUY");
+        EXPECT_EQ(game.buyTakesPresses(), c.affordable);
+        EXPECT_EQ(opaque(plate()),
+                  opaque(c.affordable ? game.skins().pressableColor
+                                      : game.skins().unaffordableColor));
+        EXPECT_EQ(plate().a, 1.0f);  // greyed, not faded: the screen's fade keeps its alpha
+    }
+    // The grey button takes the press and does nothing with it.
+    game.player().updateCoins(-1);
+    game.player().updateCurrentSkin(1);
+    game.harness.tap("BuyButton");
+    EXPECT_EQ(game.player().totalCoins, price - 1);
+    EXPECT_EQ(game.buyLabel(), "BUY");
+}
+
+TEST(Skins, APurchaseIsCelebratedWithABurstAPunchAndTheJingleAndEquippingIsNot) {
+    TempFolder folder;
+    Game game(folder.path());
+    game.openSkins();
+    game.nextPage();
+    game.player().updateCoins(game.player().allSkins[1].coinsToUnlock);
+    game.player().updateCurrentSkin(1);
+    const auto wins = [&game] {
+        const auto& plays = game.harness.engine().audio().plays();
+        auto found = plays.find("win");
+        return found != plays.end() ? found->second : 0;
+    };
+    auto& burst = *game.harness.object("SkinBurst").get<SkinPurchaseBurst>();
+    platform::Object& coin = game.harness.object("SkinBurstCoin0");
+    platform::Object& turntable = *burst.turntable;
+    const int winsBefore = wins();
+    game.harness.tap("BuyButton");
+    EXPECT_EQ(burst.bursts(), 1);
+    EXPECT_EQ(wins(), winsBefore + 1);
+    game.harness.seconds(0.2);
+    EXPECT_GT(coin.get<platform::Image>()->color.a, 0.0f);  // the coins fly out...
+    EXPECT_GT(coin.anchoredPosition().x, 50.0f);
+    EXPECT_GT(turntable.transform.localScale.x, 1.0f);  // ... and the bird punches up
+    game.harness.seconds(1.0);
+    EXPECT_EQ(coin.get<platform::Image>()->color.a, 0.0f);  // then all is as it was
+    EXPECT_EQ(turntable.transform.localScale, platform::Vec3::one());
+
+    // Equipping what is owned is no purchase.
+    game.harness.tap("PrevSkinButton");
+    game.harness.seconds(0.5);
+    game.harness.tap("BuyButton");
+    EXPECT_EQ(game.buyLabel(), "EQUIPPED");
+    EXPECT_EQ(burst.bursts(), 1);
+    EXPECT_EQ(wins(), winsBefore + 1);
+}
+
+TEST(Skins, PricesTakeAFewLevelsCoinsAndRiseFromSkinToSkin) {
+    TempFolder folder;
+    Game game(folder.path());
+    const auto& skins = game.player().allSkins;
+    ASSERT_GE(skins.size(), 2u);
+    EXPECT_EQ(skins[0].coinsToUnlock, 0);
+    // A level pays about 15 coins (a coin tile or two): the cheapest skin a couple of levels,
+    // the dearest no more than a world's worth of levels.
+    constexpr int kCoinsOfALevel = 15;
+    EXPECT_GE(skins[1].coinsToUnlock, 2 * kCoinsOfALevel);
+    EXPECT_LE(skins.back().coinsToUnlock, 10 * 2 * kCoinsOfALevel);
 }
 
 TEST(Skins, AStoredSkinOutsideTheTableFallsBackToTheFirst) {
