@@ -63,6 +63,7 @@ UiQuad shapeOf(Kind kind, Color color) {
     UiQuad quad;
     quad.kind = kind;
     quad.color = color;
+    quad.topColor = color;
     return quad;
 }
 
@@ -138,6 +139,8 @@ bool addPadlock(UiFrame& frame, const Affine2& map, UiRect rect, const Image& im
 
 void addImage(UiFrame& frame, const Affine2& map, UiRect rect, const Image& image) {
     UiQuad quad = shapeOf(Kind::Rounded, image.color);
+    if (image.topColor)
+        quad.topColor = image.topColor->withAlpha(image.color.a);
     quad.fill = image.fill;
     quad.fillAmount = clamp01(image.fillAmount);
     quad.clockwise = image.fillClockwise;
