@@ -18,11 +18,11 @@
 #include "platform/sdk/NativeDialog.hpp"
 #include "platform/sdk/Sdks.hpp"
 #include "platform/ui/Button.hpp"
+#include "platform/ui/Image.hpp"
 #include "platform/ui/Layout.hpp"
 #include "platform/ui/PointerRouter.hpp"
 #include "platform/ui/Text.hpp"
 #include "platform/world/Rigidbody.hpp"
-#include "platform/ui/Image.hpp"
 #include "progress/Coins.hpp"
 #include "progress/Example02ScrollViewCell.hpp"
 #include "progress/PlayerScript.hpp"
@@ -260,8 +260,8 @@ nlohmann::json stateDump(platform::Engine& engine) {
         skins != nullptr && skins->buyButton != nullptr && skins->buyButton->childCount() > 1
             ? textOf(skins->buyButton->child(1).get<platform::Text>())
             : "";
-    state["buyLooksPressable"] = skins != nullptr && skins->buyButton != nullptr &&
-                                 buyLooksPressable(*skins);
+    state["buyLooksPressable"] =
+        skins != nullptr && skins->buyButton != nullptr && buyLooksPressable(*skins);
     state["muted"] = AudioManagerScript::instance != nullptr && AudioManagerScript::instance->muted;
     state["sounds"] = engine.audio().plays();
     // The tutorial: the text on show, the words made, whether the finger runs and the block

@@ -3,6 +3,7 @@
 #include <algorithm>  // Required for: std::find
 
 #include "platform/core/Engine.hpp"
+#include "platform/core/EventHub.hpp"
 #include "platform/core/Input.hpp"
 #include "platform/core/Object.hpp"
 #include "platform/core/Singleton.hpp"
@@ -11,7 +12,6 @@
 #include "platform/io/Settings.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/Text.hpp"
-#include "platform/core/EventHub.hpp"
 #include "progress/OwnedSkinsText.hpp"
 #include "progress/PlayerScript.hpp"
 #include "progress/ProgressEvents.hpp"

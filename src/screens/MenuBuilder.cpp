@@ -144,8 +144,8 @@ Object& buildCell(Object& list) {
         star.sprite = "star";
         look.stars.push_back(&star);
     }
-    Image& padlock = plate(part(cell, "padlock", {0, -70}, {60, 60}), palette::white.withAlpha(0.0f),
-                           0, false);
+    Image& padlock =
+        plate(part(cell, "padlock", {0, -70}, {60, 60}), palette::white.withAlpha(0.0f), 0, false);
     padlock.shape = Image::Shape::Sprite;
     padlock.sprite = "padlock";
     look.padlock = &padlock;

@@ -7,6 +7,7 @@
 #include "platform/io/LinkOpener.hpp"
 #include "platform/io/Settings.hpp"
 #include "platform/ui/Button.hpp"
+#include "screens/ScreenBackdrop.hpp"
 #include "screens/ScreenParts.hpp"
 #include "screens/SoundLabelScript.hpp"
 #include "screens/UIManagerScript.hpp"
@@ -86,6 +87,11 @@ void buildSettingsScreen(Object& canvas, UIManagerScript& screens) {
 
     Object& root = part(canvas, "Settings", {}, {1080, 1920});
     screens.settingsParent = &root;
+    // The picture reaches past the reference canvas, into the margins of a tall or wide screen.
+    constexpr Vec2 kBackdrop{1350, 2400};
+    auto& picture = part(root, "SettingsBackdrop", {}, kBackdrop).add<ScreenBackdrop>();
+    picture.size = kBackdrop;
+    screens.settingsBackdrop = &picture;
     Object& panel = part(root, "SettingsPanel", {0, 0}, {940, 1500});
     screens.settingsUI.push_back(&faded(panel, palette::panel, 72));
     screens.settingsText.push_back(

@@ -70,7 +70,8 @@ void buildBurst(Object& root, UIManagerScript& screens, Object& purse) {
     Object& centre = part(root, "SkinBurst", {0, kWindowY}, {10, 10});
     auto& burst = centre.add<SkinPurchaseBurst>();
     for (int i = 0; i < kCoins; ++i)
-        burst.coins.push_back(&coinBadge(part(centre, "SkinBurstCoin" + std::to_string(i), {}, {70, 70})));
+        burst.coins.push_back(
+            &coinBadge(part(centre, "SkinBurstCoin" + std::to_string(i), {}, {70, 70})));
     burst.purse = &purse;
     if (screens.skinPreview != nullptr)
         burst.turntable = screens.skinPreview->findChild("skinTurntable");
@@ -140,9 +141,43 @@ void buildSkinsScreen(Object& canvas, UIManagerScript& screens, PlayerScript& pl
     root.setActive(false);
 }
 
+namespace {
+
+// Behind the stand, facing the camera: a sky card in the world's sky colour that pales
+// towards the bottom, with clouds across it. It fills the view behind the preview
+// however far the camera zooms, since it hangs with the preview.
+platform::Material& buildBackdrop(Object& preview) {
+    platform::RenderSettings& looks = preview.engine().renderSettings();
+    Object& backdrop = preview.createChild("skinBackdrop");
+    backdrop.transform.localRotation = {20.0f, 0.0f, 0.0f};  // square to the camera again
+    backdrop.transform.localPosition = {0.0f, 0.0f, 1.2f};
+    Object& card = backdrop.createChild("skinSky");
+    card.transform.localScale = {2.2f, 1.0f, 1.0f};  // a little more than the window shows
+    auto& sky = card.add<platform::MeshRenderer>();
+    sky.mesh = "skyCard";
+    sky.material = &looks.material("skinBackdrop");
+    const struct {
+        platform::Vec3 at;
+        float size;
+    } clouds[] = {{{-0.6f, -0.65f, -0.3f}, 0.2f}, {{0.62f, -0.81f, -0.3f}, 0.16f}};
+    for (const auto& cloud : clouds) {
+        Object& made = backdrop.createChild("skinCloud");
+        made.transform.localPosition = cloud.at;
+        made.transform.localScale = platform::Vec3::one() * cloud.size;
+        auto& look = made.add<platform::MeshRenderer>();
+        look.mesh = "cloud";
+        look.material = &looks.material("skinCloud");
+        look.material->color = platform::Color::white();
+    }
+    return *sky.material;
+}
+
+}  // namespace
+
 void buildSkinPreview(Object& camera, UIManagerScript& screens, PlayerScript& player) {
     Object& preview = camera.createChild("skinPreview");
     preview.transform.localRotation = {-20.0f, 0.0f, 0.0f};  // the stand's top shows
+    platform::Material& backdrop = buildBackdrop(preview);
     Object& turntable = preview.createChild("skinTurntable");
     Object& stand = turntable.createChild("skinStand");
     stand.transform.localPosition = {0.0f, -0.3f, 0.0f};
@@ -160,6 +195,7 @@ void buildSkinPreview(Object& camera, UIManagerScript& screens, PlayerScript& pl
     script.camera = camera.get<platform::Camera>();
     script.turntable = &turntable;
     script.lift = 0.62f;  // the middle of the window between the band and the panel
+    script.backdrop = &backdrop;
     if (script.camera != nullptr)
         script.referenceFieldOfView = script.camera->fieldOfView;
     screens.skinPreview = &preview;

@@ -227,7 +227,7 @@ TEST_F(InterfaceFrame, APadlockIsDrawnInsideItsRectAndAGradientFadesAsOneColour)
     }
     EXPECT_EQ(quads[3].color, kBlue.withAlpha(0.5f));
     EXPECT_EQ(quads[3].topColor, kGreen.withAlpha(0.5f));  // faded with the bottom
-    EXPECT_EQ(quads[0].topColor, quads[0].color);        // one colour elsewhere
+    EXPECT_EQ(quads[0].topColor, quads[0].color);          // one colour elsewhere
 }
 
 TEST_F(InterfaceFrame, AMaskClipsWhatIsUnderItAndLeavesOutWhatItHides) {

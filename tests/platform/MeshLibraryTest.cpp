@@ -38,10 +38,23 @@ TEST(MeshLibrary, EveryMeshIsTrianglesWhoseNormalsFollowTheirWinding) {
                 EXPECT_GT(dot(winding, a.normal), 0.0f) << name << " triangle " << i / 3;
             }
         }
-        if (name != "floor" && name != "startLine") {
+        if (name != "floor" && name != "startLine" && name != "skyCard") {  // flat ones
             EXPECT_GT(signedVolume(mesh), 0.0f) << name << " faces inwards";
         }
     }
+}
+
+TEST(MeshBuilder, AFadingQuadChangesItsPaintFromItsLowerToItsUpperCorners) {
+    platform::MeshBuilder builder;
+    const platform::Color low{1, 0, 0, 1}, high{0, 0, 1, 0};
+    builder.fadingQuad({1, -1, 0}, {-1, -1, 0}, {-1, 1, 0}, {1, 1, 0}, low, high);
+    const Mesh& mesh = builder.mesh();
+    ASSERT_EQ(mesh.vertices.size(), 6u);
+    for (const MeshVertex& v : mesh.vertices)
+        EXPECT_EQ(v.paint, v.position.y > 0.0f ? high : low);
+    // The solids after it take the builder's own paint again.
+    builder.box({}, Vec3::one());
+    EXPECT_EQ(builder.mesh().vertices.back().paint.a, 0.0f);
 }
 
 TEST(MeshLibrary, SolidsFaceAwayFromTheirCentre) {

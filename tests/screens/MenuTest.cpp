@@ -13,12 +13,12 @@
 #include "platform/core/GccWarnings.hpp"
 #include "platform/core/Object.hpp"
 #include "platform/core/SceneManager.hpp"
+#include "platform/io/Settings.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/PageView.hpp"
+#include "platform/ui/Text.hpp"
 #include "platform/world/Material.hpp"
 #include "platform/world/RenderSettings.hpp"
-#include "platform/io/Settings.hpp"
-#include "platform/ui/Text.hpp"
 #include "progress/Example02ScrollView.hpp"
 #include "progress/Example02ScrollViewCell.hpp"
 #include "progress/PlayerScript.hpp"
@@ -167,8 +167,8 @@ TEST(Menu, PadlocksShowOnExactlyTheLevelsOutOfReach) {
         int completed;
         std::vector<int> open, locked;  // cells in view around the selected level
     };
-    for (const Case& c : {Case{0, {1}, {2, 3}}, Case{20, {19, 20, 21}, {22, 23}},
-                          Case{79, {78, 79, 80}, {}}}) {
+    for (const Case& c :
+         {Case{0, {1}, {2, 3}}, Case{20, {19, 20, 21}, {22, 23}}, Case{79, {78, 79, 80}, {}}}) {
         Menu menu(c.completed);
         menu.harness.seconds(1.0);
         const auto padlockAlpha = [&menu](int level) {

@@ -27,11 +27,13 @@
 #include "platform/ui/Text.hpp"
 #include "platform/world/Material.hpp"
 #include "platform/world/MeshRenderer.hpp"
+#include "platform/world/RenderSettings.hpp"
 #include "progress/PlayerScript.hpp"
 #include "progress/SkinManagerScript.hpp"
 #include "race/AudioManagerScript.hpp"
 #include "race/LevelManagerScript.hpp"
 #include "screens/BackButtonManagerScript.hpp"
+#include "screens/ScreenBackdrop.hpp"
 #include "screens/SkinPurchaseBurst.hpp"
 #include "screens/UIManagerScript.hpp"
 #include "support/Harness.hpp"
@@ -263,9 +265,8 @@ TEST(Skins, BuyLooksGreyAndIgnoresPressesUntilTheSkinCanBeAfforded) {
         game.player().updateCurrentSkin(1);
         EXPECT_EQ(game.buyLabel(), "BUY");
         EXPECT_EQ(game.buyTakesPresses(), c.affordable);
-        EXPECT_EQ(opaque(plate()),
-                  opaque(c.affordable ? game.skins().pressableColor
-                                      : game.skins().unaffordableColor));
+        EXPECT_EQ(opaque(plate()), opaque(c.affordable ? game.skins().pressableColor
+                                                       : game.skins().unaffordableColor));
         EXPECT_EQ(plate().a, 1.0f);  // greyed, not faded: the screen's fade keeps its alpha
     }
     // The grey button takes the press and does nothing with it.
@@ -355,6 +356,53 @@ TEST(Skins, EverySkinLooksDifferent) {
             EXPECT_GT(skins[i].coinsToUnlock, skins[i - 1].coinsToUnlock);
         }
     }
+}
+
+TEST(SettingsScreen, TheSelectedWorldsPictureFadesInBehindItAndOutWithIt) {
+    TempFolder folder;
+    {
+        std::ofstream(folder.path() / "levelData.json")
+            << R"({ "Items": [{"levelID":20,"numberOfStars":3}] })";
+    }
+    Game game(folder.path());
+    game.harness.seconds(1.0);
+    const auto& worlds = LevelManagerScript::instance->allWorlds;
+    struct Case {
+        int level;
+        std::size_t world;
+    };
+    for (Case c : {Case{21, 2}, Case{5, 0}}) {
+        SCOPED_TRACE(c.level);
+        game.player().selectedLevel = c.level;
+        game.harness.seconds(1.5);
+        game.openSettings();
+        auto& picture = *game.harness.object("SettingsBackdrop").get<ScreenBackdrop>();
+        ASSERT_GT(picture.drawn().size(), 5u);
+        const platform::Image& sky = *picture.drawn().front();
+        ASSERT_TRUE(sky.topColor.has_value());
+        EXPECT_EQ(*sky.topColor, worlds[c.world].sky);
+        for (const platform::Image* image : picture.drawn())
+            EXPECT_EQ(image->color.a, 1.0f);
+        game.harness.tap("SettingsBackButton");
+        game.harness.seconds(0.6);
+        for (const platform::Image* image : picture.drawn())
+            EXPECT_EQ(image->color.a, 0.0f);
+    }
+}
+
+TEST(Skins, TheSkinStandsBeforeTheWorldsSkyAndItsCloudsNotTheZoomedCourse) {
+    TempFolder folder;
+    Game game(folder.path());
+    game.openSkins();
+    platform::Object& card = game.harness.object("skinSky");
+    EXPECT_TRUE(card.activeInHierarchy());
+    const auto* sky = card.get<platform::MeshRenderer>();
+    EXPECT_EQ(sky->mesh, "skyCard");
+    EXPECT_EQ(sky->material->color,
+              game.harness.engine().renderSettings().skybox->colorProperty("_SkyTint"));
+    game.harness.tap("SkinsBackButton");
+    game.harness.seconds(0.6);
+    EXPECT_FALSE(card.activeInHierarchy());
 }
 
 TEST(SettingsScreen, MuteSurvivesARestartAndUnmuteBringsTheMusicBack) {

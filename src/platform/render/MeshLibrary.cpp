@@ -396,6 +396,15 @@ void skinStand(MeshBuilder& b) {
     b.frustum({0.0f, 0.22f, 0.0f}, 0.8f, 0.8f, 0.04f, 20);
 }
 
+// A backdrop facing -z (the camera in front of it): the material colour at the top, fading
+// towards a pale haze at the bottom.
+void skyCard(MeshBuilder& b) {
+    b.useMaterial(1.35f);
+    const Color haze = Color::white().withAlpha(0.7f);
+    const Color clear = Color::white().withAlpha(0.0f);
+    b.fadingQuad({1, -1, 0}, {-1, -1, 0}, {-1, 1, 0}, {1, 1, 0}, haze, clear);
+}
+
 void roundedCube(MeshBuilder& b) {
     b.useMaterial();
     b.roundedCube({}, 1.0f, 0.3f, 4);
@@ -447,6 +456,7 @@ const std::vector<Recipe>& scenery() {
         {"reed", reed},
         {"lantern", lantern},
         {"cloud", cloud},
+        {"skyCard", skyCard},
         {"rainbow", rainbow},
         {"balloon", balloon},
     };
