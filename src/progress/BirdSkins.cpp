@@ -11,8 +11,8 @@ std::vector<PlayerScript::oneSkin> makeBirdSkins(platform::RenderSettings& mater
         platform::Color color;
         const char* mesh;
     };
-    // A level pays its coin tiles, 10 coins each, about 15 coins a level: the first skin takes
-    // two or three levels, the last about twenty.
+    // A level pays its coin tiles, 10 coins each: about 14 coins a level for a casual player.
+    // The first skin takes about three levels, the last about twenty.
     static constexpr Look kLooks[] = {
         {"SUNNY", 0, {0.98f, 0.78f, 0.2f, 1.0f}, "bird"},
         {"ROBIN", 40, platform::Color::rgb8(0x8A5A3C), "birdRobin"},
