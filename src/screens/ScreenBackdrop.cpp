@@ -4,6 +4,7 @@
 #include "platform/core/Object.hpp"
 #include "platform/tween/Tweens.hpp"
 #include "platform/ui/Image.hpp"
+#include "platform/ui/Layout.hpp"
 #include "race/WorldPostcard.hpp"
 
 namespace plumtrel {
@@ -11,6 +12,7 @@ namespace plumtrel {
 void ScreenBackdrop::show(int worldIndex, float seconds) {
     for (platform::Image* image : drawn_)
         engine().destroy(image->object());
+    const platform::Vec2 size = platform::layout::localRect(object(), engine().screen()).size();
     drawn_ = WorldPostcard::of(worldIndex).draw(object(), size);
     for (platform::Image* image : drawn_) {
         image->setAlpha(0.0f);

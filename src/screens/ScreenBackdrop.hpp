@@ -2,7 +2,6 @@
 #include <vector>
 
 #include "platform/core/Component.hpp"
-#include "platform/core/Math.hpp"
 
 namespace platform {
 class Image;
@@ -12,11 +11,10 @@ namespace plumtrel {
 
 // The picture behind a screen opened over the menu: the selected world's postcard, drawn anew
 // each time the screen opens (the selection may have moved to another world) and faded with
-// the screen. It fills its object's rectangle of `size` canvas units.
+// the screen. It fills its object's rectangle as the screen lays it out when it shows, and is
+// clipped to it.
 class ScreenBackdrop : public platform::Behaviour<ScreenBackdrop> {
   public:
-    platform::Vec2 size{1080, 1920};  // configured: the rectangle the picture fills
-
     // Draws world `worldIndex` (0-based) and fades it in over `seconds`.
     void show(int worldIndex, float seconds);
     void hide(float seconds);  // fades it out; it is drawn anew at the next show
