@@ -4,10 +4,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/GameScene.hpp"
+#include "app/ScriptRunner.hpp"
 #include "board/Master.hpp"
 #include "commands/GUI_Btns.hpp"
 #include "platform/core/GccWarnings.hpp"
@@ -203,6 +206,29 @@ TEST(Menu, ThePurseShowsTheStoredCoinsAndFollowsThemAndThePagesNameTheirWorlds) 
     EXPECT_EQ(cardText(1, 2), "MEADOW");
     EXPECT_EQ(cardText(3, 1), "WORLD 3");
     EXPECT_EQ(cardText(3, 2), "PINE WOODS");
+}
+
+TEST(Menu, TheDumpShowsThePurseThePadlocksAndWhetherBuyLooksPressable) {
+    Menu menu(20, 50);
+    menu.harness.seconds(1.0);
+    std::ostringstream out;
+    ScriptRunner runner(menu.harness.engine(),
+                        {"dump", "open skins", "wait 1", "tap NextSkinButton", "wait 0.6", "dump",
+                         "tap NextSkinButton", "wait 0.6", "dump"},
+                        out);
+    while (runner.beforeFrame())
+        menu.harness.frames(1);
+    std::vector<nlohmann::json> dumps;
+    std::istringstream lines(out.str());
+    for (std::string line; std::getline(lines, line);)
+        dumps.push_back(nlohmann::json::parse(line));
+    ASSERT_EQ(dumps.size(), 3u);
+    EXPECT_EQ(dumps[0]["purse"], "50");
+    EXPECT_EQ(dumps[0]["padlocks"], (nlohmann::json{"Level22", "Level23"}));
+    EXPECT_EQ(dumps[1]["buyButton"], "BUY");  // ROBIN, 40 coins
+    EXPECT_EQ(dumps[1]["buyLooksPressable"], true);
+    EXPECT_EQ(dumps[2]["buyButton"], "BUY");  // BLUE JAY, 60 coins
+    EXPECT_EQ(dumps[2]["buyLooksPressable"], false);
 }
 
 TEST(Menu, TheSelectionAndTheWorldStayInsideTheLevelsAndTheWorldTable) {
