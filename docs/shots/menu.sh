@@ -21,6 +21,7 @@ PLUMTREL_DATA_DIR="$shots/fresh" xvfb-run -a -s "-screen 0 1280x1024x24" "$progr
     --seed 9 --script docs/shots/menu-world1.txt
 stars_to twenty 20
 returning twenty
+printf '{"tutorialPlayed":1,"Coins":135}' > "$shots/twenty/settings.json"  # the purse shows
 PLUMTREL_DATA_DIR="$shots/twenty" xvfb-run -a -s "-screen 0 1280x1024x24" "$program" \
     --seed 9 --script docs/shots/menu-world3.txt
 PLUMTREL_DATA_DIR="$shots/twenty" xvfb-run -a -s "-screen 0 1280x1024x24" "$program" \

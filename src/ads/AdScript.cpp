@@ -20,6 +20,7 @@
 #include "progress/PlayerScript.hpp"
 #include "race/LevelManagerScript.hpp"
 #include "race/StatsManagerScript.hpp"
+#include "race/art/WorldPostcard.hpp"
 
 namespace plumtrel {
 
@@ -123,14 +124,23 @@ platform::HousePromotion AdScript::promotion() const {
     const LevelManagerScript* course = LevelManagerScript::instance;
     const int reached = player != nullptr ? player->highestLevel / kLevelsPerWorld + 1 : 1;
     const int worlds = course != nullptr ? static_cast<int>(course->allWorlds.size()) : 0;
-    if (worlds == 0 || reached >= worlds)
+    if (worlds == 0)
+        return {"BEAT YOUR BEST",
+                "Every world is open. How fast can your bird fly?",
+                platform::Color::rgb8(0xFF8A3D),
+                {}};
+    // The card shows the world it promotes; with every world open, the last one.
+    const int shown = std::clamp(reached + 1, 1, worlds);
+    const auto art = [shown](platform::Object& frame, platform::Vec2 size) {
+        WorldPostcard::of(shown - 1).draw(frame, size);
+    };
+    if (reached >= worlds)
         return {"BEAT YOUR BEST", "Every world is open. How fast can your bird fly?",
-                platform::Color::rgb8(0xFF8A3D)};
-    const int next = std::clamp(reached + 1, 1, worlds);
-    const int firstLevel = (next - 1) * kLevelsPerWorld + 1;
-    return {"WORLD " + std::to_string(next) + " AWAITS",
+                platform::Color::rgb8(0xFF8A3D), art};
+    const int firstLevel = (shown - 1) * kLevelsPerWorld + 1;
+    return {"WORLD " + std::to_string(shown) + " AWAITS",
             "Finish level " + std::to_string(firstLevel - 1) + " to fly in a new world.",
-            course->allWorlds[static_cast<std::size_t>(next - 1)].sky};
+            course->allWorlds[static_cast<std::size_t>(shown - 1)].sky, art};
 }
 
 // ---- Interstitials and the review ----------------------------------------------------------

@@ -205,6 +205,7 @@ void buildGameScene(platform::Engine& engine, int level) {
     screens.gameUIParent = course.levels->levelText->object().parent();
     collectHudBackings(screens, *screens.gameUIParent, board);
     bindMenuBird(screens, course);
+    nameWorlds(player, course.worldNames);
 
     Object& levelScreens = engine.create("LevelScreens");
     levelScreens.makeRect();

@@ -20,12 +20,14 @@
 #include "platform/sdk/NativeDialog.hpp"
 #include "platform/sdk/Sdks.hpp"
 #include "platform/ui/Button.hpp"
+#include "platform/ui/Image.hpp"
 #include "platform/ui/Layout.hpp"
 #include "platform/ui/PointerRouter.hpp"
 #include "platform/ui/Text.hpp"
 #include "platform/world/Rigidbody.hpp"
 #include "progress/Coins.hpp"
 #include "progress/PlayerScript.hpp"
+#include "progress/levels/Example02ScrollViewCell.hpp"
 #include "progress/skins/SkinManagerScript.hpp"
 #include "race/LevelManagerScript.hpp"
 #include "race/StatsManagerScript.hpp"
@@ -50,6 +52,31 @@ std::string badgeOf(const LetterBox& tile) {
     if (tile.isCoin)
         return "coin";
     return "";
+}
+
+const platform::Text* findText(platform::Engine& engine, std::string_view name) {
+    const platform::Object* holder = engine.find(name);
+    return holder != nullptr ? holder->get<platform::Text>() : nullptr;
+}
+
+// The level cells in view that show their padlock, by name ("Level22", ...).
+std::vector<std::string> padlockedCells(platform::Engine& engine) {
+    std::vector<std::string> names;
+    const platform::Object* list = engine.find("LevelList");
+    if (list == nullptr || !list->activeInHierarchy())
+        return names;
+    for (const auto& child : list->children()) {
+        const auto* cell = child->get<Example02ScrollViewCell>();
+        if (cell != nullptr && child->activeSelf() && cell->padlock != nullptr &&
+            cell->padlock->color.a > 0.5f)
+            names.push_back(child->name());
+    }
+    return names;
+}
+
+bool buyLooksPressable(const SkinManagerScript& skins) {
+    const auto* plate = skins.buyButton->get<platform::Image>();
+    return plate != nullptr && plate->color.withAlpha(1.0f) == skins.pressableColor.withAlpha(1.0f);
 }
 
 std::string textOf(const platform::Text* label) {
@@ -218,6 +245,8 @@ nlohmann::json stateDump(platform::Engine& engine) {
     state["selectedWorld"] = player != nullptr ? player->selectedWorld : 0;
     state["highestLevel"] = player != nullptr ? player->highestLevel : 0;
     state["totalStars"] = player != nullptr ? player->totalStars : 0;
+    state["purse"] = textOf(findText(engine, "MenuCoinCount"));
+    state["padlocks"] = padlockedCells(engine);
     // What covers the game: the time scale, the ad or dialog on top and the dialog's texts.
     state["timeScale"] = engine.time().timeScale();
     const platform::Covers::Cover* cover = engine.covers().top();
@@ -247,6 +276,8 @@ nlohmann::json stateDump(platform::Engine& engine) {
         skins != nullptr && skins->buyButton != nullptr && skins->buyButton->childCount() > 1
             ? textOf(skins->buyButton->child(1).get<platform::Text>())
             : "";
+    state["buyLooksPressable"] =
+        skins != nullptr && skins->buyButton != nullptr && buyLooksPressable(*skins);
     state["muted"] = AudioManagerScript::instance != nullptr && AudioManagerScript::instance->muted;
     state["sounds"] = engine.audio().plays();
     // The tutorial: the text on show, the words made, whether the finger runs and the block

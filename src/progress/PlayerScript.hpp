@@ -45,6 +45,7 @@ class PlayerScript : public platform::Behaviour<PlayerScript> {
         int starsToUnlock = 0;                             // configured; levels open one by one
         platform::Color light = platform::Color::white();  // the menu light in this world
         platform::Color bokeh = platform::Color::white();  // the menu backdrop in this world
+        std::string worldName;                             // its name on the page; may be empty
     };
 
     static PlayerScript* instance;  // the progress component of the scene
@@ -119,7 +120,7 @@ class PlayerScript : public platform::Behaviour<PlayerScript> {
     // Selection.
     void changeWorld();    // moves the world pages to selectedWorld and recolours the menu
     void updateLetters();  // shows the tile slots the selected world uses; sets the tile scale
-    void updateWorlds();   // writes "WORLD n" on the world pages
+    void updateWorlds();   // writes "WORLD n" and the world's name on the world pages
     void updateCurrentWorld(int index);  // the player turned to world `index`: its first level
     void changeLights();                 // the menu light, backdrop and sky in the world's colours
     void VariableChangeHandler(int newVal);  // follows a new selection

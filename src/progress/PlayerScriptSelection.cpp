@@ -3,6 +3,7 @@
 #include <algorithm>  // Required for: std::clamp
 #include <string>
 
+#include "board/TextCase.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/Object.hpp"
 #include "platform/tween/Tweens.hpp"
@@ -168,8 +169,13 @@ void PlayerScript::updateWorlds() {
         platform::Object& page = worldParent->child(i);
         if (page.childCount() == 0 || page.child(0).childCount() < 2)
             continue;
-        if (auto* label = page.child(0).child(1).get<platform::Text>())
+        platform::Object& card = page.child(0);
+        if (auto* label = card.child(1).get<platform::Text>())
             label->text = "WORLD " + std::to_string(allWorlds[i].worldID);
+        if (card.childCount() > 2) {
+            if (auto* name = card.child(2).get<platform::Text>())
+                name->text = upperCase(allWorlds[i].worldName);
+        }
     }
 }
 

@@ -68,15 +68,16 @@ void PlayerScript::updateCurrentSkin(int index) {
     if (SkinManagerScript* skins = SkinManagerScript::instance) {
         if (platform::Object* button = skins->buyButton) {
             auto* press = button->get<platform::Button>();
+            bool pressable = true;
             if (owned(index)) {
                 setLabel(labelOf(*button, 1), index == equippedSkin ? "EQUIPPED" : "EQUIP");
-                if (press != nullptr)
-                    press->interactable = true;
             } else {
                 setLabel(labelOf(*button, 1), "BUY");
-                if (press != nullptr)
-                    press->interactable = totalCoins >= skin.coinsToUnlock;
+                pressable = totalCoins >= skin.coinsToUnlock;
             }
+            if (press != nullptr)
+                press->interactable = pressable;
+            skins->lookPressable(pressable);
         }
     }
     if (skinCube != nullptr) {

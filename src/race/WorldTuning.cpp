@@ -133,6 +133,13 @@ std::optional<World> worldOf(const json& entry, std::size_t worldNumber, platfor
     return world;
 }
 
+// The world's name for the menu; a missing or empty one is left empty (the menu then shows
+// only the world's number).
+std::string nameOf(const json& entry) {
+    const auto it = entry.find("name");
+    return it != entry.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
 // The world's scenery meshes; a list longer than kMostScenery is refused, with a log line,
 // for the default: each mesh is made into a piece of its own when the course is built.
 std::vector<std::string> sceneryOf(const json& entry, std::size_t worldNumber, platform::Log& log) {
@@ -185,6 +192,7 @@ WorldTuning coveringAllLevels(WorldTuning tuning, platform::Log& log) {
               " worlds, the levels past it play world " + std::to_string(count));
     tuning.worlds.resize(WorldTuning::kWorldsOfTheLevels, tuning.worlds.back());
     tuning.scenery.resize(WorldTuning::kWorldsOfTheLevels, tuning.scenery.back());
+    tuning.names.resize(WorldTuning::kWorldsOfTheLevels, tuning.names.back());
     return tuning;
 }
 
@@ -205,19 +213,23 @@ WorldTuning fromJson(const std::optional<json>& root, platform::Log& log) {
     // every later world down one, and their levels beyond the end of the table.
     std::vector<World> worlds;
     std::vector<std::vector<std::string>> scenery;
+    std::vector<std::string> names;
     for (std::size_t i = 0; i < list->size(); ++i) {
         if (auto world = worldOf((*list)[i], i + 1, log)) {
             worlds.push_back(*world);
             scenery.push_back(sceneryOf((*list)[i], i + 1, log));
+            names.push_back(nameOf((*list)[i]));
         } else {
             log.write("damaged world " + std::to_string(i + 1) +
                       " in the world tuning, using the built-in world");
             worlds.push_back(tuning.worlds.front());
             scenery.push_back(tuning.scenery.front());
+            names.push_back(tuning.names.front());
         }
     }
     tuning.worlds = std::move(worlds);
     tuning.scenery = std::move(scenery);
+    tuning.names = std::move(names);
     return tuning;
 }
 
@@ -241,6 +253,7 @@ WorldTuning WorldTuning::builtIn() {
     meadow.timeInterval = 2.0f;
     tuning.worlds.push_back(meadow);
     tuning.scenery.push_back({"tree", "bush", "rock"});
+    tuning.names.push_back("Meadow");
     return tuning;
 }
 

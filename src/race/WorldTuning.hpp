@@ -29,6 +29,7 @@ struct WorldTuning {
     float changeColorDuration = 1.0f;  // seconds of every world-colour tween
     std::vector<LevelManagerScript::oneWorld> worlds;  // the world table
     std::vector<std::vector<std::string>> scenery;     // scenery mesh names, per world
+    std::vector<std::string> names;                    // the name the menu shows, per world
 
     // Reads "tuning/worlds"; never throws.
     static WorldTuning load(const platform::Resources& resources, platform::Log& log);

@@ -25,6 +25,7 @@ namespace plumtrel {
 
 class FinishCelebration;
 class LevelManagerScript;
+class ScreenBackdrop;
 
 // The screen manager of the game scene: the menu and the transitions from it into a level
 // and back, the countdown that opens every level, the finish with its result panel, the end
@@ -113,6 +114,7 @@ class UIManagerScript : public platform::Behaviour<UIManagerScript> {
     std::vector<platform::Image*> skinUI;        // the skins screen's images
     std::vector<platform::Text*> skinText;       // the skins screen's labels
     platform::Image* background = nullptr;       // the dimming backdrop behind the settings
+    ScreenBackdrop* settingsBackdrop = nullptr;  // the selected world's picture behind them
     platform::Object* skinPreview = nullptr;     // the turning skin on its stand (world)
     platform::Camera* mainCamera = nullptr;      // zoomed in behind the two screens
     float cameraFieldOfView = 60.0f;             // configured: the main camera's own view

@@ -14,8 +14,10 @@
 #include "platform/io/Settings.hpp"
 #include "platform/sdk/HouseAdProvider.hpp"
 #include "platform/sdk/Sdks.hpp"
+#include "platform/ui/Image.hpp"
 #include "platform/ui/Text.hpp"
 #include "progress/PlayerScript.hpp"
+#include "race/LevelManagerScript.hpp"
 #include "race/StatsManagerScript.hpp"
 #include "support/Harness.hpp"
 
@@ -90,6 +92,28 @@ TEST_F(Ads, EveryFourthRequestShowsAnInterstitialWhoseCloseButtonComesAfterItsDe
         harness.tap("adCloseButton");
         EXPECT_EQ(timeScale(), 1.0);
     }
+}
+
+TEST_F(Ads, TheHouseAdPaintsTheNextWorldsSkyGroundAndScenery) {
+    start();
+    for (int request = 1; request <= 4; ++request)
+        ads().showInterstitial();
+    ASSERT_EQ(cover(), "interstitial");
+    platform::Object* art = harness.engine().find("AdArt");
+    ASSERT_NE(art, nullptr);
+    ASSERT_GT(art->childCount(), 5u);
+    // A new player is promised world 2: its sky fades down to its haze, over its ground.
+    const LevelManagerScript::oneWorld& next = LevelManagerScript::instance->allWorlds[1];
+    const auto* sky = art->child(0).get<platform::Image>();
+    ASSERT_TRUE(sky->topColor.has_value());
+    EXPECT_EQ(*sky->topColor, next.sky);
+    bool ground = false;
+    for (std::size_t i = 0; i < art->childCount(); ++i) {
+        const auto* image = art->child(i).get<platform::Image>();
+        ground = ground || (image->topColor && *image->topColor == next.ground);
+    }
+    EXPECT_TRUE(ground);
+    EXPECT_EQ(harness.engine().find("AdBadge"), nullptr);
 }
 
 TEST_F(Ads, AReviewLevelOpensTheDialogEachTimeAndLeavesTheCountAlone) {

@@ -10,6 +10,7 @@
 #include "platform/sdk/HouseAdProvider.hpp"
 #include "platform/sdk/InGameDialog.hpp"
 #include "platform/sdk/Sdks.hpp"
+#include "platform/ui/RectMask.hpp"
 #include "support/Harness.hpp"
 
 namespace {
@@ -43,6 +44,31 @@ TEST_F(HouseAds, WithoutAKeyNothingIsReadyAndEveryShowFailsAtOnce) {
               (Events{AdEventType::InterstitialLoadFailed, AdEventType::InterstitialShowFailed,
                       AdEventType::RewardedShowFailed}));
     EXPECT_FALSE(harness.engine().covers().covered());
+}
+
+TEST_F(HouseAds, TheCardShowsThePromotionsPictureClippedToItsFrameOrADiscWithoutOne) {
+    ads.init("key");
+    ads.showRewardedVideo();  // no promotion of the game's: the disc
+    EXPECT_TRUE(shows("AdBadge"));
+    EXPECT_FALSE(shows("AdArt"));
+    harness.tap("adCloseButton");
+    harness.frames(1);
+
+    platform::Vec2 asked;
+    ads.setHousePromotions([&asked] {
+        return platform::HousePromotion{"WORLD 2 AWAITS", "", platform::Color::white(),
+                                        [&asked](platform::Object& frame, platform::Vec2 size) {
+                                            asked = size;
+                                            frame.createChild("picture");
+                                        }};
+    });
+    ads.showRewardedVideo();
+    platform::Object* art = harness.engine().find("AdArt");
+    ASSERT_NE(art, nullptr);
+    EXPECT_NE(art->get<platform::RectMask>(), nullptr);  // the picture stays in its frame
+    EXPECT_NE(art->findChild("picture"), nullptr);
+    EXPECT_EQ(asked, art->rect()->sizeDelta);
+    EXPECT_FALSE(shows("AdBadge"));
 }
 
 TEST_F(HouseAds, AVideoWatchedToTheEndRewardsBeforeItClosesByItself) {

@@ -202,6 +202,34 @@ TEST_F(InterfaceFrame, LabelsNeedAFontAndSpritesHaveTheirOwnArtwork) {
     EXPECT_GT(with[0].weight, 0.0f);  // labels are bold unless told otherwise
 }
 
+TEST_F(InterfaceFrame, APadlockIsDrawnInsideItsRectAndAGradientFadesAsOneColour) {
+    Object& c = canvas("canvas", 0);
+    Image& lock = image(c, "lock", kRed, {}, {100, 100});
+    lock.shape = Image::Shape::Sprite;
+    lock.sprite = "padlock";
+    Image& sky = image(c, "sky", kBlue.withAlpha(0.5f), {0, 300}, {400, 200});
+    sky.topColor = kGreen;
+
+    auto quads = frame().quads;
+    ASSERT_EQ(quads.size(), 4u);  // the shackle, the body, the keyhole; the sky
+    EXPECT_EQ(quads[0].kind, UiQuad::Kind::Ring);
+    EXPECT_EQ(quads[1].kind, UiQuad::Kind::Rounded);
+    EXPECT_EQ(quads[1].color, kRed);
+    EXPECT_NE(quads[2].color, kRed);  // the keyhole is dark
+    // The lock stays inside its 50 x 50 pixels around the centre (270, 480), pads aside.
+    for (int i = 0; i < 3; ++i) {
+        for (Vec2 corner : quads[i].corners) {
+            EXPECT_GE(corner.x, 245.0f - platform::ui_look::kEdgePixels);
+            EXPECT_LE(corner.x, 295.0f + platform::ui_look::kEdgePixels);
+            EXPECT_GE(corner.y, 455.0f - platform::ui_look::kEdgePixels);
+            EXPECT_LE(corner.y, 505.0f + platform::ui_look::kEdgePixels);
+        }
+    }
+    EXPECT_EQ(quads[3].color, kBlue.withAlpha(0.5f));
+    EXPECT_EQ(quads[3].topColor, kGreen.withAlpha(0.5f));  // faded with the bottom
+    EXPECT_EQ(quads[0].topColor, quads[0].color);          // one colour elsewhere
+}
+
 TEST_F(InterfaceFrame, AMaskClipsWhatIsUnderItAndLeavesOutWhatItHides) {
     Object& c = canvas("canvas", 0);
     // A 400 x 200 mask at the centre: pixels (170, 430) to (370, 530).

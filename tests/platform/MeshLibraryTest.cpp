@@ -16,6 +16,19 @@ using platform::Vec3;
 
 using testing_support::signedVolume;
 
+TEST(MeshBuilder, AFadingQuadChangesItsPaintFromItsLowerToItsUpperCorners) {
+    platform::MeshBuilder builder;
+    const platform::Color low{1, 0, 0, 1}, high{0, 0, 1, 0};
+    builder.fadingQuad({1, -1, 0}, {-1, -1, 0}, {-1, 1, 0}, {1, 1, 0}, low, high);
+    const Mesh& mesh = builder.mesh();
+    ASSERT_EQ(mesh.vertices.size(), 6u);
+    for (const MeshVertex& v : mesh.vertices)
+        EXPECT_EQ(v.paint, v.position.y > 0.0f ? high : low);
+    // The solids after it take the builder's own paint again.
+    builder.box({}, Vec3::one());
+    EXPECT_EQ(builder.mesh().vertices.back().paint.a, 0.0f);
+}
+
 TEST(MeshLibrary, SolidsFaceAwayFromTheirCentre) {
     const platform::MeshLibrary library;
     for (std::string_view name : {"sphere", "cube"}) {

@@ -42,7 +42,7 @@ TEST(MeshLibrary, EveryMeshIsTrianglesWhoseNormalsFollowTheirWinding) {
                 EXPECT_GT(dot(winding, a.normal), 0.0f) << name << " triangle " << i / 3;
             }
         }
-        if (name != "floor" && name != "startLine") {
+        if (name != "floor" && name != "startLine" && name != "skyCard") {  // flat ones
             EXPECT_GT(signedVolume(mesh), 0.0f) << name << " faces inwards";
         }
     }

@@ -302,6 +302,24 @@ TEST(Worlds, DamagedTuningFallsBackAndReplacesBadWorldsInTheirPlaces) {
     EXPECT_TRUE(log.contains("world tuning has no usable world, using the built-in world"));
 }
 
+TEST(Worlds, EachWorldKeepsItsNameInItsPlaceAndANamelessOneStaysBlank) {
+    const std::string world =
+        R"({"sun": [1, 1, 1], "fog": [1, 1, 1, 1], "sky": [0, 0, 1], "ground": [0, 1, 0],
+            "worldDistance": 50, "worldInterval": 5, "numOfLetters": 7, "difficultyMultiplier": 1,
+            "oneTime": 1, "twoTime": 2, "threeTime": 3, "timeLevel": 30, "timeInterval": 1)";
+    platform::Log log(false);
+    const WorldTuning tuning = WorldTuning::parse(
+        R"({"worlds": [)" + world + R"(, "name": "Reef"}, {"sun": "red", "name": "Lost"}, )" +
+            world + R"(, "name": 7}, )" + world + R"(}, )" + world + R"(, "name": "Moon"}]})",
+        log);
+    ASSERT_EQ(tuning.names.size(), 8u);
+    // The damaged second world is the built-in meadow, name and all; the last world's name
+    // goes with it to the levels past the table.
+    EXPECT_EQ(tuning.names,
+              (std::vector<std::string>{"Reef", "Meadow", "", "", "Moon", "Moon", "Moon", "Moon"}));
+    EXPECT_EQ(WorldTuning::builtIn().names, std::vector<std::string>{"Meadow"});
+}
+
 TEST(Worlds, HandSizesOutsideThreeToNineOrNotWholeAreRefusedForTheDefault) {
     struct Case {
         const char* size;

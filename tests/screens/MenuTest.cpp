@@ -4,20 +4,27 @@
 
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "app/GameScene.hpp"
+#include "app/ScriptRunner.hpp"
 #include "board/Master.hpp"
 #include "commands/GUI_Btns.hpp"
 #include "platform/core/GccWarnings.hpp"
 #include "platform/core/Object.hpp"
 #include "platform/core/SceneManager.hpp"
+#include "platform/io/Settings.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/PageView.hpp"
+#include "platform/ui/Text.hpp"
 #include "platform/world/Material.hpp"
 #include "platform/world/RenderSettings.hpp"
 #include "progress/PlayerScript.hpp"
 #include "progress/levels/Example02ScrollView.hpp"
+#include "progress/levels/Example02ScrollViewCell.hpp"
 #include "race/LevelManagerScript.hpp"
 #include "race/StatsManagerScript.hpp"
 #include "screens/UIManagerScript.hpp"
@@ -33,7 +40,7 @@ PLUMTREL_STRING_JOIN_WARNINGS_OFF  // a literal + a temporary string, see GccWar
 struct Menu {
     platform::Harness harness{4};
 
-    explicit Menu(int completed = 0) {
+    explicit Menu(int completed = 0, int coins = 0) {
         std::string items;
         for (int level = 1; level <= completed; ++level) {
             items += (level > 1 ? "," : "") + std::string("{\"levelID\":") + std::to_string(level) +
@@ -41,6 +48,8 @@ struct Menu {
         }
         std::ofstream(harness.dataFolder() / "levelData.json")
             << "{ \"Items\": [" << items << "] }";
+        if (coins > 0)
+            harness.engine().settings().setInt("Coins", coins);
         addSounds(harness.engine());
         addGameScenes(harness.engine(), 0);
         harness.engine().scenes().loadNow("gameScene1");
@@ -154,6 +163,72 @@ TEST(Menu, PickingALevelOfTheNextWorldKeepsItWhileThePagesFollow) {
     menu.harness.seconds(1.5);
     EXPECT_EQ(menu.page(), 2);
     EXPECT_EQ(menu.player().selectedLevel, 21);
+}
+
+TEST(Menu, PadlocksShowOnExactlyTheLevelsOutOfReach) {
+    struct Case {
+        int completed;
+        std::vector<int> open, locked;  // cells in view around the selected level
+    };
+    for (const Case& c :
+         {Case{0, {1}, {2, 3}}, Case{20, {19, 20, 21}, {22, 23}}, Case{79, {78, 79, 80}, {}}}) {
+        Menu menu(c.completed);
+        menu.harness.seconds(1.0);
+        const auto padlockAlpha = [&menu](int level) {
+            auto& cell = *menu.harness.object("Level" + std::to_string(level))
+                              .get<Example02ScrollViewCell>();
+            return cell.padlock->color.a;
+        };
+        for (int level : c.open)
+            EXPECT_EQ(padlockAlpha(level), 0.0f) << c.completed << ": level " << level;
+        for (int level : c.locked)
+            EXPECT_EQ(padlockAlpha(level), 1.0f) << c.completed << ": level " << level;
+    }
+}
+
+TEST(Menu, ThePurseShowsTheStoredCoinsAndFollowsThemAndThePagesNameTheirWorlds) {
+    Menu menu(0, 135);
+    menu.harness.seconds(1.0);
+    const auto shown = [&menu](std::string_view name) {
+        return menu.harness.object(name).get<platform::Text>();
+    };
+    EXPECT_EQ(shown("MenuCoinCount")->text, "135");
+    EXPECT_EQ(shown("MenuCoinCount")->color.a, 1.0f);
+    menu.player().updateCoins(-35);
+    EXPECT_EQ(shown("MenuCoinCount")->text, "100");
+
+    // Each card names its world as the world table does, under "WORLD n".
+    platform::Object& pages = *menu.player().worldParent;
+    const auto cardText = [&pages](std::size_t world, std::size_t child) {
+        return pages.child(world - 1).child(0).child(child).get<platform::Text>()->text;
+    };
+    EXPECT_EQ(cardText(1, 1), "WORLD 1");
+    EXPECT_EQ(cardText(1, 2), "MEADOW");
+    EXPECT_EQ(cardText(3, 1), "WORLD 3");
+    EXPECT_EQ(cardText(3, 2), "PINE WOODS");
+}
+
+TEST(Menu, TheDumpShowsThePurseThePadlocksAndWhetherBuyLooksPressable) {
+    Menu menu(20, 50);
+    menu.harness.seconds(1.0);
+    std::ostringstream out;
+    ScriptRunner runner(menu.harness.engine(),
+                        {"dump", "open skins", "wait 1", "tap NextSkinButton", "wait 0.6", "dump",
+                         "tap NextSkinButton", "wait 0.6", "dump"},
+                        out);
+    while (runner.beforeFrame())
+        menu.harness.frames(1);
+    std::vector<nlohmann::json> dumps;
+    std::istringstream lines(out.str());
+    for (std::string line; std::getline(lines, line);)
+        dumps.push_back(nlohmann::json::parse(line));
+    ASSERT_EQ(dumps.size(), 3u);
+    EXPECT_EQ(dumps[0]["purse"], "50");
+    EXPECT_EQ(dumps[0]["padlocks"], (nlohmann::json{"Level22", "Level23"}));
+    EXPECT_EQ(dumps[1]["buyButton"], "BUY");  // ROBIN, 40 coins
+    EXPECT_EQ(dumps[1]["buyLooksPressable"], true);
+    EXPECT_EQ(dumps[2]["buyButton"], "BUY");  // BLUE JAY, 60 coins
+    EXPECT_EQ(dumps[2]["buyLooksPressable"], false);
 }
 
 TEST(Menu, TheSelectionAndTheWorldStayInsideTheLevelsAndTheWorldTable) {

@@ -13,6 +13,7 @@
 #include "commands/GUI_Btns.hpp"
 #include "commands/TutorialManagerScript.hpp"
 #include "platform/TempFolder.hpp"
+#include "platform/audio/Audio.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/core/GccWarnings.hpp"
 #include "platform/core/Object.hpp"
@@ -26,12 +27,15 @@
 #include "platform/ui/Text.hpp"
 #include "platform/world/Material.hpp"
 #include "platform/world/MeshRenderer.hpp"
+#include "platform/world/RenderSettings.hpp"
 #include "progress/PlayerScript.hpp"
 #include "progress/skins/SkinManagerScript.hpp"
 #include "race/LevelManagerScript.hpp"
 #include "race/sound/AudioManagerScript.hpp"
 #include "screens/BackButtonManagerScript.hpp"
 #include "screens/UIManagerScript.hpp"
+#include "screens/side/ScreenBackdrop.hpp"
+#include "screens/side/SkinPurchaseBurst.hpp"
 #include "support/Harness.hpp"
 
 namespace {
@@ -242,6 +246,86 @@ TEST(Skins, APurchaseWhoseFileCannotBeWrittenCostsNothing) {
     std::filesystem::create_directory(folder.path());
 }
 
+TEST(Skins, BuyLooksGreyAndIgnoresPressesUntilTheSkinCanBeAfforded) {
+    TempFolder folder;
+    Game game(folder.path());
+    game.openSkins();
+    const auto plate = [&game] { return game.skins().buyButton->get<platform::Image>()->color; };
+    const auto opaque = [](platform::Color c) { return c.withAlpha(1.0f); };
+    EXPECT_EQ(opaque(plate()), opaque(game.skins().pressableColor));  // EQUIPPED
+    game.nextPage();
+    const int price = game.player().allSkins[1].coinsToUnlock;
+    struct Case {
+        int coins;
+        bool affordable;
+    };
+    for (Case c : {Case{0, false}, Case{price - 1, false}, Case{price, true}}) {
+        SCOPED_TRACE(c.coins);
+        game.player().updateCoins(c.coins - game.player().totalCoins);
+        game.player().updateCurrentSkin(1);
+        EXPECT_EQ(game.buyLabel(), "BUY");
+        EXPECT_EQ(game.buyTakesPresses(), c.affordable);
+        EXPECT_EQ(opaque(plate()), opaque(c.affordable ? game.skins().pressableColor
+                                                       : game.skins().unaffordableColor));
+        EXPECT_EQ(plate().a, 1.0f);  // greyed, not faded: the screen's fade keeps its alpha
+    }
+    // The grey button takes the press and does nothing with it.
+    game.player().updateCoins(-1);
+    game.player().updateCurrentSkin(1);
+    game.harness.tap("BuyButton");
+    EXPECT_EQ(game.player().totalCoins, price - 1);
+    EXPECT_EQ(game.buyLabel(), "BUY");
+}
+
+TEST(Skins, APurchaseIsCelebratedWithABurstAPunchAndTheJingleAndEquippingIsNot) {
+    TempFolder folder;
+    Game game(folder.path());
+    game.openSkins();
+    game.nextPage();
+    game.player().updateCoins(game.player().allSkins[1].coinsToUnlock);
+    game.player().updateCurrentSkin(1);
+    const auto wins = [&game] {
+        const auto& plays = game.harness.engine().audio().plays();
+        auto found = plays.find("win");
+        return found != plays.end() ? found->second : 0;
+    };
+    auto& burst = *game.harness.object("SkinBurst").get<SkinPurchaseBurst>();
+    platform::Object& coin = game.harness.object("SkinBurstCoin0");
+    platform::Object& turntable = *burst.turntable;
+    const int winsBefore = wins();
+    game.harness.tap("BuyButton");
+    EXPECT_EQ(burst.bursts(), 1);
+    EXPECT_EQ(wins(), winsBefore + 1);
+    game.harness.seconds(0.2);
+    EXPECT_GT(coin.get<platform::Image>()->color.a, 0.0f);  // the coins fly out...
+    EXPECT_GT(coin.anchoredPosition().x, 50.0f);
+    EXPECT_GT(turntable.transform.localScale.x, 1.0f);  // ... and the bird punches up
+    game.harness.seconds(1.0);
+    EXPECT_EQ(coin.get<platform::Image>()->color.a, 0.0f);  // then all is as it was
+    EXPECT_EQ(turntable.transform.localScale, platform::Vec3::one());
+
+    // Equipping what is owned is no purchase.
+    game.harness.tap("PrevSkinButton");
+    game.harness.seconds(0.5);
+    game.harness.tap("BuyButton");
+    EXPECT_EQ(game.buyLabel(), "EQUIPPED");
+    EXPECT_EQ(burst.bursts(), 1);
+    EXPECT_EQ(wins(), winsBefore + 1);
+}
+
+TEST(Skins, PricesTakeAFewLevelsCoinsAndRiseFromSkinToSkin) {
+    TempFolder folder;
+    Game game(folder.path());
+    const auto& skins = game.player().allSkins;
+    ASSERT_GE(skins.size(), 2u);
+    EXPECT_EQ(skins[0].coinsToUnlock, 0);
+    // A level pays about 15 coins (a coin tile or two): the cheapest skin a couple of levels,
+    // the dearest no more than a world's worth of levels.
+    constexpr int kCoinsOfALevel = 15;
+    EXPECT_GE(skins[1].coinsToUnlock, 2 * kCoinsOfALevel);
+    EXPECT_LE(skins.back().coinsToUnlock, 10 * 2 * kCoinsOfALevel);
+}
+
 TEST(Skins, AStoredSkinOutsideTheTableFallsBackToTheFirst) {
     for (int stored : {-1, 10, 4000}) {
         SCOPED_TRACE(stored);
@@ -272,6 +356,53 @@ TEST(Skins, EverySkinLooksDifferent) {
             EXPECT_GT(skins[i].coinsToUnlock, skins[i - 1].coinsToUnlock);
         }
     }
+}
+
+TEST(SettingsScreen, TheSelectedWorldsPictureFadesInBehindItAndOutWithIt) {
+    TempFolder folder;
+    {
+        std::ofstream(folder.path() / "levelData.json")
+            << R"({ "Items": [{"levelID":20,"numberOfStars":3}] })";
+    }
+    Game game(folder.path());
+    game.harness.seconds(1.0);
+    const auto& worlds = LevelManagerScript::instance->allWorlds;
+    struct Case {
+        int level;
+        std::size_t world;
+    };
+    for (Case c : {Case{21, 2}, Case{5, 0}}) {
+        SCOPED_TRACE(c.level);
+        game.player().selectedLevel = c.level;
+        game.harness.seconds(1.5);
+        game.openSettings();
+        auto& picture = *game.harness.object("SettingsBackdrop").get<ScreenBackdrop>();
+        ASSERT_GT(picture.drawn().size(), 5u);
+        const platform::Image& sky = *picture.drawn().front();
+        ASSERT_TRUE(sky.topColor.has_value());
+        EXPECT_EQ(*sky.topColor, worlds[c.world].sky);
+        for (const platform::Image* image : picture.drawn())
+            EXPECT_EQ(image->color.a, 1.0f);
+        game.harness.tap("SettingsBackButton");
+        game.harness.seconds(0.6);
+        for (const platform::Image* image : picture.drawn())
+            EXPECT_EQ(image->color.a, 0.0f);
+    }
+}
+
+TEST(Skins, TheSkinStandsBeforeTheWorldsSkyAndItsCloudsNotTheZoomedCourse) {
+    TempFolder folder;
+    Game game(folder.path());
+    game.openSkins();
+    platform::Object& card = game.harness.object("skinSky");
+    EXPECT_TRUE(card.activeInHierarchy());
+    const auto* sky = card.get<platform::MeshRenderer>();
+    EXPECT_EQ(sky->mesh, "skyCard");
+    EXPECT_EQ(sky->material->color,
+              game.harness.engine().renderSettings().skybox->colorProperty("_SkyTint"));
+    game.harness.tap("SkinsBackButton");
+    game.harness.seconds(0.6);
+    EXPECT_FALSE(card.activeInHierarchy());
 }
 
 TEST(SettingsScreen, MuteSurvivesARestartAndUnmuteBringsTheMusicBack) {

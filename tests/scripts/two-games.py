@@ -72,7 +72,8 @@ def main():
         fail("the first game did not hold the folder")
     finish(first)
     files = saved(data)
-    if json.loads(files["settings.json"])["Coins"] != 180 or files["savedSkins.txt"] != "0\n1":
+    # 240 coins less ROBIN's price of 40
+    if json.loads(files["settings.json"])["Coins"] != 200 or files["savedSkins.txt"] != "0\n1":
         fail(f"the first game's purchase was not kept: {files}")
 
     third = start(program, str(data))

@@ -20,7 +20,7 @@ uniform vec2 u_screen;
 out vec2 v_local;
 flat out vec4 v_shape;
 flat out vec4 v_style;
-flat out vec4 v_color;
+out vec4 v_color;  // smooth: a gradient quad has another colour at its top
 out vec2 v_uv;
 void main() {
     v_local = a_local;
@@ -37,7 +37,7 @@ precision highp float;
 in vec2 v_local;
 flat in vec4 v_shape;
 flat in vec4 v_style;
-flat in vec4 v_color;
+in vec4 v_color;
 in vec2 v_uv;
 uniform sampler2D u_atlas;
 uniform vec2 u_points[32];
@@ -202,6 +202,7 @@ void UiPass::draw(const UiFrame& frame, int width, int height, GLuint atlas) {
             q.localMin, {q.localMax.x, q.localMin.y}, q.localMax, {q.localMin.x, q.localMax.y}};
         const Vec2 uv[4] = {q.uvMin, {q.uvMax.x, q.uvMin.y}, q.uvMax, {q.uvMin.x, q.uvMax.y}};
         for (int i = 0; i < 4; ++i) {
+            const Color& color = i < 2 ? q.color : q.topColor;  // corners 2 and 3 are the top
             staging_.push_back({{q.corners[i].x, q.corners[i].y},
                                 {local[i].x, local[i].y},
                                 {q.halfSize.x, q.halfSize.y, q.radius, q.thickness},
@@ -209,7 +210,7 @@ void UiPass::draw(const UiFrame& frame, int width, int height, GLuint atlas) {
                                  q.kind == UiQuad::Kind::Glyph ? edgeOf(q.weight)
                                  : q.clockwise                 ? 1.0f
                                                                : -1.0f},
-                                {q.color.r, q.color.g, q.color.b, q.color.a},
+                                {color.r, color.g, color.b, color.a},
                                 {uv[i].x, uv[i].y}});
         }
     }

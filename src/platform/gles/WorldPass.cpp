@@ -76,7 +76,7 @@ uniform float u_wing;
 uniform vec2 u_hinge;
 out vec3 v_world;
 flat out vec3 v_normal;
-flat out vec3 v_base;
+out vec3 v_base;  // smooth: a fading quad changes its paint across it
 void main() {
     vec3 p = a_position;
     vec3 n = a_normal;
@@ -99,7 +99,7 @@ void main() {
 const char* kMeshFragmentBody = R"(
 in vec3 v_world;
 flat in vec3 v_normal;
-flat in vec3 v_base;
+in vec3 v_base;
 uniform vec3 u_towardsSun;
 uniform vec3 u_sunColor;
 uniform vec3 u_skyTop;

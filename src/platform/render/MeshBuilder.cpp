@@ -86,6 +86,20 @@ void MeshBuilder::quad(Vec3 a, Vec3 b, Vec3 c, Vec3 d) {
     triangle(a, c, d);
 }
 
+void MeshBuilder::fadingQuad(Vec3 a, Vec3 b, Vec3 c, Vec3 d, Color low, Color high) {
+    const Color kept = paint_;
+    const std::size_t first = mesh_.vertices.size();
+    quad(a, b, c, d);
+    // The two triangles' corners in order: a, b, c and a, c, d (or mirrored, b and c
+    // swapped): each takes the paint of the corner it was made from.
+    for (std::size_t i = first; i < mesh_.vertices.size(); ++i) {
+        const Vec3 p = mesh_.vertices[i].position;
+        const bool upper = p == placement_.transformPoint(c) || p == placement_.transformPoint(d);
+        mesh_.vertices[i].paint = upper ? high : low;
+    }
+    paint_ = kept;
+}
+
 void MeshBuilder::box(Vec3 centre, Vec3 size) {
     Vec3 h = size * 0.5f;
     auto at = [&](float sx, float sy, float sz) {

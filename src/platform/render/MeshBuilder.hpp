@@ -29,6 +29,9 @@ class MeshBuilder {
     // Counter-clockwise seen from the side the face looks at.
     void triangle(Vec3 a, Vec3 b, Vec3 c);
     void quad(Vec3 a, Vec3 b, Vec3 c, Vec3 d);
+    // A quad whose paint fades from `low` at a and b to `high` at c and d (over the material
+    // colour, at the current shade): a backdrop's sky.
+    void fadingQuad(Vec3 a, Vec3 b, Vec3 c, Vec3 d, Color low, Color high);
     // An axis-aligned box.
     void box(Vec3 centre, Vec3 size);
     // A prism, frustum or (with topRadius 0) cone standing on `base` along +y.

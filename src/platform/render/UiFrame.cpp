@@ -24,6 +24,7 @@ constexpr Color kStarGold = Color::rgb8(0xFFC83D);
 constexpr Color kStarEmpty = Color::rgb8(0xFFFFFF, 100);
 constexpr Color kCoinGold = Color::rgb8(0xFFC312);
 constexpr Color kCoinRim = Color::rgb8(0xE69A00);
+constexpr Color kKeyhole = Color::rgb8(0x1E2A4A);
 constexpr float kHuge = 1.0e6f;  // a corner radius that always clamps to a full round
 
 Color times(Color a, Color b) {
@@ -62,6 +63,7 @@ UiQuad shapeOf(Kind kind, Color color) {
     UiQuad quad;
     quad.kind = kind;
     quad.color = color;
+    quad.topColor = color;
     return quad;
 }
 
@@ -114,8 +116,31 @@ bool addCoin(UiFrame& frame, const Affine2& map, UiRect rect, const Image& image
     return true;
 }
 
+// "padlock": a lock's body with its keyhole under a round shackle, in the image's colour.
+bool addPadlock(UiFrame& frame, const Affine2& map, UiRect rect, const Image& image) {
+    if (image.sprite != "padlock")
+        return false;
+    Vec2 size = rect.size();
+    float cell = std::min(size.x, size.y);
+    Vec2 c = rect.center();
+    float half = cell * 0.5f;
+    // The shackle: a ring whose lower half the body covers.
+    float shackle = cell * 0.34f;
+    UiRect ring{{c.x - shackle, c.y - shackle * 0.2f}, {c.x + shackle, c.y + half}};
+    addShape(frame, map, ring, shapeOf(Kind::Ring, image.color), kHuge, cell * 0.11f);
+    UiRect body{{c.x - half * 0.9f, c.y - half}, {c.x + half * 0.9f, c.y + cell * 0.12f}};
+    addShape(frame, map, body, shapeOf(Kind::Rounded, image.color), cell * 0.12f);
+    float hole = cell * 0.08f;
+    Vec2 h{c.x, c.y - cell * 0.16f};
+    UiRect keyhole{{h.x - hole, h.y - hole}, {h.x + hole, h.y + hole}};
+    addShape(frame, map, keyhole, shapeOf(Kind::Rounded, times(kKeyhole, image.color)), kHuge);
+    return true;
+}
+
 void addImage(UiFrame& frame, const Affine2& map, UiRect rect, const Image& image) {
     UiQuad quad = shapeOf(Kind::Rounded, image.color);
+    if (image.topColor)
+        quad.topColor = image.topColor->withAlpha(image.color.a);
     quad.fill = image.fill;
     quad.fillAmount = clamp01(image.fillAmount);
     quad.clockwise = image.fillClockwise;
@@ -136,7 +161,7 @@ void addImage(UiFrame& frame, const Affine2& map, UiRect rect, const Image& imag
             break;
         case Image::Shape::Sprite:
             if (!addStars(frame, map, rect, image) && !addOneStar(frame, map, rect, image) &&
-                !addCoin(frame, map, rect, image))
+                !addCoin(frame, map, rect, image) && !addPadlock(frame, map, rect, image))
                 addShape(frame, map, rect, quad, image.cornerRadius);
             break;
     }

@@ -23,7 +23,8 @@ struct UiQuad {
     Vec2 halfSize;    // half the shape's extent, pixels
     float radius = 0.0f;                    // corner radius (Rounded, Ring), pixels
     float thickness = 0.0f;                 // width of a ring, pixels
-    Color color;                            // straight alpha
+    Color color;                            // straight alpha; at the bottom of a gradient
+    Color topColor;                         // at corners 2 and 3: the top, for a gradient
     Image::Fill fill = Image::Fill::Whole;  // how fillAmount cuts the shape
     float fillAmount = 1.0f;                // 0..1
     bool clockwise = true;                  // direction of a radial fill

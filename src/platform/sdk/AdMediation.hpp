@@ -9,6 +9,8 @@ namespace platform {
 
 // What an ad-mediation SDK reports. Events are delivered on the main thread, during the call
 // or frame in which they happen.
+class Object;
+
 enum class AdEventType {
     InterstitialReady,
     InterstitialLoadFailed,
@@ -43,6 +45,9 @@ struct HousePromotion {
     std::string title;    // "WORLD 2 AWAITS"
     std::string message;  // one or two short lines
     Color accent;         // the promotion's colour
+    // Draws the promotion's picture in new children of `frame`, an interface rectangle of
+    // `size` canvas units on the card; without it the card shows a disc in the accent colour.
+    std::function<void(Object& frame, Vec2 size)> art;
 };
 
 // An ad-mediation SDK: interstitials, rewarded videos and a banner. Every show either opens

@@ -6,6 +6,7 @@
 #include "platform/sdk/CoverParts.hpp"
 #include "platform/sdk/ServiceSettings.hpp"
 #include "platform/ui/Image.hpp"
+#include "platform/ui/RectMask.hpp"
 #include "platform/ui/Text.hpp"
 
 namespace platform {
@@ -16,6 +17,20 @@ const Color kCard = Color::rgb8(0x1E2A38);
 const Color kInk = Color::white();
 const Color kTrack = Color::rgb8(0x3A4A5C);
 constexpr Vec2 kCardSize{900, 1240};
+constexpr Vec2 kArtSize{780, 440};
+constexpr Vec2 kArtPlace{0, 250};
+
+// The promotion's picture, clipped to its frame, or a disc in its colour.
+void showArt(Object& card, const HousePromotion& promotion) {
+    if (!promotion.art) {
+        Image& badge = cover::plate(card, "AdBadge", kArtPlace, {380, 380}, promotion.accent);
+        badge.shape = Image::Shape::Circle;
+        return;
+    }
+    Object& frame = cover::element(card, "AdArt", kArtPlace, kArtSize);
+    frame.add<RectMask>();
+    promotion.art(frame, kArtSize);
+}
 
 }  // namespace
 
@@ -40,7 +55,7 @@ void HouseAdProvider::emit(AdEventType type, std::uint64_t show) {
 HousePromotion HouseAdProvider::nextPromotion() const {
     if (promotions_)
         return promotions_();
-    return {"PLUMTREL", "Spell words, fly faster.", Color::rgb8(0xFF8A3D)};
+    return {"PLUMTREL", "Spell words, fly faster.", Color::rgb8(0xFF8A3D), {}};
 }
 
 void HouseAdProvider::loadInterstitial() {
@@ -62,8 +77,7 @@ AdCard& HouseAdProvider::openCard(AdCard::Kind kind) {
     Object& card = panel.object();
     cover::label(card, "AdTag", video ? "HOUSE AD  -  REWARDED" : "HOUSE AD", 40, {0, 560},
                  {800, 60}, kInk.withAlpha(0.6f));
-    Image& badge = cover::plate(card, "AdBadge", {0, 250}, {380, 380}, promotion.accent);
-    badge.shape = Image::Shape::Circle;
+    showArt(card, promotion);
     cover::label(card, "AdTitle", promotion.title, 84, {0, -40}, {820, 120}, kInk);
     cover::label(card, "AdMessage", promotion.message, 52, {0, -200}, {780, 200},
                  kInk.withAlpha(0.85f));

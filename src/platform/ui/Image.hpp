@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 
 #include "platform/core/Component.hpp"
@@ -6,13 +7,16 @@
 
 namespace platform {
 
-// An interface image: a rounded rectangle, circle or ring in its colour, optionally filled
-// only in part (radially for dials and rings, horizontally for bars).
+// An interface image: a rounded rectangle, circle or ring in its colour or a vertical gradient,
+// optionally filled only in part (radially for dials and rings, horizontally for bars).
 class Image : public Graphic {
   public:
     enum class Shape { RoundedRect, Circle, Ring, Sprite };
     enum class Fill { Whole, Radial, Horizontal, Vertical };
 
+    // A vertical gradient, drawn for the plain shapes: `color` at the bottom, this colour at
+    // the top (its alpha follows color's, so fades work as for one colour).
+    std::optional<Color> topColor;
     std::string sprite;                // named artwork for Shape::Sprite ("badge-coin", ...)
     Shape shape = Shape::RoundedRect;  // how the renderer draws it
     float cornerRadius = 24.0f;        // rounded corners, in canvas units

@@ -58,6 +58,8 @@ void Example02ScrollViewCell::updateContent(int dataIndex) {
     if (player == nullptr)
         return;
     player->selectedLevel = selectedIndex + 1;
+    if (padlock != nullptr)
+        tweens.alpha(*padlock, dataIndex > player->highestLevel ? 1.0f : 0.0f, kStarSeconds);
     const int earned = player->numberOfStars(std::stoi(number));
     for (std::size_t k = 0; k < stars.size(); ++k)
         tweens.alpha(*stars[k], static_cast<int>(k) < earned ? 1.0f : 0.0f, kStarSeconds);
@@ -96,6 +98,7 @@ void Example02ScrollViewCell::remapReferences(const platform::ObjectMap& map) {
     message = mapped(message);
     image = mapped(image);
     button = mapped(button);
+    padlock = mapped(padlock);
     for (platform::Image*& star : stars)
         star = mapped(star);
 }

@@ -3,15 +3,19 @@
 #include <algorithm>  // Required for: std::find
 
 #include "platform/core/Engine.hpp"
+#include "platform/core/EventHub.hpp"
 #include "platform/core/Input.hpp"
 #include "platform/core/Object.hpp"
 #include "platform/core/Singleton.hpp"
 #include "platform/io/DataFolder.hpp"
 #include "platform/io/Log.hpp"
 #include "platform/io/Settings.hpp"
+#include "platform/ui/Image.hpp"
 #include "platform/ui/Text.hpp"
 #include "progress/PlayerScript.hpp"
+#include "progress/ProgressEvents.hpp"
 #include "progress/skins/OwnedSkinsText.hpp"
+#include "race/sound/AudioManagerScript.hpp"
 
 namespace plumtrel {
 
@@ -107,6 +111,7 @@ void SkinManagerScript::buySkin() {
             settings.setInt("Skin", index);
             if (save.commit()) {
                 equip(index);
+                celebrate(index);
             } else {
                 // Nothing reached the disk: the purchase is undone and costs nothing.
                 player->updateCoins(price);
@@ -115,6 +120,28 @@ void SkinManagerScript::buySkin() {
         }
     }
     settings.setInt("Skin", player->equippedSkin);
+}
+
+void SkinManagerScript::lookPressable(bool pressable) {
+    if (buyButton == nullptr)
+        return;
+    const auto tint = [](platform::Graphic* graphic, platform::Color color) {
+        if (graphic != nullptr)
+            graphic->color = color.withAlpha(graphic->color.a);
+    };
+    tint(buyButton->get<platform::Image>(), pressable ? pressableColor : unaffordableColor);
+    if (buyButton->childCount() > 1) {
+        tint(buyButton->child(0).get<platform::Image>(),
+             pressable ? pressableGloss : unaffordableGloss);
+        tint(buyButton->child(1).get<platform::Text>(),
+             pressable ? platform::Color::white() : unaffordableLabel);
+    }
+}
+
+void SkinManagerScript::celebrate(int index) {
+    if (AudioManagerScript* audio = AudioManagerScript::instance)
+        audio->playWin();
+    engine().events().publish(SkinBought{index});
 }
 
 void SkinManagerScript::equip(int index) {

@@ -374,6 +374,15 @@ void skinStand(MeshBuilder& b) {
 
 }  // namespace
 
+// A backdrop facing -z (the camera in front of it): the material colour at the top, fading
+// towards a pale haze at the bottom.
+void skyCard(MeshBuilder& b) {
+    b.useMaterial(1.35f);
+    const Color haze = Color::white().withAlpha(0.7f);
+    const Color clear = Color::white().withAlpha(0.0f);
+    b.fadingQuad({1, -1, 0}, {-1, -1, 0}, {-1, 1, 0}, {1, 1, 0}, haze, clear);
+}
+
 void addSceneryModels(platform::MeshLibrary& meshes) {
     using Recipe = std::pair<const char*, platform::MeshRecipe>;
     for (auto [name, recipe] : std::initializer_list<Recipe>{
@@ -402,6 +411,7 @@ void addSceneryModels(platform::MeshLibrary& meshes) {
              {"reed", reed},
              {"lantern", lantern},
              {"cloud", cloud},
+             {"skyCard", skyCard},
              {"rainbow", rainbow},
              {"balloon", balloon},
          })

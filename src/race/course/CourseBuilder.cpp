@@ -132,6 +132,7 @@ CourseBuilder::CourseBuilder(platform::Engine& engine, WorldTuning tuning)
 
 CourseBuilder::Course CourseBuilder::build(Master* board) {
     Course course;
+    course.worldNames = tuning_.names;
     engine_.time().setFixedDeltaTime(tuning_.physicsStep);
     buildManagers(course);
     buildSky(course);

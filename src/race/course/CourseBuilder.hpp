@@ -43,6 +43,7 @@ class CourseBuilder {
         WorldManagerScript* scenery = nullptr;         // the scenery spawner
         StatsManagerScript* stats = nullptr;           // the level clock and the run's totals
         AnimationManagerScript* fades = nullptr;       // shows and hides the hand of tiles
+        std::vector<std::string> worldNames;           // the world table's names, per world
     };
 
     // Reads the tuning files through the engine's resources.

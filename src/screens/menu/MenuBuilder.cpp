@@ -77,21 +77,40 @@ Image& plate(Object& holder, Color color, float cornerRadius, bool catchesPresse
     return made;
 }
 
-// One world page: its card (child 0) holds the world's levels (child 0) and its name (child 1).
+// One world page: its card (child 0) holds the world's levels (child 0), its number (child 1)
+// and its name from the world table (child 2).
 void buildWorldPage(Object& pages, int world) {
     Object& page = part(pages, "World" + std::to_string(world), {}, {900, 240});
     Object& card = part(page, "card", {}, {760, 220});
     card.setTag("MenuImages");
     plate(card, palette::panel, 60, false);  // the menu fades its tagged parts in to alpha 1
-    Object& levels = part(card, "levels", {0, -62}, {700, 60});
+    Object& levels = part(card, "levels", {0, -80}, {700, 50});
     levels.setTag("MenuText");
     const int first = (world - 1) * kLevelsPerWorld + 1;
     label(levels,
           "LEVELS " + std::to_string(first) + "-" + std::to_string(first + kLevelsPerWorld - 1),
-          40);
-    Object& name = part(card, "name", {0, 30}, {700, 130});
+          34);
+    Object& number = part(card, "number", {0, 62}, {700, 70});
+    number.setTag("MenuText");
+    label(number, "WORLD " + std::to_string(world), 50, palette::coin);
+    Object& name = part(card, "name", {0, -8}, {720, 110});
     name.setTag("MenuText");
-    label(name, "WORLD " + std::to_string(world), 110);
+    label(name, "", 92);
+}
+
+// The purse in the upper right corner: the coin artwork and the player's coins.
+Text& buildPurse(Object& canvas) {
+    Object& purse = part(canvas, "MenuPurse", {360, 880}, {300, 110});
+    purse.setTag("MenuImages");
+    plate(purse, palette::panel, 55, false);
+    Object& badge = part(purse, "MenuCoinBadge", {-95, 0}, {76, 76});
+    badge.setTag("MenuImages");
+    Image& coin = plate(badge, palette::white, 0, false);
+    coin.shape = Image::Shape::Sprite;
+    coin.sprite = "badge-coin";
+    Object& count = part(purse, "MenuCoinCount", {40, 0}, {190, 100});
+    count.setTag("MenuText");
+    return label(count, "0", 60, palette::coin);
 }
 
 void buildWorldPages(Object& canvas, MenuParts& menu) {
@@ -125,6 +144,11 @@ Object& buildCell(Object& list) {
         star.sprite = "star";
         look.stars.push_back(&star);
     }
+    Image& padlock =
+        plate(part(cell, "padlock", {0, -70}, {60, 60}), palette::white.withAlpha(0.0f), 0, false);
+    padlock.shape = Image::Shape::Sprite;
+    padlock.sprite = "padlock";
+    look.padlock = &padlock;
     // The cells shrink towards the list's ends; a touch area wider than the plate keeps the
     // smallest one at rest a finger wide without reaching a neighbour.
     screen_parts::hitArea(cell, {210, 220});
@@ -183,11 +207,17 @@ void buildScreenButtons(Object& canvas, MenuParts& menu) {
 
 }  // namespace
 
+void nameWorlds(PlayerScript& player, const std::vector<std::string>& names) {
+    for (std::size_t i = 0; i < player.allWorlds.size() && i < names.size(); ++i)
+        player.allWorlds[i].worldName = names[i];
+    player.updateWorlds();
+}
+
 std::vector<PlayerScript::oneWorld> menuWorlds() {
     std::vector<PlayerScript::oneWorld> worlds;
     int number = 1;
     for (const WorldLook& look : kLooks)
-        worlds.push_back({number++, 0, Color::rgb8(look.light), Color::rgb8(look.bokeh)});
+        worlds.push_back({number++, 0, Color::rgb8(look.light), Color::rgb8(look.bokeh), ""});
     return worlds;
 }
 
@@ -214,6 +244,7 @@ MenuParts buildMenu(platform::Engine& engine) {
     buildWorldPages(canvas, menu);
     buildLevelSelect(canvas, menu);
     buildScreenButtons(canvas, menu);
+    menu.purse = &buildPurse(canvas);
     Object& shield = canvas.createChild("MenuShield");
     shield.makeRect();
     stretch(shield);
@@ -231,6 +262,8 @@ void bindMenu(const MenuParts& menu, PlayerScript& player, UIManagerScript& scre
     player.rectParent = menu.pageView;
     player.world = menu.menuLight;
     player.bokeh = menu.bokeh;
+    player.playerCoins.push_back(menu.purse);
+    menu.purse->text = std::to_string(player.totalCoins);  // the purse was read before it was built
     menu.pageView->onPageChanged = [](int page, platform::ChangeCause cause) {
         // The game's own page moves follow the selection; only the player's choose a world.
         if (cause == platform::ChangeCause::Player && PlayerScript::instance != nullptr)

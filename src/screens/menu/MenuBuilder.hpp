@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "progress/PlayerScript.hpp"
@@ -9,6 +10,7 @@ class Image;
 class Light;
 class Object;
 class PageView;
+class Text;
 }  // namespace platform
 
 namespace plumtrel {
@@ -30,11 +32,15 @@ struct MenuParts {
     // "SkinsButton" and "SettingsButton", either side of START: the menu's buttons
     std::vector<platform::Object*> screenButtons;
     platform::Image* shield = nullptr;  // "MenuShield": over the whole menu, clear
+    platform::Text* purse = nullptr;    // "MenuCoinCount": the player's coins
 };
 
 // The worlds as the menu shows them: their numbers and the colours of the menu light and
 // backdrop in each.
 std::vector<PlayerScript::oneWorld> menuWorlds();
+
+// Gives the world pages the world table's names (world w takes names[w - 1]).
+void nameWorlds(PlayerScript& player, const std::vector<std::string>& names);
 
 // Builds the menu for the 1080 x 1920 reference canvas, ahead of the progress component and
 // the course (the list's owner must exist when progress is read, and the menu light must be
@@ -42,7 +48,8 @@ std::vector<PlayerScript::oneWorld> menuWorlds();
 // list's owner, the menu light, and on its own canvas the tinted backdrop, the world pages
 // ("WorldPages", each "WORLD n"), the level list ("LevelList", cells "Level1" to "Level80"
 // while in view), START ("StartButton") and either side of it the round buttons that open the
-// skins ("SkinsButton") and the settings ("SettingsButton"), and over them all a clear shield
+// skins ("SkinsButton") and the settings ("SettingsButton"), the purse ("MenuPurse": the coin
+// artwork and "MenuCoinCount"), and over them all a clear shield
 // that the screens let catch the presses while the menu is not at rest.
 MenuParts buildMenu(platform::Engine& engine);
 

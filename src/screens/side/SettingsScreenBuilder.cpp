@@ -7,8 +7,10 @@
 #include "platform/io/LinkOpener.hpp"
 #include "platform/io/Settings.hpp"
 #include "platform/ui/Button.hpp"
+#include "platform/ui/RectMask.hpp"
 #include "screens/ScreenParts.hpp"
 #include "screens/UIManagerScript.hpp"
+#include "screens/side/ScreenBackdrop.hpp"
 #include "screens/side/SoundLabelScript.hpp"
 
 namespace plumtrel {
@@ -83,9 +85,18 @@ void buildDebugButton(Object& panel, UIManagerScript& screens) {
 void buildSettingsScreen(Object& canvas, UIManagerScript& screens) {
     platform::Engine& engine = canvas.engine();
     screens.background = &backdrop(canvas, "settingsBackground");
+    // The picture fills the whole screen, margins of a tall or wide one included.
+    Object& picture = canvas.createChild("SettingsBackdrop");
+    auto& stretched = picture.makeRect();
+    stretched.anchorMin = {0, 0};
+    stretched.anchorMax = {1, 1};
+    stretched.sizeDelta = {0, 0};
+    picture.add<platform::RectMask>();
+    screens.settingsBackdrop = &picture.add<ScreenBackdrop>();
 
     Object& root = part(canvas, "Settings", {}, {1080, 1920});
     screens.settingsParent = &root;
+
     Object& panel = part(root, "SettingsPanel", {0, 0}, {940, 1500});
     screens.settingsUI.push_back(&faded(panel, palette::panel, 72));
     screens.settingsText.push_back(

@@ -5,6 +5,8 @@
 #include "platform/core/Engine.hpp"
 #include "platform/core/Object.hpp"
 #include "platform/world/Camera.hpp"
+#include "platform/world/Material.hpp"
+#include "platform/world/RenderSettings.hpp"
 
 namespace plumtrel {
 
@@ -14,6 +16,9 @@ constexpr float kDegreesToRadians = 3.14159265f / 180.0f;
 
 void SkinPreviewScript::onEnable() {
     followCamera();
+    const platform::Material* sky = engine().renderSettings().skybox;
+    if (backdrop != nullptr && sky != nullptr)
+        backdrop->color = sky->colorProperty("_SkyTint");
 }
 
 void SkinPreviewScript::update() {

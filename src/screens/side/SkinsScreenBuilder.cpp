@@ -15,6 +15,7 @@
 #include "screens/ScreenParts.hpp"
 #include "screens/UIManagerScript.hpp"
 #include "screens/side/SkinPreviewScript.hpp"
+#include "screens/side/SkinPurchaseBurst.hpp"
 
 namespace plumtrel {
 
@@ -34,6 +35,7 @@ constexpr float kPagesY = 70;  // the pages reach from the band to under the pri
 constexpr Vec2 kPagesSize{1080, 1100};
 constexpr float kNameY = -180;  // on a page, from its middle
 constexpr float kPriceY = -310;
+constexpr float kWindowY = 335;  // the middle of the window onto the preview
 
 Image& coinBadge(Object& holder) {
     Image& badge = faded(holder, palette::white, 0);
@@ -42,7 +44,7 @@ Image& coinBadge(Object& holder) {
     return badge;
 }
 
-void buildBand(Object& root, UIManagerScript& screens, PlayerScript& player) {
+Object& buildBand(Object& root, UIManagerScript& screens, PlayerScript& player) {
     Object& band = part(root, "SkinsBand", {0, kBandY}, {1080, 380});
     screens.skinUI.push_back(&faded(band, palette::panel, 0));
     screens.skinText.push_back(
@@ -58,6 +60,21 @@ void buildBand(Object& root, UIManagerScript& screens, PlayerScript& player) {
         fadedLabel(part(coins, "SkinsCoinCount", {40, 0}, {180, 100}), "0", 60, palette::coin);
     screens.skinText.push_back(&count);
     player.playerCoins.push_back(&count);
+    return coins;
+}
+
+// The coins that burst out of the preview when a skin is bought; they wait unseen in the
+// middle of the window onto the preview.
+void buildBurst(Object& root, UIManagerScript& screens, Object& purse) {
+    constexpr int kCoins = 12;
+    Object& centre = part(root, "SkinBurst", {0, kWindowY}, {10, 10});
+    auto& burst = centre.add<SkinPurchaseBurst>();
+    for (int i = 0; i < kCoins; ++i)
+        burst.coins.push_back(
+            &coinBadge(part(centre, "SkinBurstCoin" + std::to_string(i), {}, {70, 70})));
+    burst.purse = &purse;
+    if (screens.skinPreview != nullptr)
+        burst.turntable = screens.skinPreview->findChild("skinTurntable");
 }
 
 platform::PageView& buildPages(Object& root, UIManagerScript& screens, PlayerScript& player) {
@@ -103,7 +120,7 @@ void buildSkinsScreen(Object& canvas, UIManagerScript& screens, PlayerScript& pl
                       SkinManagerScript& skins) {
     Object& root = part(canvas, "Skins", {}, {1080, 1920});
     screens.skinParent = &root;
-    buildBand(root, screens, player);
+    Object& purse = buildBand(root, screens, player);
     Object& panel = part(root, "SkinsPanel", {0, kPanelY}, {1080, 1050});
     screens.skinUI.push_back(&faded(panel, palette::panel, 72));
 
@@ -119,12 +136,48 @@ void buildSkinsScreen(Object& canvas, UIManagerScript& screens, PlayerScript& pl
     screens.skinUI.push_back(&buyParts.plate);
     screens.skinText.push_back(&buyParts.label);
     skins.buyButton = &buy;
+    skins.pressableColor = palette::go;
+    buildBurst(root, screens, purse);
     root.setActive(false);
 }
+
+namespace {
+
+// Behind the stand, facing the camera: a sky card in the world's sky colour that pales
+// towards the bottom, with clouds across it. It fills the view behind the preview
+// however far the camera zooms, since it hangs with the preview.
+platform::Material& buildBackdrop(Object& preview) {
+    platform::RenderSettings& looks = preview.engine().renderSettings();
+    Object& backdrop = preview.createChild("skinBackdrop");
+    backdrop.transform.localRotation = {20.0f, 0.0f, 0.0f};  // square to the camera again
+    backdrop.transform.localPosition = {0.0f, 0.0f, 1.2f};
+    Object& card = backdrop.createChild("skinSky");
+    card.transform.localScale = {2.2f, 1.0f, 1.0f};  // a little more than the window shows
+    auto& sky = card.add<platform::MeshRenderer>();
+    sky.mesh = "skyCard";
+    sky.material = &looks.material("skinBackdrop");
+    const struct {
+        platform::Vec3 at;
+        float size;
+    } clouds[] = {{{-0.6f, -0.65f, -0.3f}, 0.2f}, {{0.62f, -0.81f, -0.3f}, 0.16f}};
+    for (const auto& cloud : clouds) {
+        Object& made = backdrop.createChild("skinCloud");
+        made.transform.localPosition = cloud.at;
+        made.transform.localScale = platform::Vec3::one() * cloud.size;
+        auto& look = made.add<platform::MeshRenderer>();
+        look.mesh = "cloud";
+        look.material = &looks.material("skinCloud");
+        look.material->color = platform::Color::white();
+    }
+    return *sky.material;
+}
+
+}  // namespace
 
 void buildSkinPreview(Object& camera, UIManagerScript& screens, PlayerScript& player) {
     Object& preview = camera.createChild("skinPreview");
     preview.transform.localRotation = {-20.0f, 0.0f, 0.0f};  // the stand's top shows
+    platform::Material& backdrop = buildBackdrop(preview);
     Object& turntable = preview.createChild("skinTurntable");
     Object& stand = turntable.createChild("skinStand");
     stand.transform.localPosition = {0.0f, -0.3f, 0.0f};
@@ -142,6 +195,7 @@ void buildSkinPreview(Object& camera, UIManagerScript& screens, PlayerScript& pl
     script.camera = camera.get<platform::Camera>();
     script.turntable = &turntable;
     script.lift = 0.62f;  // the middle of the window between the band and the panel
+    script.backdrop = &backdrop;
     if (script.camera != nullptr)
         script.referenceFieldOfView = script.camera->fieldOfView;
     screens.skinPreview = &preview;

@@ -5,6 +5,7 @@
 #include "platform/ui/Image.hpp"
 #include "progress/PlayerScript.hpp"
 #include "screens/UIManagerScript.hpp"
+#include "screens/side/ScreenBackdrop.hpp"
 
 namespace plumtrel {
 namespace {
@@ -13,6 +14,10 @@ constexpr float kZoomedFieldOfView = 1.0f;  // the world behind the screens beco
 constexpr float kZoomSeconds = 1.0f;
 constexpr float kFadeSeconds = 0.25f;
 constexpr double kOpenSeconds = 0.3;  // the screen fades in once the backdrop is up
+
+int selectedWorldIndex() {
+    return PlayerScript::instance != nullptr ? PlayerScript::instance->selectedWorld - 1 : 0;
+}
 
 void show(platform::Object* object, bool shown) {
     if (object != nullptr)
@@ -68,6 +73,8 @@ platform::Sequence UIManagerScript::settingsTransition() {
     menuGivesWay();
     dimBackground(0.5f);
     show(settingsParent, true);
+    if (settingsBackdrop != nullptr)
+        settingsBackdrop->show(selectedWorldIndex(), kFadeSeconds);
     co_await platform::wait(kOpenSeconds);
     show(worldSelectParent, false);  // faded: its pages take no drags
     fadeEndcard(settingsUI, settingsText, 1.0f, kFadeSeconds);
@@ -79,6 +86,8 @@ platform::Sequence UIManagerScript::settingsHideTransition() {
     menuReturns();
     dimBackground(0.0f);
     fadeEndcard(settingsUI, settingsText, 0.0f, kFadeSeconds);
+    if (settingsBackdrop != nullptr)
+        settingsBackdrop->hide(kFadeSeconds);
     co_await platform::wait(kOpenSeconds);
     show(settingsParent, false);
     menuLabelsReturn();
