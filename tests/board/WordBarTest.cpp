@@ -155,8 +155,9 @@ TEST_F(WordBar, RefusedWordShakesShowsNoPointsAndSaysWhy) {
         }
         EXPECT_GT(farthest, WordBox::shake * 0.5f) << c.word;
         EXPECT_EQ(refusal.alpha() > 0.0f, !c.said.empty()) << c.word;
-        if (!c.said.empty())
+        if (!c.said.empty()) {
             EXPECT_EQ(refusal.text, c.said) << c.word;
+        }
         harness.seconds(WordBox::refusalSeconds + 0.5);
         EXPECT_FLOAT_EQ(refusal.alpha(), 0.0f) << c.word;
         EXPECT_FLOAT_EQ(bar().object().transform.localPosition.x, 0.0f) << c.word;
