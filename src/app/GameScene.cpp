@@ -28,6 +28,7 @@
 #include "race/SoundBank.hpp"
 #include "race/StatsManagerScript.hpp"
 #include "screens/BirdPowerButtonBuilder.hpp"
+#include "screens/HintButtonBuilder.hpp"
 #include "screens/BoardBuilder.hpp"
 #include "screens/CanvasScalerScript.hpp"
 #include "screens/EndcardScript.hpp"
@@ -78,8 +79,9 @@ void collectGameDisplay(UIManagerScript& screens, const CourseBuilder::Course& c
         if (auto* image = bar->get<platform::Image>())
             screens.gameUI.push_back(image);
     }
-    for (platform::Object* button :
-         {&board.checkButton, &board.shuffle.object(), board.area.findChild("BirdPowerButton")}) {
+    for (platform::Object* button : {&board.checkButton, &board.shuffle.object(),
+                                     board.area.findChild("BirdPowerButton"),
+                                     board.area.findChild("HintButton")}) {
         if (button == nullptr)
             continue;
         if (auto* image = button->get<platform::Image>())
@@ -145,6 +147,7 @@ void buildGameScene(platform::Engine& engine, int level) {
     canvas.add<platform::CanvasScaler>();
     BoardParts board = buildBoard(canvas);
     buildBirdPowerButton(board.area);
+    buildHintButton(board.area);
 
     auto& player = engine.create("Player").add<PlayerScript>();
     player.letterCircle = &board.board;

@@ -7,6 +7,7 @@
 
 #include "board/LetterBox.hpp"
 #include "board/Master.hpp"
+#include "commands/HintScript.hpp"
 #include "commands/TutorialManagerScript.hpp"
 #include "platform/audio/Audio.hpp"
 #include "platform/core/Engine.hpp"
@@ -244,6 +245,9 @@ nlohmann::json stateDump(platform::Engine& engine) {
                                              {"fingering", tutorial->fingering},
                                              {"block", tutorial->blocking()}};
     state["tutorialPlayed"] = engine.settings().getInt("tutorialPlayed", 0);
+    const HintScript* hint = HintScript::instance;
+    state["hint"] = hint == nullptr || hint->shown.empty() ? nlohmann::json(nullptr)
+                                                           : nlohmann::json(hint->shown);
     nlohmann::json log = nlohmann::json::array();
     for (const std::string& line : engine.log().last(kDumpLogLines))
         log.push_back(line);

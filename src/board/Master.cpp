@@ -6,6 +6,7 @@
 #include "board/BoardEvents.hpp"
 #include "board/LetterBox.hpp"
 #include "board/PlayerInfo.hpp"
+#include "board/SafeDictionary.hpp"
 #include "board/SaveManager.hpp"
 #include "board/WordBox.hpp"
 #include "board/wordCheck.hpp"
@@ -39,6 +40,7 @@ void Master::start() {
     for (char c = 'a'; c <= 'z'; ++c)
         alphabet.emplace_back(1, c);
     wordCheck::setLanguageLater(std::move(alphabet));  // read once the first frame is shown
+    SafeDictionary::apply(engine().settings());
     SaveManager::Load();
     tutorialOn = false;
     engine().links().allow(discordInvite);

@@ -12,6 +12,8 @@
 #include "platform/io/Resources.hpp"
 
 WordSet wordCheck::wordList;
+WordSet wordCheck::hiddenList;
+bool wordCheck::hideWords = true;
 std::optional<std::vector<std::string>> wordCheck::pending;
 
 namespace {
@@ -174,12 +176,38 @@ bool readPacked(const std::vector<std::string>& entries) {
     return true;
 }
 
+// Reads the hidden words again, with the same reader as the word lists.
+void readHidden() {
+    wordCheck::hiddenList = WordSet{};
+    const std::string path{wordCheck::hiddenResource};
+    const auto text = listText(path);
+    if (!text) {
+        reportMissing(path);
+        return;
+    }
+    wordCheck::hiddenList.reserve(lineBreaks(*text), text->size());
+    reportFaults(path,
+                 addWords(wordCheck::hiddenList, *text, [](std::string_view, std::size_t) {}),
+                 false);
+}
+
+// Whether `words` holds `word` with A-Z lowered, without allocating for a query of a word's size.
+bool holdsLowered(const WordSet& words, std::string_view word) {
+    if (word.size() <= stackQueryLength) {
+        std::array<char, stackQueryLength> lowerCase;
+        std::transform(word.begin(), word.end(), lowerCase.begin(), lowered);
+        return words.contains(std::string_view{lowerCase.data(), word.size()});
+    }
+    return words.contains(lowerCased(word));
+}
+
 }  // namespace
 
 void wordCheck::setLanguage(const std::string& res) {
     pending.reset();
     wordList = WordSet{};
     lastListLoad.reset();
+    readHidden();
     const auto text = readList(res);
     if (!text) {
         return;
@@ -193,6 +221,7 @@ void wordCheck::setLanguage(const std::vector<std::string>& res) {
     pending.reset();
     wordList = WordSet{};
     lastListLoad.reset();
+    readHidden();
     // Read every list first so the set is sized once instead of rehashing as it grows.
     std::vector<std::optional<std::string>> texts;
     texts.reserve(res.size());
@@ -261,10 +290,12 @@ void wordCheck::addList(std::string_view entry, std::string_view text) {
 
 bool wordCheck::isWord(std::string_view word) {
     loadPending();
-    if (word.size() <= stackQueryLength) {
-        std::array<char, stackQueryLength> lowerCase;
-        std::transform(word.begin(), word.end(), lowerCase.begin(), lowered);
-        return wordList.contains(std::string_view{lowerCase.data(), word.size()});
-    }
-    return wordList.contains(lowerCased(word));
+    // The hidden words are a few hundred: asked only of a word in the set, they cost a refused
+    // or unknown word nothing.
+    return holdsLowered(wordList, word) && !(hideWords && holdsLowered(hiddenList, word));
+}
+
+bool wordCheck::isHidden(std::string_view word) {
+    loadPending();
+    return holdsLowered(hiddenList, word);
 }

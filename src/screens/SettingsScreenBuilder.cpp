@@ -8,6 +8,7 @@
 #include "platform/io/Settings.hpp"
 #include "platform/ui/Button.hpp"
 #include "screens/ScreenParts.hpp"
+#include "screens/DictionaryLabelScript.hpp"
 #include "screens/SoundLabelScript.hpp"
 #include "screens/UIManagerScript.hpp"
 
@@ -118,8 +119,10 @@ void buildSettingsScreen(Object& canvas, UIManagerScript& screens) {
     }
 
     Object& dictionary = part(panel, "DictionaryButton", {0, -105}, kWideButton);
-    addToScreen(screens,
-                button(dictionary, palette::hud, "SAFE DICTIONARY", 40, &GUI_Btns::dictionary));
+    BuiltButton dictionaryParts =
+        button(dictionary, palette::hud, "SAFE DICTIONARY ON", 40, &GUI_Btns::dictionary);
+    dictionaryParts.label.object().add<DictionaryLabelScript>();
+    addToScreen(screens, dictionaryParts);
     buildDeleteButton(panel, screens);
     if (engine.input().developmentKeysEnabled())
         buildDebugButton(panel, screens);
