@@ -7,7 +7,9 @@
 namespace plumtrel {
 
 // What a hint points to: a word the hand can spell, each tile used once, that the board would
-// take (in the dictionary, at least three letters, not hidden by the safe dictionary).
+// take (in the dictionary, at least three letters) and that is not a hidden word. A hint never
+// offers a hidden word, even with the safe dictionary off: a player who turns it off may play
+// such words, but the game does not suggest them.
 class HandHint {
   public:
     static constexpr std::size_t shortestWord = 3;  // the board takes no shorter word

@@ -106,12 +106,13 @@ void HintScript::clear() {
 
 void HintScript::update() {
     const Master* board = Master::master;
-    const bool gameReady = board != nullptr && board->gameReady;
-    if (gameReady && !gameWasReady_) {  // a new game: its own free hint, no old letters
+    // A game set up and not over; a retry or the next level sets one up again after the end.
+    const bool gameRuns = board != nullptr && board->gameReady && !board->isOver;
+    if (gameRuns && !gameRan_) {  // a new game: its own free hint, no old letters
         freeUsed = false;
         clear();
     }
-    gameWasReady_ = gameReady;
+    gameRan_ = gameRuns;
     if (!shown.empty() && (board == nullptr || handOf(*board) != shownFor_))
         clear();
     if (noteLeft_ > 0)

@@ -46,7 +46,7 @@ class HintScript : public platform::Behaviour<HintScript> {
     std::vector<std::string> shownFor_;  // the hand the letters on show were found in
     std::string note_;                   // why the last press did nothing, while noteLeft_ runs
     int noteLeft_ = 0;                   // frames the note stays on the caption
-    bool gameWasReady_ = false;          // the board's game was set up at the last update
+    bool gameRan_ = false;               // the board's game ran at the last update
 };
 
 }  // namespace plumtrel
