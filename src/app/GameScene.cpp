@@ -28,10 +28,10 @@
 #include "race/SoundBank.hpp"
 #include "race/StatsManagerScript.hpp"
 #include "screens/BirdPowerButtonBuilder.hpp"
-#include "screens/HintButtonBuilder.hpp"
 #include "screens/BoardBuilder.hpp"
 #include "screens/CanvasScalerScript.hpp"
 #include "screens/EndcardScript.hpp"
+#include "screens/HintButtonBuilder.hpp"
 #include "screens/LevelScreensBuilder.hpp"
 #include "screens/MenuBuilder.hpp"
 #include "screens/SettingsScreenBuilder.hpp"
@@ -79,9 +79,9 @@ void collectGameDisplay(UIManagerScript& screens, const CourseBuilder::Course& c
         if (auto* image = bar->get<platform::Image>())
             screens.gameUI.push_back(image);
     }
-    for (platform::Object* button : {&board.checkButton, &board.shuffle.object(),
-                                     board.area.findChild("BirdPowerButton"),
-                                     board.area.findChild("HintButton")}) {
+    for (platform::Object* button :
+         {&board.checkButton, &board.shuffle.object(), board.area.findChild("BirdPowerButton"),
+          board.area.findChild("HintButton")}) {
         if (button == nullptr)
             continue;
         if (auto* image = button->get<platform::Image>())

@@ -186,8 +186,7 @@ void readHidden() {
         return;
     }
     wordCheck::hiddenList.reserve(lineBreaks(*text), text->size());
-    reportFaults(path,
-                 addWords(wordCheck::hiddenList, *text, [](std::string_view, std::size_t) {}),
+    reportFaults(path, addWords(wordCheck::hiddenList, *text, [](std::string_view, std::size_t) {}),
                  false);
 }
 

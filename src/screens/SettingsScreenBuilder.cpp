@@ -7,8 +7,8 @@
 #include "platform/io/LinkOpener.hpp"
 #include "platform/io/Settings.hpp"
 #include "platform/ui/Button.hpp"
-#include "screens/ScreenParts.hpp"
 #include "screens/DictionaryLabelScript.hpp"
+#include "screens/ScreenParts.hpp"
 #include "screens/SoundLabelScript.hpp"
 #include "screens/UIManagerScript.hpp"
 

@@ -93,8 +93,8 @@ TEST(Hint, AHintThatCannotBePaidChangesNothingButSaysWhy) {
         EXPECT_EQ(level.coins(), coins);
         EXPECT_TRUE(level.dumpedHint().is_null());
         EXPECT_EQ(level.caption(), "NEED 10");
-        EXPECT_TRUE(level.harness.logged("hint: needs 10 coins, " + std::to_string(coins) +
-                                         " held"));
+        EXPECT_TRUE(
+            level.harness.logged("hint: needs 10 coins, " + std::to_string(coins) + " held"));
         level.harness.seconds(2.5);
         EXPECT_EQ(level.caption(), "10 COINS");  // the note goes, the price stays
     }
