@@ -40,7 +40,7 @@ std::optional<std::string> HandHint::wordOf(const std::vector<std::string>& hand
     std::optional<std::string> best;
     for (std::string_view word : wordCheck::wordList.words()) {
         if (word.size() >= shortestWord && word.size() <= hand.size() && betterThan(word, best) &&
-            spells(counts, word) && wordCheck::isWord(word) && !wordCheck::isHidden(word)) {
+            spells(counts, word) && wordCheck::isWord(word)) {
             best = std::string(word);
         }
     }

@@ -16,8 +16,8 @@ class HandHint {
     static constexpr std::size_t fewestShown = 2;   // a hint shows at least this many letters
 
     // The longest such word of the hand's tile letters, the first in alphabetical order among
-    // the longest; nothing when the hand spells none. Reads the whole dictionary once: it is
-    // asked at a press, never every frame.
+    // the longest; nothing when the hand spells none. Reads the whole dictionary once (its
+    // word list, which never holds the hidden words): it is asked at a press, never every frame.
     static std::optional<std::string> wordOf(const std::vector<std::string>& hand);
     // The letters a hint shows of `word`: its first half, at least fewestShown.
     static std::string shownOf(std::string_view word);

@@ -13,6 +13,7 @@
 
 WordSet wordCheck::wordList;
 WordSet wordCheck::hiddenList;
+WordSet wordCheck::hiddenListed;
 bool wordCheck::hideWords = true;
 std::optional<std::vector<std::string>> wordCheck::pending;
 
@@ -179,6 +180,7 @@ bool readPacked(const std::vector<std::string>& entries) {
 // Reads the hidden words again, with the same reader as the word lists.
 void readHidden() {
     wordCheck::hiddenList = WordSet{};
+    wordCheck::hiddenListed = WordSet{};
     const std::string path{wordCheck::hiddenResource};
     const auto text = listText(path);
     if (!text) {
@@ -190,14 +192,12 @@ void readHidden() {
                  false);
 }
 
-// Whether `words` holds `word` with A-Z lowered, without allocating for a query of a word's size.
-bool holdsLowered(const WordSet& words, std::string_view word) {
-    if (word.size() <= stackQueryLength) {
-        std::array<char, stackQueryLength> lowerCase;
-        std::transform(word.begin(), word.end(), lowerCase.begin(), lowered);
-        return words.contains(std::string_view{lowerCase.data(), word.size()});
+// Moves the hidden words out of the loaded set into hiddenListed.
+void setHiddenAside() {
+    for (std::string_view word : wordCheck::hiddenList.words()) {
+        if (wordCheck::wordList.erase(word))
+            wordCheck::hiddenListed.insert(word);
     }
-    return words.contains(lowerCased(word));
 }
 
 }  // namespace
@@ -214,6 +214,7 @@ void wordCheck::setLanguage(const std::string& res) {
     wordList.reserve(lineBreaks(*text), text->size());
     reportFaults(listPath(res), addWords(wordList, *text, [](std::string_view, std::size_t) {}),
                  false);
+    setHiddenAside();
 }
 
 void wordCheck::setLanguage(const std::vector<std::string>& res) {
@@ -249,6 +250,7 @@ void wordCheck::setLanguage(const std::vector<std::string>& res) {
             }
         }
     }
+    setHiddenAside();
     const platform::Resources* resources = platform::services().resources;
     lastListLoad = ListLoad{res, resources, resources->root(), wordList.size()};
 }
@@ -289,12 +291,19 @@ void wordCheck::addList(std::string_view entry, std::string_view text) {
 
 bool wordCheck::isWord(std::string_view word) {
     loadPending();
-    // The hidden words are a few hundred: asked only of a word in the set, they cost a refused
-    // or unknown word nothing.
-    return holdsLowered(wordList, word) && !(hideWords && holdsLowered(hiddenList, word));
+    // With the setting on, as it mostly is, one probe of one table answers.
+    const auto takes = [](std::string_view lower) {
+        return wordList.contains(lower) || (!hideWords && hiddenListed.contains(lower));
+    };
+    if (word.size() <= stackQueryLength) {
+        std::array<char, stackQueryLength> lowerCase;
+        std::transform(word.begin(), word.end(), lowerCase.begin(), lowered);
+        return takes(std::string_view{lowerCase.data(), word.size()});
+    }
+    return takes(lowerCased(word));
 }
 
 bool wordCheck::isHidden(std::string_view word) {
     loadPending();
-    return holdsLowered(hiddenList, word);
+    return hiddenList.contains(lowerCased(word));
 }

@@ -52,13 +52,16 @@ class wordCheck : public platform::Behaviour<wordCheck> {
     static bool isHidden(std::string_view word);
 
     // The words that the safe dictionary keeps out of play: offensive words and slurs, one a
-    // line, read like a word list. Every load of the set reads them again; a missing list is
-    // logged and hides nothing.
+    // line, read like a word list. Every load of the set reads them again and moves those the
+    // lists hold from wordList into hiddenListed, so that a lookup with the setting on stays one
+    // probe of one table; a missing list is logged and hides nothing.
     static constexpr std::string_view hiddenResource = "Dictionary/hidden-words";
 
-    static WordSet wordList;    // the valid words of the last load, trimmed, in their listed case
-    static WordSet hiddenList;  // the hidden words of the last load
-    static bool hideWords;      // the safe dictionary is on (SafeDictionary sets it); on unless set
+    static WordSet wordList;      // the valid words of the last load, trimmed, in their listed
+                                  // case, but for the hidden ones
+    static WordSet hiddenList;    // the hidden words of the last load
+    static WordSet hiddenListed;  // the hidden words that the last load's lists held
+    static bool hideWords;  // the safe dictionary is on (SafeDictionary sets it); on unless set
 
   private:
     static std::optional<std::vector<std::string>> pending;  // the load put off, if any

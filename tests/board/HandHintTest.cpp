@@ -54,11 +54,8 @@ class Hints : public ::testing::Test {
 
     // The hidden words that the lists hold too, sorted: the ones the setting really decides.
     std::vector<std::string> hiddenWordsOfTheLists() const {
-        std::vector<std::string> words;
-        for (std::string_view word : wordCheck::hiddenList.words()) {
-            if (wordCheck::wordList.contains(word))
-                words.emplace_back(word);
-        }
+        const auto held = wordCheck::hiddenListed.words();
+        std::vector<std::string> words{held.begin(), held.end()};
         std::sort(words.begin(), words.end());
         return words;
     }

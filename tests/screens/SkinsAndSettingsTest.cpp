@@ -9,7 +9,6 @@
 #include <fstream>
 #include <functional>
 #include <string>
-#include <string_view>
 
 #include "app/GameScene.hpp"
 #include "board/wordCheck.hpp"
@@ -301,11 +300,8 @@ TEST(SettingsScreen, MuteSurvivesARestartAndUnmuteBringsTheMusicBack) {
 
 // A hidden word that the lists hold too, so that only the setting decides whether it is a word.
 std::string aHiddenWordOfTheLists() {
-    for (std::string_view word : wordCheck::hiddenList.words()) {
-        if (wordCheck::wordList.contains(word))
-            return std::string(word);
-    }
-    return {};
+    const auto held = wordCheck::hiddenListed.words();
+    return held.empty() ? std::string{} : std::string(held.front());
 }
 
 TEST(SettingsScreen, SafeDictionaryIsOnAtFirstAndItsSwitchSurvivesARestart) {
