@@ -302,8 +302,3 @@ bool wordCheck::isWord(std::string_view word) {
     }
     return takes(lowerCased(word));
 }
-
-bool wordCheck::isHidden(std::string_view word) {
-    loadPending();
-    return hiddenList.contains(lowerCased(word));
-}

@@ -48,8 +48,6 @@ class wordCheck : public platform::Behaviour<wordCheck> {
     // Whether the set holds `word` with A-Z lowered; a word stored with capitals never matches.
     // While `hideWords` is on, a hidden word is never a word.
     static bool isWord(std::string_view word);
-    // Whether `word`, A-Z lowered, is one of the hidden words (whatever `hideWords` says).
-    static bool isHidden(std::string_view word);
 
     // The words that the safe dictionary keeps out of play: offensive words and slurs, one a
     // line, read like a word list. Every load of the set reads them again and moves those the

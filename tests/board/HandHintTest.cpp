@@ -94,7 +94,7 @@ TEST_F(Hints, TheHintStartsALongestWordTheBoardTakesFromTheHand) {
         }
         ++hinted;
         EXPECT_TRUE(wordCheck::isWord(*word)) << *word;
-        EXPECT_FALSE(wordCheck::isHidden(*word)) << "seed " << seed;
+        EXPECT_FALSE(wordCheck::hiddenList.contains(*word)) << "seed " << seed;
         EXPECT_TRUE(spells(hand, *word)) << *word;
         EXPECT_EQ(word->size(), longest) << *word;
         const std::string shown = HandHint::shownOf(*word);
@@ -127,7 +127,7 @@ TEST_F(Hints, SafeDictionaryOnRefusesAHiddenWordAndOffTakesIt) {
     for (const std::string& word : hidden) {
         wordCheck::hideWords = true;
         EXPECT_FALSE(wordCheck::isWord(word)) << word;
-        EXPECT_TRUE(wordCheck::isHidden(word)) << word;
+        EXPECT_TRUE(wordCheck::hiddenList.contains(word)) << word;
         wordCheck::hideWords = false;
         EXPECT_TRUE(wordCheck::isWord(word)) << word;
     }
@@ -139,7 +139,7 @@ TEST_F(Hints, SafeDictionaryOnRefusesAHiddenWordAndOffTakesIt) {
 TEST_F(Hints, TheTutorialsWordsAreNotHidden) {
     for (const char* word : {"cat", "car", "tea", "rat", "care", "crate", "actor"}) {
         EXPECT_TRUE(wordCheck::isWord(word)) << word;
-        EXPECT_FALSE(wordCheck::isHidden(word)) << word;
+        EXPECT_FALSE(wordCheck::hiddenList.contains(word)) << word;
     }
 }
 
