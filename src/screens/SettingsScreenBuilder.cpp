@@ -120,7 +120,7 @@ void buildSettingsScreen(Object& canvas, UIManagerScript& screens) {
 
     Object& dictionary = part(panel, "DictionaryButton", {0, -105}, kWideButton);
     BuiltButton dictionaryParts =
-        button(dictionary, palette::hud, "SAFE DICTIONARY ON", 40, &GUI_Btns::dictionary);
+        button(dictionary, palette::valuePlate, "SAFE DICTIONARY ON", 44, &GUI_Btns::dictionary);
     dictionaryParts.label.object().add<DictionaryLabelScript>();
     addToScreen(screens, dictionaryParts);
     buildDeleteButton(panel, screens);
