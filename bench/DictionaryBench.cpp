@@ -12,6 +12,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "board/dictionary/HandHint.hpp"
 #include "board/dictionary/PackedWordList.hpp"
 #include "board/dictionary/wordCheck.hpp"
 #include "platform/Services.hpp"
@@ -183,6 +184,16 @@ void BM_IsWordMix(benchmark::State& state) {
     lookUpTheMix(state, [](std::string_view word) { return wordCheck::isWord(word); });
 }
 BENCHMARK(BM_IsWordMix);
+
+// A HINT press: the longest word a hand of nine tiles spells, found among all the words.
+void BM_HandHint(benchmark::State& state) {
+    installPackagedServices();
+    wordCheck::setLanguage(alphabet());
+    const std::vector<std::string> hand = {"c", "r", "a", "t", "e", "s", "o", "l", "n"};
+    for (auto _ : state)
+        benchmark::DoNotOptimize(plumtrel::HandHint::wordOf(hand));
+}
+BENCHMARK(BM_HandHint)->Unit(benchmark::kMillisecond);
 
 void BM_NaiveIsWord(benchmark::State& state) {
     const auto words = naiveLoad();

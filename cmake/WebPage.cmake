@@ -9,12 +9,13 @@ target_include_directories(plumtrel_screen SYSTEM PRIVATE ${PLUMTREL_WEB_HEADERS
 # The page's data: the files of assets/ that the game reads, from /assets (the common-words
 # list is the autoplayer's, not the game's). Of the dictionary only the packed form and its
 # licence go: it brotlis to 55% of the 26 per-letter lists, and the game reads it when they are
-# absent. Of the font only its baked atlas and licence go: the game takes the atlas unchecked
+# absent; the hidden words of the safe dictionary and their licence go as they are. Of the font only its baked atlas and licence go: the game takes the atlas unchecked
 # when the font file is absent, which keeps 56 kB (brotli) off the download.
 set(PLUMTREL_WEB_ASSETS ${CMAKE_CURRENT_SOURCE_DIR}/assets)
 set(PLUMTREL_WEB_PRELOADS "SHELL:--preload-file ${PLUMTREL_WEB_ASSETS}/tuning@/assets/tuning")
 file(GLOB_RECURSE PLUMTREL_WEB_ASSET_FILES CONFIGURE_DEPENDS ${PLUMTREL_WEB_ASSETS}/tuning/*)
-foreach(file Dictionary/packed.txt Dictionary/SCOWL-LICENSE.txt fonts/Comfortaa-Bold.atlas.png
+foreach(file Dictionary/packed.txt Dictionary/SCOWL-LICENSE.txt Dictionary/hidden-words.txt
+             Dictionary/HIDDEN-WORDS-LICENSE.txt fonts/Comfortaa-Bold.atlas.png
              fonts/Comfortaa-Bold.atlas.json fonts/Comfortaa-OFL.txt)
     list(APPEND PLUMTREL_WEB_PRELOADS "SHELL:--preload-file ${PLUMTREL_WEB_ASSETS}/${file}@/assets/${file}")
     list(APPEND PLUMTREL_WEB_ASSET_FILES ${PLUMTREL_WEB_ASSETS}/${file})

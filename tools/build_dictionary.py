@@ -12,11 +12,18 @@ words sorted and written back to back, each as one count character (how many let
 from the end of the word before it, "!" for none, "\"" for one, up to "`" for 63) followed by the
 letters it adds. With --pack-only it packs the committed lists without SCOWL.
 
+With --hidden-words EN_JSON it also writes assets/Dictionary/hidden-words.txt, the words that the
+safe dictionary setting keeps out of play, from the English list of the npm package
+naughty-words 1.2.0 (`npm pack naughty-words@1.2.0`, then package/en.json; CC-BY-4.0, see
+HIDDEN-WORDS-LICENSE.txt): its single words of the letters a-z, lower-cased, sorted, once each.
+Its phrases and words with other characters can never be spelt on the tiles.
+
 The generated files are committed, so building the game never needs SCOWL installed; run this
 only to refresh them (Debian package `scowl`).
 """
 
 import argparse
+import json
 import pathlib
 import re
 import shutil
@@ -30,6 +37,7 @@ LIST_KINDS = ("american-words", "english-words")
 SIZES = (10, 20, 35, 40, 50, 55, 60, 70)
 PLAYABLE_WORD = re.compile(r"[a-z]+")
 PACKED_FILE = "packed.txt"
+HIDDEN_FILE = "hidden-words.txt"
 FIRST_COUNT = ord("!")  # the count character of "drop no letter"
 LONGEST_WORD = ord("`") - FIRST_COUNT  # the largest count, so that counts never read as a-z
 
@@ -102,6 +110,14 @@ def write_packed_file(words: list[str], out: pathlib.Path) -> int:
     return len(data)
 
 
+def write_hidden_file(source: pathlib.Path, out: pathlib.Path) -> int:
+    """Writes the playable words of naughty-words' English list; returns how many."""
+    entries = json.loads(source.read_text(encoding="utf-8"))
+    words = sorted({entry.lower() for entry in entries if re.fullmatch(r"[A-Za-z]+", entry)})
+    (out / HIDDEN_FILE).write_bytes("".join(word + "\n" for word in words).encode("ascii"))
+    return len(words)
+
+
 def main() -> int:
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--scowl-dir", type=pathlib.Path, default=pathlib.Path(DEFAULT_SCOWL_DIR),
@@ -112,7 +128,13 @@ def main() -> int:
                         help="folder to write a.txt ... z.txt into (default assets/Dictionary)")
     parser.add_argument("--pack-only", action="store_true",
                         help=f"only pack the lists already in the folder into {PACKED_FILE}")
+    parser.add_argument("--hidden-words", type=pathlib.Path, metavar="EN_JSON",
+                        help=f"naughty-words 1.2.0's en.json: also write {HIDDEN_FILE} from it")
     args = parser.parse_args()
+
+    if args.hidden_words:
+        hidden = write_hidden_file(args.hidden_words, args.out)
+        print(f"{hidden} hidden words written into {args.out / HIDDEN_FILE}")
 
     if args.pack_only:
         words = read_letter_files(args.out)

@@ -34,6 +34,7 @@
 #include "screens/level/BirdPowerButtonBuilder.hpp"
 #include "screens/level/BoardBuilder.hpp"
 #include "screens/level/EndcardScript.hpp"
+#include "screens/level/HintButtonBuilder.hpp"
 #include "screens/level/LevelScreensBuilder.hpp"
 #include "screens/menu/MenuBuilder.hpp"
 #include "screens/side/SettingsScreenBuilder.hpp"
@@ -81,7 +82,8 @@ void collectGameDisplay(UIManagerScript& screens, const CourseBuilder::Course& c
             screens.gameUI.push_back(image);
     }
     for (platform::Object* button :
-         {&board.checkButton, &board.shuffle.object(), board.area.findChild("BirdPowerButton")}) {
+         {&board.checkButton, &board.shuffle.object(), board.area.findChild("BirdPowerButton"),
+          board.area.findChild("HintButton")}) {
         if (button == nullptr)
             continue;
         if (auto* image = button->get<platform::Image>())
@@ -185,6 +187,7 @@ void buildGameScene(platform::Engine& engine, int level) {
     canvas.add<platform::CanvasScaler>();
     BoardParts board = buildBoard(canvas);
     buildBirdPowerButton(board.area);
+    buildHintButton(board.area);
 
     auto& player = engine.create("Player").add<PlayerScript>();
     player.letterCircle = &board.board;

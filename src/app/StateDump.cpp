@@ -9,6 +9,7 @@
 #include "board/Master.hpp"
 #include "board/tiles/LetterBox.hpp"
 #include "commands/GUI_Btns.hpp"
+#include "commands/HintScript.hpp"
 #include "commands/TutorialManagerScript.hpp"
 #include "platform/audio/Audio.hpp"
 #include "platform/core/Engine.hpp"
@@ -291,6 +292,9 @@ nlohmann::json stateDump(platform::Engine& engine) {
                                              {"fingering", tutorial->fingering},
                                              {"block", tutorial->blocking()}};
     state["tutorialPlayed"] = engine.settings().getInt("tutorialPlayed", 0);
+    const HintScript* hint = HintScript::instance;
+    state["hint"] = hint == nullptr || hint->shown.empty() ? nlohmann::json(nullptr)
+                                                           : nlohmann::json(hint->shown);
     nlohmann::json log = nlohmann::json::array();
     for (const std::string& line : engine.log().last(kDumpLogLines))
         log.push_back(line);

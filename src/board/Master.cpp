@@ -4,6 +4,7 @@
 #include <utility>  // Required for: std::move
 
 #include "board/BoardEvents.hpp"
+#include "board/dictionary/SafeDictionary.hpp"
 #include "board/dictionary/wordCheck.hpp"
 #include "board/records/PlayerInfo.hpp"
 #include "board/records/SaveManager.hpp"
@@ -39,6 +40,7 @@ void Master::start() {
     for (char c = 'a'; c <= 'z'; ++c)
         alphabet.emplace_back(1, c);
     wordCheck::setLanguageLater(std::move(alphabet));  // read once the first frame is shown
+    SafeDictionary::apply(engine().settings());
     SaveManager::Load();
     tutorialOn = false;
     engine().links().allow(discordInvite);

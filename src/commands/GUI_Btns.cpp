@@ -2,6 +2,7 @@
 
 #include "ads/AdScript.hpp"
 #include "board/Master.hpp"
+#include "commands/HintScript.hpp"
 #include "commands/TutorialManagerScript.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/Object.hpp"
@@ -121,6 +122,12 @@ void GUI_Btns::reshuffle() {
         return;
     if (board->tutorialOn && TutorialManagerScript::instance != nullptr)
         TutorialManagerScript::instance->stopMovingFinger();
+}
+
+void GUI_Btns::hint() {
+    scaleUp();
+    if (HintScript* hint = object().get<HintScript>())
+        hint->ask();
 }
 
 void GUI_Btns::scaleDown() {

@@ -33,6 +33,7 @@ class GUI_Btns : public platform::Behaviour<GUI_Btns>, public StartControl {
     void click();        // the press's sound alone, for buttons whose panel moves instead
     void check();        // CHECK: the punch, then the board checks the word
     void reshuffle();    // SHUFFLE: the punch, a fresh hand; in the tutorial the finger stops
+    void hint();         // HINT: the punch, then the button's HintScript shows a hint
     void scaleDown();    // a still punch, and the button's object is hidden at once
     void showEndCard();  // from the result panel to the end card
     void nextLevel();    // asks for an interstitial, then the next-level transition
@@ -52,7 +53,7 @@ class GUI_Btns : public platform::Behaviour<GUI_Btns>, public StartControl {
     void mute();          // switches the sound off or on
     void twitter();       // opens the studio's social page
     void discord();       // opens the chat server's invite
-    void dictionary();    // notes which dictionary the game uses
+    void dictionary();    // switches SAFE DICTIONARY on or off
     // The developer's reset: the button's first child is the panel holding yes and no.
     void debug();
     void debugNo();

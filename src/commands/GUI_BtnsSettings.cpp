@@ -1,4 +1,5 @@
 // The handlers of the settings and skins screens' buttons.
+#include "board/dictionary/SafeDictionary.hpp"
 #include "commands/GUI_Btns.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/Object.hpp"
@@ -157,7 +158,8 @@ void GUI_Btns::openLink() {
 
 void GUI_Btns::dictionary() {
     scaleUp();
-    engine().log().write("Safe Dictionary");
+    const bool on = SafeDictionary::toggle(engine().settings());
+    engine().log().write(std::string("Safe Dictionary ") + (on ? "on" : "off"));
 }
 
 void GUI_Btns::debug() {

@@ -51,6 +51,7 @@ class Dictionary : public ::testing::Test {
 
     void SetUp() override {
         std::filesystem::create_directory(assets.path() / "Dictionary");
+        writeList("hidden-words", "");  // packaged with every dictionary; hides nothing here
         auto services = previous;
         services.resources = &resources;
         services.log = &log;

@@ -8,8 +8,10 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <string>
 
 #include "app/GameScene.hpp"
+#include "board/dictionary/wordCheck.hpp"
 #include "commands/GUI_Btns.hpp"
 #include "commands/TutorialManagerScript.hpp"
 #include "platform/TempFolder.hpp"
@@ -425,6 +427,42 @@ TEST(SettingsScreen, MuteSurvivesARestartAndUnmuteBringsTheMusicBack) {
             EXPECT_TRUE(sound.soundSource->isPlaying());
         }
     }
+}
+
+// A hidden word that the lists hold too, so that only the setting decides whether it is a word.
+std::string aHiddenWordOfTheLists() {
+    const auto held = wordCheck::hiddenListed.words();
+    return held.empty() ? std::string{} : std::string(held.front());
+}
+
+TEST(SettingsScreen, SafeDictionaryIsOnAtFirstAndItsSwitchSurvivesARestart) {
+    TempFolder folder;
+    {
+        Game game(folder.path());
+        game.harness.frames(1);  // the dictionary is read at the frame after the first
+        const std::string hidden = aHiddenWordOfTheLists();
+        ASSERT_FALSE(hidden.empty());
+        EXPECT_FALSE(wordCheck::isWord(hidden));
+        game.openSettings();
+        EXPECT_EQ(game.harness.object("DictionaryButtonText").get<platform::Text>()->text,
+                  "SAFE DICTIONARY ON");
+        game.harness.tap("DictionaryButton");
+        game.harness.frames(1);
+        EXPECT_EQ(game.harness.object("DictionaryButtonText").get<platform::Text>()->text,
+                  "SAFE DICTIONARY OFF");
+        EXPECT_TRUE(wordCheck::isWord(hidden));
+        EXPECT_TRUE(game.harness.logged("Safe Dictionary off"));
+    }
+    wordCheck::hideWords = true;  // as a new process starts
+    Game game(folder.path());
+    game.harness.frames(1);
+    EXPECT_TRUE(wordCheck::isWord(aHiddenWordOfTheLists()));
+    game.openSettings();
+    EXPECT_EQ(game.harness.object("DictionaryButtonText").get<platform::Text>()->text,
+              "SAFE DICTIONARY OFF");
+    game.harness.tap("DictionaryButton");
+    EXPECT_FALSE(wordCheck::isWord(aHiddenWordOfTheLists()));
+    EXPECT_EQ(game.settings().getInt("SafeDictionary", -1), 1);
 }
 
 TEST(SettingsScreen, TheLinksOpenOnlyHttpsAddresses) {

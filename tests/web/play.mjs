@@ -58,12 +58,15 @@ export function serveFolder(folder, sent = []) {
   return new Promise((ready) => server.listen(0, '127.0.0.1', () => ready(server)));
 }
 
-// The dictionary as the game packages it, to find a word the hand can spell.
+// The dictionary as the game packages it, to find a word the hand can spell: without the words
+// that the safe dictionary, on by default, refuses.
 export function loadWords() {
   const folder = join(here, '../../assets/Dictionary');
+  const lines = (name) => readFileSync(join(folder, name), 'utf8').split('\n').filter(Boolean);
+  const hidden = new Set(lines('hidden-words.txt'));
   const words = [];
   for (const name of readdirSync(folder).filter((n) => /^[a-z]\.txt$/.test(n)))
-    words.push(...readFileSync(join(folder, name), 'utf8').split('\n').filter(Boolean));
+    words.push(...lines(name).filter((word) => !hidden.has(word)));
   return words;
 }
 

@@ -8,7 +8,7 @@ import shlex
 from .game import GameResult, play, result_record, script_text
 from .profiles import Profile
 from .session import LiveGame, game_command, replay
-from .words import Vocabulary, load_common_words
+from .words import Vocabulary, load_common_words, without_hidden
 
 _vocabularies: dict[int, Vocabulary] = {}
 
@@ -16,7 +16,8 @@ _vocabularies: dict[int, Vocabulary] = {}
 def vocabulary_for(profile: Profile) -> Vocabulary:
     """Built once per process for each vocabulary size."""
     if profile.largest_size not in _vocabularies:
-        _vocabularies[profile.largest_size] = Vocabulary(load_common_words(), profile.largest_size)
+        known = without_hidden(load_common_words())
+        _vocabularies[profile.largest_size] = Vocabulary(known, profile.largest_size)
     return _vocabularies[profile.largest_size]
 
 

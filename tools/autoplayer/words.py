@@ -9,6 +9,7 @@ from collections.abc import Callable
 from dataclasses import dataclass
 
 COMMON_WORDS = pathlib.Path(__file__).resolve().parents[2] / "assets" / "CommonWords" / "words.txt"
+HIDDEN_WORDS = pathlib.Path(__file__).resolve().parents[2] / "assets" / "Dictionary" / "hidden-words.txt"
 SHORTEST_WORD = 3
 
 
@@ -62,6 +63,15 @@ def load_common_words(path: pathlib.Path = COMMON_WORDS,
     if damaged > REPORTS_SHOWN:
         report(f"common words {path}: ... and {damaged - REPORTS_SHOWN} more damaged lines")
     return words
+
+
+def without_hidden(words: dict[str, int], path: pathlib.Path = HIDDEN_WORDS) -> dict[str, int]:
+    """The words the game takes with its safe dictionary on, as it is at first: `words` without
+    the hidden ones (one a line in `path`; none when it is missing)."""
+    if not path.is_file():
+        return dict(words)
+    hidden = set(path.read_bytes().decode("ascii", errors="replace").split())
+    return {word: size for word, size in words.items() if word not in hidden}
 
 
 @dataclass(frozen=True)

@@ -5,7 +5,8 @@ import random
 import tempfile
 import unittest
 
-from autoplayer.words import COMMON_WORDS, Vocabulary, choose_word, load_common_words
+from autoplayer.words import (COMMON_WORDS, HIDDEN_WORDS, Vocabulary, choose_word,
+                              load_common_words, without_hidden)
 
 WORDS = {"cat": 10, "act": 20, "cart": 10, "trace": 20, "crate": 10, "caters": 35,
          "tea": 10, "eat": 10, "ate": 20, "seat": 35, "east": 10, "reacts": 50, "zzz": 10,
@@ -35,6 +36,15 @@ class SpellableTest(unittest.TestCase):
         self.assertEqual(words["the"], 10)
         self.assertTrue(all(len(w) >= 3 and w.isalpha() and w.islower() for w in words))
         self.assertTrue(set(words.values()) <= {10, 20, 35, 40, 50})
+
+
+    def test_the_players_know_no_word_the_safe_dictionary_hides(self):
+        hidden = set(HIDDEN_WORDS.read_text(encoding="ascii").split())
+        common = load_common_words(COMMON_WORDS)
+        known = without_hidden(common)
+        self.assertTrue(hidden & set(common))  # the common words hold some of them
+        self.assertFalse(hidden & set(known))
+        self.assertEqual(set(known), set(common) - hidden)
 
 
 class DamagedListTest(unittest.TestCase):

@@ -33,6 +33,30 @@ bool WordSet::insert(std::string_view word) {
     return true;
 }
 
+bool WordSet::erase(std::string_view word) {
+    if (slots_.empty()) {
+        return false;
+    }
+    auto hole = slotFor(word);
+    if (slots_[hole].length == 0) {
+        return false;
+    }
+    slots_[hole] = Slot{};
+    --size_;
+    // Each word further along the probe run moves into the hole unless its probe, which starts
+    // at its home slot, reaches its slot without passing the hole.
+    const auto mask = slots_.size() - 1;
+    for (auto index = (hole + 1) & mask; slots_[index].length != 0; index = (index + 1) & mask) {
+        const auto home = std::hash<std::string_view>{}(wordIn(slots_[index])) & mask;
+        if (((index - home) & mask) >= ((index - hole) & mask)) {
+            slots_[hole] = slots_[index];
+            slots_[index] = Slot{};
+            hole = index;
+        }
+    }
+    return true;
+}
+
 bool WordSet::contains(std::string_view word) const {
     return !slots_.empty() && slots_[slotFor(word)].length != 0;
 }

@@ -14,6 +14,8 @@ class WordSet {
     void reserve(std::size_t words, std::size_t characters);
     // Adds `word`; false when it is already held or empty.
     bool insert(std::string_view word);
+    // Takes `word` out; false when it is not held. Its characters stay in the buffer.
+    bool erase(std::string_view word);
     bool contains(std::string_view word) const;
     std::size_t size() const { return size_; }
     bool empty() const { return size_ == 0; }

@@ -12,6 +12,9 @@
 #include "platform/io/Resources.hpp"
 
 WordSet wordCheck::wordList;
+WordSet wordCheck::hiddenList;
+WordSet wordCheck::hiddenListed;
+bool wordCheck::hideWords = true;
 std::optional<std::vector<std::string>> wordCheck::pending;
 
 namespace {
@@ -174,12 +177,36 @@ bool readPacked(const std::vector<std::string>& entries) {
     return true;
 }
 
+// Reads the hidden words again, with the same reader as the word lists.
+void readHidden() {
+    wordCheck::hiddenList = WordSet{};
+    wordCheck::hiddenListed = WordSet{};
+    const std::string path{wordCheck::hiddenResource};
+    const auto text = listText(path);
+    if (!text) {
+        reportMissing(path);
+        return;
+    }
+    wordCheck::hiddenList.reserve(lineBreaks(*text), text->size());
+    reportFaults(path, addWords(wordCheck::hiddenList, *text, [](std::string_view, std::size_t) {}),
+                 false);
+}
+
+// Moves the hidden words out of the loaded set into hiddenListed.
+void setHiddenAside() {
+    for (std::string_view word : wordCheck::hiddenList.words()) {
+        if (wordCheck::wordList.erase(word))
+            wordCheck::hiddenListed.insert(word);
+    }
+}
+
 }  // namespace
 
 void wordCheck::setLanguage(const std::string& res) {
     pending.reset();
     wordList = WordSet{};
     lastListLoad.reset();
+    readHidden();
     const auto text = readList(res);
     if (!text) {
         return;
@@ -187,12 +214,14 @@ void wordCheck::setLanguage(const std::string& res) {
     wordList.reserve(lineBreaks(*text), text->size());
     reportFaults(listPath(res), addWords(wordList, *text, [](std::string_view, std::size_t) {}),
                  false);
+    setHiddenAside();
 }
 
 void wordCheck::setLanguage(const std::vector<std::string>& res) {
     pending.reset();
     wordList = WordSet{};
     lastListLoad.reset();
+    readHidden();
     // Read every list first so the set is sized once instead of rehashing as it grows.
     std::vector<std::optional<std::string>> texts;
     texts.reserve(res.size());
@@ -221,6 +250,7 @@ void wordCheck::setLanguage(const std::vector<std::string>& res) {
             }
         }
     }
+    setHiddenAside();
     const platform::Resources* resources = platform::services().resources;
     lastListLoad = ListLoad{res, resources, resources->root(), wordList.size()};
 }
@@ -261,10 +291,14 @@ void wordCheck::addList(std::string_view entry, std::string_view text) {
 
 bool wordCheck::isWord(std::string_view word) {
     loadPending();
+    // With the setting on, as it mostly is, one probe of one table answers.
+    const auto takes = [](std::string_view lower) {
+        return wordList.contains(lower) || (!hideWords && hiddenListed.contains(lower));
+    };
     if (word.size() <= stackQueryLength) {
         std::array<char, stackQueryLength> lowerCase;
         std::transform(word.begin(), word.end(), lowerCase.begin(), lowered);
-        return wordList.contains(std::string_view{lowerCase.data(), word.size()});
+        return takes(std::string_view{lowerCase.data(), word.size()});
     }
-    return wordList.contains(lowerCased(word));
+    return takes(lowerCased(word));
 }

@@ -46,9 +46,20 @@ class wordCheck : public platform::Behaviour<wordCheck> {
     // word already there as "<entry>, <line>" (the load's step for one list, from a buffer).
     static void addList(std::string_view entry, std::string_view text);
     // Whether the set holds `word` with A-Z lowered; a word stored with capitals never matches.
+    // While `hideWords` is on, a hidden word is never a word.
     static bool isWord(std::string_view word);
 
-    static WordSet wordList;  // the valid words of the last load, trimmed, in their listed case
+    // The words that the safe dictionary keeps out of play: offensive words and slurs, one a
+    // line, read like a word list. Every load of the set reads them again and moves those the
+    // lists hold from wordList into hiddenListed, so that a lookup with the setting on stays one
+    // probe of one table; a missing list is logged and hides nothing.
+    static constexpr std::string_view hiddenResource = "Dictionary/hidden-words";
+
+    static WordSet wordList;      // the valid words of the last load, trimmed, in their listed
+                                  // case, but for the hidden ones
+    static WordSet hiddenList;    // the hidden words of the last load
+    static WordSet hiddenListed;  // the hidden words that the last load's lists held
+    static bool hideWords;  // the safe dictionary is on (SafeDictionary sets it); on unless set
 
   private:
     static std::optional<std::vector<std::string>> pending;  // the load put off, if any

@@ -10,6 +10,7 @@
 #include "platform/ui/RectMask.hpp"
 #include "screens/ScreenParts.hpp"
 #include "screens/UIManagerScript.hpp"
+#include "screens/side/DictionaryLabelScript.hpp"
 #include "screens/side/ScreenBackdrop.hpp"
 #include "screens/side/SoundLabelScript.hpp"
 
@@ -129,8 +130,10 @@ void buildSettingsScreen(Object& canvas, UIManagerScript& screens) {
     }
 
     Object& dictionary = part(panel, "DictionaryButton", {0, -105}, kWideButton);
-    addToScreen(screens,
-                button(dictionary, palette::hud, "SAFE DICTIONARY", 40, &GUI_Btns::dictionary));
+    BuiltButton dictionaryParts =
+        button(dictionary, palette::valuePlate, "SAFE DICTIONARY ON", 44, &GUI_Btns::dictionary);
+    dictionaryParts.label.object().add<DictionaryLabelScript>();
+    addToScreen(screens, dictionaryParts);
     buildDeleteButton(panel, screens);
     if (engine.input().developmentKeysEnabled())
         buildDebugButton(panel, screens);
