@@ -9,6 +9,7 @@
 #include "board/tiles/LetterBox.hpp"
 #include "commands/TutorialManagerScript.hpp"
 #include "platform/audio/Audio.hpp"
+#include "platform/core/AccessChoices.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/Object.hpp"
 #include "platform/core/Scene.hpp"
@@ -244,6 +245,13 @@ nlohmann::json stateDump(platform::Engine& engine) {
                                              {"fingering", tutorial->fingering},
                                              {"block", tutorial->blocking()}};
     state["tutorialPlayed"] = engine.settings().getInt("tutorialPlayed", 0);
+    using platform::AccessChoice;
+    state["access"] = {
+        {"safeDictionary", engine.settings().getInt("SafeDictionary", 1) != 0},
+        {"colourMarks", platform::accessChoice(engine, AccessChoice::ColourMarks)},
+        {"reducedMotion", platform::accessChoice(engine, AccessChoice::ReducedMotion)},
+        {"largeText", platform::accessChoice(engine, AccessChoice::LargeText)},
+    };
     nlohmann::json log = nlohmann::json::array();
     for (const std::string& line : engine.log().last(kDumpLogLines))
         log.push_back(line);

@@ -4,6 +4,7 @@
 
 #include "board/BoardEvents.hpp"
 #include "board/Master.hpp"
+#include "platform/core/AccessChoices.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/EventHub.hpp"
 #include "platform/core/Object.hpp"
@@ -93,9 +94,13 @@ platform::Sequence EndcardScript::burstStar(int id, double delay, bool complete)
         co_return;
     platform::Object& star = starsParent->child(static_cast<std::size_t>(id));
     platform::Tweens& tweens = engine().tweens();
-    tweens.scale(star, {0.8f, 0.8f, 0.8f}, 0.15f);
+    // The star's zoom is left out for a player who asked for less motion; it lights alike.
+    const bool zoom = !platform::accessChoice(engine(), platform::AccessChoice::ReducedMotion);
+    if (zoom)
+        tweens.scale(star, {0.8f, 0.8f, 0.8f}, 0.15f);
     co_await platform::wait(0.1);
-    tweens.scale(star, {1.2f, 1.2f, 1.2f}, 0.15f);
+    if (zoom)
+        tweens.scale(star, {1.2f, 1.2f, 1.2f}, 0.15f);
     co_await platform::wait(0.1);
     tweens.scale(star, platform::Vec3::one(), 0.15f);
     platform::Image* lit = complete ? starImage(star) : unearnedImage(star);
