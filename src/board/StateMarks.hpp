@@ -5,7 +5,7 @@ namespace plumtrel {
 
 // The shape that tells a state apart without its colour.
 enum class StateMark {
-    Ring,    // round the tile's face
+    Dot,     // in the tile's free lower corner
     Tick,    // beside the word on the bar
     Cross,   // beside the word on the bar
     Stripe,  // across the tile's corner
@@ -20,7 +20,7 @@ struct ShownState {
     platform::Color markColour;  // the mark's own colour, seen against what lies under it
 };
 
-inline constexpr ShownState kPickedState{"picked", palette::picked, StateMark::Ring, palette::ink};
+inline constexpr ShownState kPickedState{"picked", palette::picked, StateMark::Dot, palette::ink};
 inline constexpr ShownState kValidState{"valid", palette::correct, StateMark::Tick,
                                         palette::correct};
 inline constexpr ShownState kRefusedState{"refused", palette::wrong, StateMark::Cross,

@@ -148,7 +148,7 @@ LetterBox& buildTile(Object& board, int index, Object& dragLine) {
     image(doomBadge, palette::doom, Image::Shape::Circle);
     doomBadge.setActive(false);
     box.doomBadge = &doomBadge;
-    box.pickedMark = &buildStateMark(body, "PickedMark", kPickedState, {}, kTileSize - 12.0f);
+    box.pickedMark = &buildStateMark(body, "PickedMark", kPickedState, {-62.0f, -62.0f}, 32.0f);
     box.doomMark = &buildStateMark(body, "DoomMark", kDoomedState, {52.0f, 52.0f}, 96.0f);
 
     Object& doomBar = element(tile, "DoomBar", {0.0f, -74.0f}, {130.0f, 14.0f});

@@ -36,11 +36,11 @@ Object& buildStateMark(Object& parent, std::string name, const ShownState& state
     mark.makeRect().sizeDelta = {size, size};
     mark.setAnchoredPosition(centre);
     switch (state.mark) {
-        case StateMark::Ring: {
-            Image& ring = mark.add<Image>();
-            ring.shape = Image::Shape::Ring;
-            ring.color = state.markColour;
-            ring.raycastTarget = false;
+        case StateMark::Dot: {
+            Image& dot = mark.add<Image>();
+            dot.shape = Image::Shape::Circle;
+            dot.color = state.markColour;
+            dot.raycastTarget = false;
             break;
         }
         case StateMark::Tick:

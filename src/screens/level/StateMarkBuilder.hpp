@@ -10,7 +10,7 @@ class Object;
 
 namespace plumtrel {
 
-// Builds the mark of a state (a ring, a tick, a cross or a stripe) as a hidden child of
+// Builds the mark of a state (a dot, a tick, a cross or a stripe) as a hidden child of
 // `parent`, centred on `centre` and `size` units across; the board shows it while the state
 // lasts and the colour marks are on.
 platform::Object& buildStateMark(platform::Object& parent, std::string name,

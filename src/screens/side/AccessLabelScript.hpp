@@ -4,13 +4,19 @@
 #include "platform/core/AccessChoices.hpp"
 #include "platform/core/Component.hpp"
 
+namespace platform {
+class Image;
+}
+
 namespace plumtrel {
 
-// Keeps an accessibility switch's label on its setting: the caption over "ON" or "OFF".
+// Keeps an accessibility switch on its setting: the label reads the caption over "ON" or
+// "OFF", and the plate (the switch's own image, faded with the screen) turns green when on.
 class AccessLabelScript : public platform::Behaviour<AccessLabelScript> {
   public:
     platform::AccessChoice choice = platform::AccessChoice::ColourMarks;  // configured
     std::string caption;                                                  // configured
+    platform::Image* plate = nullptr;                                     // configured
 
     void update() override;
 };

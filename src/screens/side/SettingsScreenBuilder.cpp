@@ -91,19 +91,20 @@ void buildAccessButtons(Object& panel, UIManagerScript& screens) {
         platform::AccessChoice choice;
         void (GUI_Btns::*command)();
     } switches[] = {
-        {"ColourMarksButton", -305, "COLOUR MARKS", platform::AccessChoice::ColourMarks,
+        {"ColourMarksButton", -310, "COLOUR MARKS", platform::AccessChoice::ColourMarks,
          &GUI_Btns::colourMarks},
         {"ReducedMotionButton", 0, "LESS MOTION", platform::AccessChoice::ReducedMotion,
          &GUI_Btns::reducedMotion},
-        {"LargeTextButton", 305, "LARGE TEXT", platform::AccessChoice::LargeText,
+        {"LargeTextButton", 310, "LARGE TEXT", platform::AccessChoice::LargeText,
          &GUI_Btns::largeText},
     };
     for (const auto& made : switches) {
-        Object& holder = part(panel, made.name, {made.x, kAccessRow}, {290, kFinger});
-        BuiltButton parts = button(holder, palette::hud, made.caption, 34, made.command);
+        Object& holder = part(panel, made.name, {made.x, kAccessRow}, {300, kFinger});
+        BuiltButton parts = button(holder, palette::counter, made.caption, 32, made.command);
         auto& label = parts.label.object().add<AccessLabelScript>();
         label.choice = made.choice;
         label.caption = made.caption;
+        label.plate = &parts.plate;
         addToScreen(screens, parts);
     }
 }
