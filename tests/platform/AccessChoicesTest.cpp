@@ -56,7 +56,8 @@ TEST(AccessChoices, EveryChoiceSurvivesARestartUnderItsKey) {
     }
     platform::Harness second(1, folder.path());
     for (AccessChoice choice : kChoices) {
-        EXPECT_TRUE(platform::accessChoice(second.engine(), choice)) << platform::settingsKey(choice);
+        EXPECT_TRUE(platform::accessChoice(second.engine(), choice))
+            << platform::settingsKey(choice);
         EXPECT_EQ(second.engine().settings().getInt(platform::settingsKey(choice)), 1);
     }
     EXPECT_FLOAT_EQ(platform::textScale(second.engine()), platform::kLargeTextScale);
@@ -68,9 +69,9 @@ TEST(AccessChoices, ReducedMotionKeepsAPunchsTimeAndCallbackButNeverMovesIt) {
     platform::setAccessChoice(engine, AccessChoice::ReducedMotion, true);
     platform::Object& object = engine.create("Punched");
     bool landed = false;
-    engine.tweens()
-        .punchPosition(object, {40.0f, 0.0f, 0.0f}, 0.25f)
-        .setOnComplete([&landed] { landed = true; });
+    engine.tweens().punchPosition(object, {40.0f, 0.0f, 0.0f}, 0.25f).setOnComplete([&landed] {
+        landed = true;
+    });
     engine.tweens().punchScale(object, {0.5f, 0.5f, 0.0f}, 0.25f);
     // Its first step is the next frame's, and it lands 15 frames (0.25 s) after that.
     for (int frame = 0; frame < 15; ++frame) {

@@ -119,9 +119,9 @@ TEST(TextLayout, ScaledTextGrowsOnlyAsFarAsItsBoxAllows) {
     const auto font = evenFont();
     struct Case {
         const char* name;
-        float boxWidth;     // the label "ABCD" at 100 is 200 wide, 70 tall
+        float boxWidth;  // the label "ABCD" at 100 is 200 wide, 70 tall
         float boxHeight;
-        float drawnSize;    // the size the glyphs come out at
+        float drawnSize;  // the size the glyphs come out at
     };
     for (const Case c : {Case{"room to spare", 400, 200, 120}, Case{"room for half", 225, 200, 110},
                          Case{"no room", 205, 200, 100}, Case{"too low", 400, 72, 100}}) {

@@ -23,13 +23,13 @@ class WordBox : public platform::Behaviour<WordBox> {
   public:
     static WordBox* wordBox;  // the word bar of the scene, set when its scene starts
 
-    platform::Text* wordText = nullptr;  // the word; the board's wordPrev label
-    platform::Object* rPart = nullptr;   // the right end piece
-    platform::Object* lPart = nullptr;   // the left end piece, shown mirrored
-    platform::Color currColor;           // the label's colour at scene start
-    platform::Color correct;             // configured: label colour for a valid word
-    platform::Color wrong;               // configured: label colour for an invalid word
-    platform::Text* refusal = nullptr;   // says why a word was refused, then fades away
+    platform::Text* wordText = nullptr;       // the word; the board's wordPrev label
+    platform::Object* rPart = nullptr;        // the right end piece
+    platform::Object* lPart = nullptr;        // the left end piece, shown mirrored
+    platform::Color currColor;                // the label's colour at scene start
+    platform::Color correct;                  // configured: label colour for a valid word
+    platform::Color wrong;                    // configured: label colour for an invalid word
+    platform::Text* refusal = nullptr;        // says why a word was refused, then fades away
     platform::Object* validMark = nullptr;    // with colour marks: a tick beside a valid word
     platform::Object* refusedMark = nullptr;  // with colour marks: a cross beside a refused one
 

@@ -232,8 +232,7 @@ void addLine(UiFrame& frame, const Object& object, const UiLine& line, const Scr
     } while (start + 1 < line.points.size());
 }
 
-void addObject(UiFrame& frame, const Object& object, const Screen& screen,
-               const Labels* labels) {
+void addObject(UiFrame& frame, const Object& object, const Screen& screen, const Labels* labels) {
     const Image* image = nullptr;
     const Text* text = nullptr;
     const Slider* slider = nullptr;
