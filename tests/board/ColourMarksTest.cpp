@@ -13,6 +13,7 @@
 #include "board/StateMarks.hpp"
 #include "platform/core/AccessChoices.hpp"
 #include "platform/io/Device.hpp"
+#include "platform/ui/Layout.hpp"
 #include "platform/world/Animator.hpp"
 
 namespace board_testing {
@@ -156,6 +157,22 @@ TEST_P(ColourMarksOnBoard, EachStateShowsItsMarkWhileItLasts) {
 INSTANTIATE_TEST_SUITE_P(OnAndOff, ColourMarksOnBoard, ::testing::Bool());
 
 class AccessOnBoard : public BoardFixture {};
+
+// The mark of the longest word the hand can make stays on the screen.
+TEST_F(AccessOnBoard, TheMarkOfANineLetterWordStaysOnTheScreen) {
+    platform::setAccessChoice(harness.engine(), platform::AccessChoice::ColourMarks, true);
+    build();
+    play();
+    lay("bcdfghjkl");
+    swipe(firstTiles(9));
+    harness.frames(1);
+    platform::Object& cross = *parts->wordBox.refusedMark;
+    ASSERT_TRUE(cross.activeSelf());
+    const platform::Screen& screen = harness.engine().screen();
+    const platform::UiRect bounds = platform::layout::screenBounds(cross, screen);
+    EXPECT_GE(bounds.min.x, 0.0f);
+    EXPECT_LE(bounds.max.x, static_cast<float>(screen.width));
+}
 
 // A refused word neither knocks nor shakes the bar, a dooming tile does not shake, and the
 // verdict still ends when it would have.

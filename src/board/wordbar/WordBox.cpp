@@ -157,8 +157,10 @@ void WordBox::showVerdictMark(bool shown, bool valid) {
         if (mark == nullptr)
             continue;
         mark->setActive(shown && valid == forValid);
-        const float gap = mark->rect()->sizeDelta.x;
-        mark->setAnchoredPosition({textWidth() * 0.5f + gap, 0.0f});
+        // On the bar's right end piece, so that even a nine-letter word's mark stays on the
+        // screen; the letters leave room there, being narrower than the bar's share for each.
+        const float intoEndPiece = mark->rect()->sizeDelta.x * 0.3f;
+        mark->setAnchoredPosition({textWidth() * 0.5f + intoEndPiece, 0.0f});
     }
 }
 
