@@ -11,6 +11,7 @@
 #include "board/ShuffleButtonScript.hpp"
 #include "commands/GUI_Btns.hpp"
 #include "platform/audio/Audio.hpp"
+#include "platform/core/AccessChoices.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/Object.hpp"
 #include "platform/core/Scene.hpp"
@@ -233,10 +234,14 @@ void addGameScenes(platform::Engine& engine, int level, bool alwaysTutorial) {
     // The level the next game scene starts: the command line's at first, the menu after that,
     // and the first level when the tutorial has just been played.
     auto nextLevel = std::make_shared<int>(level);
+    // Each scene starts on the stored accessibility choices (the first after the page's device
+    // has answered for the system's wish for less motion, the later ones after a reset).
     engine.scenes().add("tutorialScene", [&engine, nextLevel, alwaysTutorial](platform::Scene&) {
+        platform::applyAccessChoices(engine);
         buildTutorialScene(engine, {alwaysTutorial, [nextLevel] { *nextLevel = 1; }});
     });
     engine.scenes().add("gameScene1", [&engine, nextLevel](platform::Scene&) {
+        platform::applyAccessChoices(engine);
         buildGameScene(engine, std::exchange(*nextLevel, LevelLauncher::kMenu));
     });
 }

@@ -12,6 +12,7 @@
 #include "commands/HintScript.hpp"
 #include "commands/TutorialManagerScript.hpp"
 #include "platform/audio/Audio.hpp"
+#include "platform/core/AccessChoices.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/Object.hpp"
 #include "platform/core/Scene.hpp"
@@ -295,6 +296,13 @@ nlohmann::json stateDump(platform::Engine& engine) {
     const HintScript* hint = HintScript::instance;
     state["hint"] = hint == nullptr || hint->shown.empty() ? nlohmann::json(nullptr)
                                                            : nlohmann::json(hint->shown);
+    using platform::AccessChoice;
+    state["access"] = {
+        {"safeDictionary", engine.settings().getInt("SafeDictionary", 1) != 0},
+        {"colourMarks", platform::accessChoice(engine, AccessChoice::ColourMarks)},
+        {"reducedMotion", platform::accessChoice(engine, AccessChoice::ReducedMotion)},
+        {"largeText", platform::accessChoice(engine, AccessChoice::LargeText)},
+    };
     nlohmann::json log = nlohmann::json::array();
     for (const std::string& line : engine.log().last(kDumpLogLines))
         log.push_back(line);

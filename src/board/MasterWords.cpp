@@ -13,6 +13,7 @@
 #include "platform/core/Engine.hpp"
 #include "platform/core/EventHub.hpp"
 #include "platform/core/Object.hpp"
+#include "platform/io/Device.hpp"
 #include "platform/io/Log.hpp"
 #include "platform/tween/Tweens.hpp"
 #include "platform/ui/Image.hpp"
@@ -100,6 +101,8 @@ void Master::SeeWord() {
     const int value = sum(wordPartScore);
     if (wordPrev != nullptr)
         wordPrev->text = upperCase(join(wordPartLetters));
+    if (count > 0)
+        engine().device().announce(upperCase(join(wordPartLetters)));
     myBonus = currLevel * bonusPerLevel(count);
     if (bonusPreview != nullptr) {
         bonusPreview->text.clear();
@@ -211,6 +214,9 @@ void Master::scoreWord() {
     myScore += myBonus;
     levelScore += multiplied + myBonus;
     showScore();
+    engine().device().announce(upperCase(join(wordPartLetters)) + ", " +
+                               std::to_string(multiplied + myBonus) + " points, score " +
+                               std::to_string(myScore));
     platform::EventHub& events = engine().events();
     events.publish(WordScored{wordPartLetters, levelScore, multiplied + myBonus});
     if (levelStarted)

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "platform/core/AccessChoices.hpp"
 #include "platform/core/Component.hpp"
 #include "platform/core/Sequence.hpp"
 #include "progress/StartControl.hpp"
@@ -64,6 +65,10 @@ class GUI_Btns : public platform::Behaviour<GUI_Btns>, public StartControl {
     void deleteProgress();  // opens the delete-progress panel
     void deleteNo();
     void deleteYes();  // deletes all progress and starts again with the tutorial
+    // The accessibility switches, each turning its setting on or off.
+    void colourMarks();    // marks on the states of tiles and words as well as colours
+    void reducedMotion();  // fewer shakes, zooms and bursts
+    void largeText();      // larger labels
 
     // The menu.
     // START: plays the selected level when `selected` (a Component's start() is
@@ -75,6 +80,7 @@ class GUI_Btns : public platform::Behaviour<GUI_Btns>, public StartControl {
     void goBackMenu();   // the back key in a level: the run's time is taken, back to the menu
 
   private:
+    void toggleAccess(platform::AccessChoice choice);
     void coolDown();  // the fill rises again and the button is ready after `timer` seconds
     platform::Sequence resetCooldownLater();
     bool pressUnderWay() const;

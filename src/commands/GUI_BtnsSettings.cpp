@@ -223,6 +223,24 @@ void GUI_Btns::forgetProgress() {
         player->resetData();
     if (AudioManagerScript* audio = AudioManagerScript::instance)
         audio->readMuteSetting();
+    platform::applyAccessChoices(engine());  // back to the defaults
+}
+
+void GUI_Btns::colourMarks() {
+    toggleAccess(platform::AccessChoice::ColourMarks);
+}
+
+void GUI_Btns::reducedMotion() {
+    toggleAccess(platform::AccessChoice::ReducedMotion);
+}
+
+void GUI_Btns::largeText() {
+    toggleAccess(platform::AccessChoice::LargeText);
+}
+
+void GUI_Btns::toggleAccess(platform::AccessChoice choice) {
+    scaleUp();
+    platform::setAccessChoice(engine(), choice, !platform::accessChoice(engine(), choice));
 }
 
 }  // namespace plumtrel

@@ -14,6 +14,7 @@
 #include "platform/core/EventHub.hpp"
 #include "platform/core/Object.hpp"
 #include "platform/core/Singleton.hpp"
+#include "platform/io/Device.hpp"
 #include "platform/io/Random.hpp"
 #include "platform/tween/Tweens.hpp"
 #include "platform/ui/Button.hpp"
@@ -309,6 +310,7 @@ platform::Sequence UIManagerScript::finishLevel() {
         show(nextLevelButton, false);
         show(retryLevelButton, true);
         setText(completeText, "FAILED");
+        engine().device().announce("Level failed");
         fadeEndcard(endcardUI, endcardText, 1.0f, 0.25f);
         show(endcardParent, true);
         enableRetryButton();
@@ -336,6 +338,8 @@ platform::Sequence UIManagerScript::finishLevel() {
         show(celebration->failedFigures, false);
         celebration->burst();
     }
+    engine().device().announce("Level complete, " + std::to_string(stars) +
+                               (stars == 1 ? " star" : " stars"));
     if (course != nullptr)
         course->finish();
     show(nextButton, true);

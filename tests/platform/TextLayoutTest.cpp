@@ -110,3 +110,32 @@ TEST(TextLayout, DecodesUtf8AndReplacesMalformedBytes) {
 }
 
 }  // namespace
+
+namespace {
+
+// Large text: a label with room grows by the scale, one that would break onto another line or
+// leave its box grows by half the step, and one with no room at all keeps its size.
+TEST(TextLayout, ScaledTextGrowsOnlyAsFarAsItsBoxAllows) {
+    const auto font = evenFont();
+    struct Case {
+        const char* name;
+        float boxWidth;  // the label "ABCD" at 100 is 200 wide, 70 tall
+        float boxHeight;
+        float drawnSize;  // the size the glyphs come out at
+    };
+    for (const Case c : {Case{"room to spare", 400, 200, 120}, Case{"room for half", 225, 200, 110},
+                         Case{"no room", 205, 200, 100}, Case{"too low", 400, 72, 100}}) {
+        auto layout = platform::layoutScaledText({{"ABCD", 100.0f}}, font,
+                                                 UiRect{{0, 0}, {c.boxWidth, c.boxHeight}},
+                                                 Text::Align::Center, 1.2f);
+        ASSERT_EQ(layout.lineWidths.size(), 1u) << c.name;
+        ASSERT_FALSE(layout.glyphs.empty()) << c.name;
+        EXPECT_FLOAT_EQ(layout.glyphs.front().size, c.drawnSize) << c.name;
+    }
+    // A scale of 1 is the label as it is.
+    auto same = platform::layoutScaledText({{"ABCD", 100.0f}}, font, UiRect{{0, 0}, {400, 200}},
+                                           Text::Align::Center, 1.0f);
+    EXPECT_FLOAT_EQ(same.glyphs.front().size, 100.0f);
+}
+
+}  // namespace

@@ -231,6 +231,10 @@ async function playLevel(cdp, before) {
     return state.speed > before.speed + 0.5 && state;
   }, 5);
   report(`dragged "${found.word}": score ${after.score}, speed ${before.speed} -> ${boosted.speed}`);
+  // Screen readers hear the word taken and the score through the live region beside the canvas.
+  const said = await ask(cdp, "document.getElementById('live').textContent");
+  assert.equal(said, `${found.word.toUpperCase()}, ${after.score} points, score ${after.score}`,
+               'the live region did not announce the word');
   assert.equal(await audioState(cdp), 'running', 'the touch did not let the sound start');
   assert.ok(played(before, boosted, 'correct') >= 1, `the word was not heard: ${JSON.stringify(boosted.sounds)}`);
 

@@ -6,6 +6,7 @@
 #include "board/Master.hpp"
 #include "board/TextCase.hpp"
 #include "board/wordbar/WordBox.hpp"
+#include "platform/core/AccessChoices.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/EventHub.hpp"
 #include "platform/core/Object.hpp"
@@ -148,13 +149,15 @@ void LetterBox::warning() {
 }
 
 void LetterBox::startShake() {
+    // The doom bar's warning shows without the shake for a player who asked for less motion.
+    if (platform::accessChoice(engine(), platform::AccessChoice::ReducedMotion))
+        return;
     if (platform::Animator* shake = animator(whiteBox))
         shake->play(shakeClip);
 }
 
 void LetterBox::gameOver() {
-    if (doomBadge != nullptr)
-        doomBadge->setActive(false);
+    showDoomBadge(false);
     if (Master* board = Master::master)
         board->GameOver();
 }
@@ -171,8 +174,7 @@ void LetterBox::doomAnim() {
         stopSequence(doomFill);
         doomFill = startSequence(startDoomAnimate());
     }
-    if (doomBadge != nullptr)
-        doomBadge->setActive(true);
+    showDoomBadge(true);
 }
 
 platform::Sequence LetterBox::startDoomAnimate() {
@@ -203,8 +205,7 @@ void LetterBox::checkpoint() {
 void LetterBox::endAnims() {
     if (!toFall)
         return;
-    if (doomBadge != nullptr)
-        doomBadge->setActive(false);
+    showDoomBadge(false);
     if (platform::Animator* rise = animator(doomBox))
         rise->stop();
     if (platform::Animator* shake = animator(whiteBox))
@@ -236,8 +237,7 @@ void LetterBox::dropBody(float distance) {
 
 void LetterBox::resetBoxes() {
     engine().log().write("reset boxes");
-    if (doomBadge != nullptr)
-        doomBadge->setActive(false);
+    showDoomBadge(false);
     checkX();
 }
 
@@ -430,6 +430,19 @@ void LetterBox::fadeGrey(float alpha, float seconds, Ease curve) {
     if (platform::Image* grey = image(greyBox)) {
         engine().tweens().alpha(*grey, alpha, seconds).setEase(curve);
     }
+    if (pickedMark != nullptr)
+        pickedMark->setActive(alpha > 0.0f && colourMarks());
+}
+
+void LetterBox::showDoomBadge(bool shown) {
+    if (doomBadge != nullptr)
+        doomBadge->setActive(shown);
+    if (doomMark != nullptr)
+        doomMark->setActive(shown && colourMarks());
+}
+
+bool LetterBox::colourMarks() {
+    return platform::accessChoice(engine(), platform::AccessChoice::ColourMarks);
 }
 
 void LetterBox::start() {

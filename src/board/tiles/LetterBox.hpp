@@ -38,6 +38,8 @@ class LetterBox : public platform::Behaviour<LetterBox> {
     platform::Object* coinBadge = nullptr;     // shown on a coin tile
     platform::Object* timeBadge = nullptr;     // shown on a time tile
     platform::Object* whiteValue = nullptr;    // plate (image) behind the value
+    platform::Object* pickedMark = nullptr;    // with colour marks: shown while picked
+    platform::Object* doomMark = nullptr;      // with colour marks: shown while dooming
     bool isOn = true;                          // the tile can be picked
     bool toFall = true;                        // the end-of-game drop may run
     bool isCoin = false;                       // a coin tile
@@ -114,6 +116,8 @@ class LetterBox : public platform::Behaviour<LetterBox> {
     void fadeGrey(float alpha, float seconds, platform::Ease curve);
     void dropBody(float distance);
     void showBadges(bool coin, bool time);
+    void showDoomBadge(bool shown);  // with its mark when the colour marks are on
+    bool colourMarks();
 
     platform::SequenceHandle letterAnimation;  // the running letter change
 };

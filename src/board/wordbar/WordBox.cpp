@@ -1,7 +1,10 @@
 #include "board/wordbar/WordBox.hpp"
 
+#include <utility>  // Required for: std::pair
+
 #include "board/Master.hpp"
 #include "board/ScreenPlace.hpp"
+#include "platform/core/AccessChoices.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/Object.hpp"
 #include "platform/tween/Tweens.hpp"
@@ -89,6 +92,7 @@ void WordBox::Word(bool isWord, int lengthCount) {
     }
     const bool valid = isWord && lengthCount > 2;
     wordText->color = valid ? correct : wrong;
+    showVerdictMark(platform::accessChoice(engine(), platform::AccessChoice::ColourMarks), valid);
     if (valid)
         showRefusal({});
     else
@@ -143,11 +147,25 @@ void WordBox::endVerdict(int verdict) {
 
 void WordBox::dropVerdict() {
     ++verdicts_;
+    showVerdictMark(false, false);
     if (wordText != nullptr)
         wordText->color = currColor;
 }
 
+void WordBox::showVerdictMark(bool shown, bool valid) {
+    for (auto [mark, forValid] : {std::pair{validMark, true}, std::pair{refusedMark, false}}) {
+        if (mark == nullptr)
+            continue;
+        mark->setActive(shown && valid == forValid);
+        // On the bar's right end piece, so that even a nine-letter word's mark stays on the
+        // screen; the letters leave room there, being narrower than the bar's share for each.
+        const float intoEndPiece = mark->rect()->sizeDelta.x * 0.3f;
+        mark->setAnchoredPosition({textWidth() * 0.5f + intoEndPiece, 0.0f});
+    }
+}
+
 void WordBox::reset() {
+    showVerdictMark(false, false);
     if (Master* board = Master::master)
         board->resetWord();
     resize({0.0f, 0.0f}, 0.15f, Ease::OutQuad);

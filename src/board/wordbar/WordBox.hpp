@@ -23,13 +23,15 @@ class WordBox : public platform::Behaviour<WordBox> {
   public:
     static WordBox* wordBox;  // the word bar of the scene, set when its scene starts
 
-    platform::Text* wordText = nullptr;  // the word; the board's wordPrev label
-    platform::Object* rPart = nullptr;   // the right end piece
-    platform::Object* lPart = nullptr;   // the left end piece, shown mirrored
-    platform::Color currColor;           // the label's colour at scene start
-    platform::Color correct;             // configured: label colour for a valid word
-    platform::Color wrong;               // configured: label colour for an invalid word
-    platform::Text* refusal = nullptr;   // says why a word was refused, then fades away
+    platform::Text* wordText = nullptr;       // the word; the board's wordPrev label
+    platform::Object* rPart = nullptr;        // the right end piece
+    platform::Object* lPart = nullptr;        // the left end piece, shown mirrored
+    platform::Color currColor;                // the label's colour at scene start
+    platform::Color correct;                  // configured: label colour for a valid word
+    platform::Color wrong;                    // configured: label colour for an invalid word
+    platform::Text* refusal = nullptr;        // says why a word was refused, then fades away
+    platform::Object* validMark = nullptr;    // with colour marks: a tick beside a valid word
+    platform::Object* refusedMark = nullptr;  // with colour marks: a cross beside a refused one
 
     static constexpr float letterWidth = 100.0f;    // bar width per character of the label
     static constexpr float barHeight = 150.0f;      // bar height while the label has text
@@ -69,6 +71,8 @@ class WordBox : public platform::Behaviour<WordBox> {
   private:
     void refuse(int lengthCount);  // shakes the bar, takes its points away and says why
     void showRefusal(std::string_view reason);
+    // Shows the verdict's mark at the word's right end, or hides both (`shown` false).
+    void showVerdictMark(bool shown, bool valid);
     platform::Sequence endVerdictLater(int verdict);  // the verdict's end without a label
     void endVerdict(int verdict);                     // resets the word if still under verdict
     bool hasText() const;

@@ -117,6 +117,38 @@ TextLayout layoutText(const std::vector<TextRun>& runs, const FontMetrics& font,
     return layout;
 }
 
+namespace {
+
+// How far the glyphs reach outside the box, at most, on any side.
+float overflow(const TextLayout& layout, UiRect box) {
+    float most = 0.0f;
+    for (const GlyphQuad& glyph : layout.glyphs) {
+        most = std::max({most, box.min.x - glyph.min.x, glyph.max.x - box.max.x,
+                         box.min.y - glyph.min.y, glyph.max.y - box.max.y});
+    }
+    return most;
+}
+
+}  // namespace
+
+TextLayout layoutScaledText(const std::vector<TextRun>& runs, const FontMetrics& font, UiRect box,
+                            Text::Align align, float scale) {
+    TextLayout own = layoutText(runs, font, box, align);
+    if (scale <= 1.0f)
+        return own;
+    constexpr float kTolerance = 0.5f;  // canvas units: rounding, not a real overflow
+    const float allowed = overflow(own, box) + kTolerance;
+    for (float tried : {scale, 1.0f + (scale - 1.0f) * 0.5f}) {
+        std::vector<TextRun> larger = runs;
+        for (TextRun& run : larger)
+            run.size *= tried;
+        TextLayout scaled = layoutText(larger, font, box, align);
+        if (scaled.lineWidths.size() == own.lineWidths.size() && overflow(scaled, box) <= allowed)
+            return scaled;
+    }
+    return own;
+}
+
 std::u32string decodeUtf8(const std::string& text) {
     std::u32string decoded;
     constexpr char32_t kReplacement = 0xFFFD;

@@ -31,6 +31,12 @@ struct TextLayout {
 TextLayout layoutText(const std::vector<TextRun>& runs, const FontMetrics& font, UiRect box,
                       Text::Align align);
 
+// Lays the runs out `scale` times larger (large text) when that keeps the label's lines and
+// goes no further outside the box than the label at its own size; else at half the step, else
+// at its own size. A scale of 1 or less lays it out as it is.
+TextLayout layoutScaledText(const std::vector<TextRun>& runs, const FontMetrics& font, UiRect box,
+                            Text::Align align, float scale);
+
 // The code points of UTF-8 text; malformed bytes become U+FFFD.
 std::u32string decodeUtf8(const std::string& text);
 

@@ -4,6 +4,7 @@
 #include <charconv>   // Required for: std::from_chars
 #include <string_view>
 
+#include "platform/core/AccessChoices.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/Object.hpp"
 #include "platform/render/FontMetrics.hpp"
@@ -193,11 +194,17 @@ void addBar(UiFrame& frame, const Affine2& map, UiRect rect, Color color, float 
     addShape(frame, map, part, shapeOf(Kind::Rounded, color), shortSide * 0.5f);
 }
 
+// How labels are drawn: from which font, and how much larger than their size (large text).
+struct Labels {
+    const FontMetrics& font;
+    float scale;
+};
+
 void addLabel(UiFrame& frame, const Affine2& map, UiRect rect, const Text& text,
-              const FontMetrics& font) {
+              const Labels& labels) {
     if (!visible(text.color) || map.scaleX() < 1e-4f || map.scaleY() < 1e-4f)
         return;
-    TextLayout layout = layoutText(text.runs(), font, rect, text.align);
+    TextLayout layout = layoutScaledText(text.runs(), labels.font, rect, text.align, labels.scale);
     for (const GlyphQuad& glyph : layout.glyphs) {
         UiQuad quad = shapeOf(Kind::Glyph, text.color);
         quad.corners[0] = map.apply(glyph.min);
@@ -250,8 +257,7 @@ void addLine(UiFrame& frame, const Object& object, const UiLine& line, const Scr
     } while (start + 1 < line.points.size());
 }
 
-void addObject(UiFrame& frame, const Object& object, const Screen& screen,
-               const FontMetrics* font) {
+void addObject(UiFrame& frame, const Object& object, const Screen& screen, const Labels* labels) {
     const Image* image = nullptr;
     const Text* text = nullptr;
     const Slider* slider = nullptr;
@@ -287,8 +293,8 @@ void addObject(UiFrame& frame, const Object& object, const Screen& screen,
             addImage(frame, map, rect, *image);
         }
     }
-    if (text != nullptr && font != nullptr)
-        addLabel(frame, map, rect, *text, *font);
+    if (text != nullptr && labels != nullptr)
+        addLabel(frame, map, rect, *text, *labels);
     if (line != nullptr)
         addLine(frame, object, *line, screen);
 }
@@ -316,13 +322,13 @@ void clipFrom(UiFrame& frame, std::size_t first, const UiRect& clip) {
 }
 
 void addTree(UiFrame& frame, const Object& object, const Object& canvas, const Screen& screen,
-             const FontMetrics* font, std::optional<UiRect> clip) {
+             const Labels* labels, std::optional<UiRect> clip) {
     if (!object.activeSelf() || object.destroyed())
         return;
     if (&object != &canvas && object.get<CanvasScaler>() != nullptr)
         return;  // a canvas of its own, drawn in its turn
     std::size_t first = frame.quads.size();
-    addObject(frame, object, screen, font);
+    addObject(frame, object, screen, labels);
     if (clip)
         clipFrom(frame, first, *clip);
     if (const RectMask* mask = object.get<RectMask>(); mask != nullptr && mask->enabled()) {
@@ -330,7 +336,7 @@ void addTree(UiFrame& frame, const Object& object, const Object& canvas, const S
         clip = clip ? clip->intersect(bounds) : bounds;
     }
     for (const auto& child : object.children())
-        addTree(frame, *child, canvas, screen, font, clip);
+        addTree(frame, *child, canvas, screen, labels, clip);
 }
 
 }  // namespace
@@ -347,8 +353,12 @@ UiFrame collectInterface(Engine& engine, const FontMetrics* font) {
         return a->get<CanvasScaler>()->sortOrder < b->get<CanvasScaler>()->sortOrder;
     });
     UiFrame frame;
+    std::optional<Labels> labels;
+    if (font != nullptr)
+        labels.emplace(Labels{*font, textScale(engine)});
     for (const Object* canvas : canvases)
-        addTree(frame, *canvas, *canvas, engine.screen(), font, std::nullopt);
+        addTree(frame, *canvas, *canvas, engine.screen(), labels ? &*labels : nullptr,
+                std::nullopt);
     return frame;
 }
 

@@ -227,6 +227,8 @@ Tweens::~Tweens() = default;
 Tween& Tweens::start(const void* target, const void* component, Tween::Motion motion,
                      std::function<Values()> read, std::function<void(const Values&)> write,
                      Values to, float duration) {
+    if (motion == Tween::Motion::Punch && reducedMotion_)
+        to = {};
     auto tween = std::unique_ptr<Tween>(new Tween(target, component, motion, to, duration));
     tween->read_ = std::move(read);
     tween->write_ = std::move(write);

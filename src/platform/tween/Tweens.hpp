@@ -137,6 +137,10 @@ class Tweens {
     // Punches: the value overshoots by `amount`, swings back and settles exactly where it was.
     Tween& punchPosition(Object& object, Vec3 amount, float duration);
     Tween& punchScale(Object& object, Vec3 amount, float duration);
+    // With reduced motion a punch keeps its time and its callbacks but does not move: shakes
+    // and pops stay still for a player who asked for less motion.
+    void setReducedMotion(bool reduced) { reducedMotion_ = reduced; }
+    bool reducedMotion() const { return reducedMotion_; }
 
     // Interface graphics (target: the graphic's object).
     Tween& color(Graphic& graphic, Color color, float duration);
@@ -186,6 +190,7 @@ class Tweens {
     void sweep();
 
     RenderSettings& renderSettings_;               // owner of the fog colour
+    bool reducedMotion_ = false;                   // punches start with no amount
     std::vector<std::unique_ptr<Tween>> running_;  // in start order, so later tweens win
     std::vector<std::unique_ptr<Tween>> pending_;  // started during a pass; join after it
     bool updating_ = false;                        // inside update(): the lists stay put

@@ -2,6 +2,8 @@
 
 #include <emscripten.h>  // Required for: EM_JS
 
+#include <string>
+
 namespace {
 
 // Milliseconds on and off: one short pulse, or two.
@@ -44,9 +46,31 @@ EM_JS(void, keepScreenAwakeInBrowser, (int awake), {
         state.lock.release();
 });
 
+EM_JS(int, prefersReducedMotionInBrowser, (), {
+    return window.matchMedia && window.matchMedia('(prefers-reduced-motion: reduce)').matches ? 1
+                                                                                              : 0;
+});
+
+// The same text twice in a row is still read again: the region is emptied first.
+EM_JS(void, announceInBrowser, (const char* text), {
+    var region = document.getElementById('live');
+    if (!region)
+        return;
+    region.textContent = '';
+    region.textContent = UTF8ToString(text);
+});
+
 }  // namespace
 
 namespace platform {
+
+bool BrowserDevice::prefersReducedMotion() const {
+    return prefersReducedMotionInBrowser() != 0;
+}
+
+void BrowserDevice::announced(std::string_view text) {
+    announceInBrowser(std::string(text).c_str());
+}
 
 void BrowserDevice::vibrate(Buzz buzz) {
     vibrateInBrowser(buzz == Buzz::refused ? 1 : 0);

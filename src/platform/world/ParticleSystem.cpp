@@ -3,10 +3,15 @@
 #include <algorithm>  // Required for: std::max
 
 #include "platform/core/Engine.hpp"
+#include "platform/tween/Tweens.hpp"
 
 namespace platform {
 
 void ParticleSystem::play() {
+    // A one-off burst is left out for a player who asked for less motion; a looping effect
+    // (the ground's dust) is part of the scenery and stays.
+    if (!loop && engine().tweens().reducedMotion())
+        return;
     // Every play starts a fresh burst, even over one that is still running.
     playing_ = true;
     time_ = 0.0f;

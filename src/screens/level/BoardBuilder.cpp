@@ -25,6 +25,7 @@
 #include "platform/ui/UiLine.hpp"
 #include "platform/world/Animator.hpp"
 #include "screens/CircleGraphic.hpp"
+#include "screens/level/StateMarkBuilder.hpp"
 
 namespace plumtrel {
 
@@ -53,6 +54,7 @@ constexpr float kShownTileAlpha = 0.8f;       // a tile body's alpha once the ti
 constexpr float kRiseSeconds = 10.0f;         // the doom bar's "rise" clip
 constexpr float kWarningAt = 7.0f;
 constexpr float kShakeSeconds = 0.4f;
+constexpr float kVerdictMarkSize = 80.0f;  // the tick or cross beside a checked word
 
 Object& element(Object& parent, std::string name, Vec2 position, Vec2 size) {
     Object& made = parent.createChild(std::move(name));
@@ -146,6 +148,8 @@ LetterBox& buildTile(Object& board, int index, Object& dragLine) {
     image(doomBadge, palette::doom, Image::Shape::Circle);
     doomBadge.setActive(false);
     box.doomBadge = &doomBadge;
+    box.pickedMark = &buildStateMark(body, "PickedMark", kPickedState, {-62.0f, -62.0f}, 32.0f);
+    box.doomMark = &buildStateMark(body, "DoomMark", kDoomedState, {52.0f, 52.0f}, 96.0f);
 
     Object& doomBar = element(tile, "DoomBar", {0.0f, -74.0f}, {130.0f, 14.0f});
     auto& rise = doomBar.add<platform::Animator>();
@@ -194,6 +198,9 @@ WordBox& buildWordBar(Object& area, Master& master) {
     bar.wordText = &label(barObject, "WordLabel", {}, {1000.0f, WordBox::barHeight}, "", 96.0f,
                           palette::white);
     master.wordPrev = bar.wordText;
+    Object& word = bar.wordText->object();
+    bar.validMark = &buildStateMark(word, "ValidMark", kValidState, {}, kVerdictMarkSize);
+    bar.refusedMark = &buildStateMark(word, "RefusedMark", kRefusedState, {}, kVerdictMarkSize);
     return bar;
 }
 

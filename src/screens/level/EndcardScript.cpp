@@ -4,6 +4,7 @@
 
 #include "board/BoardEvents.hpp"
 #include "board/Master.hpp"
+#include "platform/core/AccessChoices.hpp"
 #include "platform/core/Engine.hpp"
 #include "platform/core/EventHub.hpp"
 #include "platform/core/Object.hpp"
@@ -103,17 +104,24 @@ platform::Sequence EndcardScript::burstStar(int id, double delay, bool complete)
         co_return;
     platform::Object& star = starsParent->child(static_cast<std::size_t>(id));
     platform::Tweens& tweens = engine().tweens();
-    // The star flies in from above the card as its outline, small, and lands as it grows.
+    // The star flies in from above the card as its outline, small, and lands as it grows. A
+    // player who asked for less motion sees it light in its place, without the flight and zoom.
+    const bool zoom = !platform::accessChoice(engine(), platform::AccessChoice::ReducedMotion);
     const platform::Vec3 place = starPlaces_[static_cast<std::size_t>(id)];
-    star.transform.localPosition = place + kFlightStart;
-    star.transform.localScale = {kFlightScale, kFlightScale, kFlightScale};
-    tweens.moveLocal(star, place, kFlightSeconds);
     platform::Image* outline = unearnedImage(star);
     if (outline != nullptr)
         tweens.alpha(*outline, kOutlineAlpha, 0.1f);
-    tweens.scale(star, {0.8f, 0.8f, 0.8f}, 0.15f);
+    if (zoom) {
+        star.transform.localPosition = place + kFlightStart;
+        star.transform.localScale = {kFlightScale, kFlightScale, kFlightScale};
+        tweens.moveLocal(star, place, kFlightSeconds);
+        tweens.scale(star, {0.8f, 0.8f, 0.8f}, 0.15f);
+    } else {
+        star.transform.localPosition = place;
+    }
     co_await platform::wait(0.1);
-    tweens.scale(star, {1.2f, 1.2f, 1.2f}, 0.15f);
+    if (zoom)
+        tweens.scale(star, {1.2f, 1.2f, 1.2f}, 0.15f);
     co_await platform::wait(0.1);
     tweens.scale(star, platform::Vec3::one(), 0.15f);
     platform::Image* lit = complete ? starImage(star) : unearnedImage(star);

@@ -10,6 +10,7 @@
 #include "platform/ui/RectMask.hpp"
 #include "screens/ScreenParts.hpp"
 #include "screens/UIManagerScript.hpp"
+#include "screens/side/AccessLabelScript.hpp"
 #include "screens/side/DictionaryLabelScript.hpp"
 #include "screens/side/ScreenBackdrop.hpp"
 #include "screens/side/SoundLabelScript.hpp"
@@ -27,6 +28,8 @@ constexpr const char* kChatLink = "https://discord.gg/plumtrel";
 constexpr Vec2 kWideButton{660, kFinger};
 constexpr Vec2 kAnswer{300, kFinger};  // yes or no of a confirmation
 constexpr platform::Color kDanger = platform::Color::rgb8(0xFF4757);
+constexpr float kAccessRow = -455;  // the accessibility switches, side by side
+constexpr float kDebugRow = -835;   // below the panel, where only developers look
 
 void addToScreen(UIManagerScript& screens, BuiltButton parts) {
     screens.settingsUI.push_back(&parts.plate);
@@ -54,10 +57,11 @@ void buildDeleteButton(Object& panel, UIManagerScript& screens) {
     answer(answers, "DeleteNoButton", {180, 0}, "NO", palette::white, &GUI_Btns::deleteNo);
 }
 
-// The developer's reset: a panel that grows out of the button, holding yes and no.
+// The developer's reset, under the panel: a panel that grows out of the button, holding yes
+// and no, over the middle of the settings panel.
 void buildDebugButton(Object& panel, UIManagerScript& screens) {
-    Object& debug = part(panel, "DebugButton", {0, -455}, {420, kFinger});
-    Object& reset = part(debug, "DebugPanel", {0, 455}, {860, 420});
+    Object& debug = part(panel, "DebugButton", {0, kDebugRow}, {420, kFinger});
+    Object& reset = part(debug, "DebugPanel", {0, -kDebugRow}, {860, 420});
     reset.transform.localScale = {};
     platform::Image& plate = reset.add<platform::Image>();
     plate.color = palette::panel;
@@ -79,6 +83,33 @@ void buildDebugButton(Object& panel, UIManagerScript& screens) {
         choice.get<platform::Button>()->interactable = true;
     }
     addToScreen(screens, button(debug, palette::hud, "DEBUG RESET", 40, &GUI_Btns::debug));
+}
+
+// Three switches in a row, each labelled with its setting over ON or OFF.
+void buildAccessButtons(Object& panel, UIManagerScript& screens) {
+    const struct {
+        const char* name;
+        float x;
+        const char* caption;
+        platform::AccessChoice choice;
+        void (GUI_Btns::*command)();
+    } switches[] = {
+        {"ColourMarksButton", -310, "COLOUR MARKS", platform::AccessChoice::ColourMarks,
+         &GUI_Btns::colourMarks},
+        {"ReducedMotionButton", 0, "LESS MOTION", platform::AccessChoice::ReducedMotion,
+         &GUI_Btns::reducedMotion},
+        {"LargeTextButton", 310, "LARGE TEXT", platform::AccessChoice::LargeText,
+         &GUI_Btns::largeText},
+    };
+    for (const auto& made : switches) {
+        Object& holder = part(panel, made.name, {made.x, kAccessRow}, {300, kFinger});
+        BuiltButton parts = button(holder, palette::counter, made.caption, 32, made.command);
+        auto& label = parts.label.object().add<AccessLabelScript>();
+        label.choice = made.choice;
+        label.caption = made.caption;
+        label.plate = &parts.plate;
+        addToScreen(screens, parts);
+    }
 }
 
 }  // namespace
@@ -135,6 +166,7 @@ void buildSettingsScreen(Object& canvas, UIManagerScript& screens) {
     dictionaryParts.label.object().add<DictionaryLabelScript>();
     addToScreen(screens, dictionaryParts);
     buildDeleteButton(panel, screens);
+    buildAccessButtons(panel, screens);
     if (engine.input().developmentKeysEnabled())
         buildDebugButton(panel, screens);
 
