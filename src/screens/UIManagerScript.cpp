@@ -23,6 +23,7 @@
 #include "platform/world/Animator.hpp"
 #include "platform/world/Rigidbody.hpp"
 #include "progress/PlayerScript.hpp"
+#include "progress/daily/DailyRace.hpp"
 #include "progress/levels/Example02Scene.hpp"
 #include "race/AnimationManagerScript.hpp"
 #include "race/LevelManagerScript.hpp"
@@ -289,8 +290,12 @@ platform::Sequence UIManagerScript::finishLevel() {
         co_return;
     }
     LevelManagerScript* course = LevelManagerScript::instance;
-    if (PlayerScript* player = PlayerScript::instance; player != nullptr && course != nullptr)
-        player->levelComplete(course->levelID, stars);  // the level played, not the selection
+    // The level played, not the selection; the daily race stores no stars for the level whose
+    // settings it raced.
+    const bool daily = DailyRace::instance != nullptr && DailyRace::instance->active();
+    if (PlayerScript* player = PlayerScript::instance;
+        player != nullptr && course != nullptr && !daily)
+        player->levelComplete(course->levelID, stars);
     setText(completeText, "COMPLETE");
     if (course != nullptr)
         course->finish();

@@ -22,6 +22,7 @@
 #include "screens/CircleGraphic.hpp"
 #include "screens/ScreenParts.hpp"
 #include "screens/UIManagerScript.hpp"
+#include "screens/daily/DailyCard.hpp"
 
 namespace plumtrel {
 
@@ -178,6 +179,7 @@ void buildScreenButtons(Object& canvas, MenuParts& menu) {
                            &GUI_Btns::skins),
         &buildScreenButton(canvas, "SettingsButton", 400, "SETTINGS", palette::panel,
                            &GUI_Btns::settings),
+        &buildDailyButton(canvas),
     };
 }
 
