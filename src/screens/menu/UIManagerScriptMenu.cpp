@@ -179,15 +179,17 @@ platform::Sequence UIManagerScript::levelTransition() {
 }
 
 platform::Sequence UIManagerScript::gameTransition() {
+    if (dailyRunning())
+        DailyRace::instance->seedCourse(engine().random());  // the day's scenery and doomed tile
     resetScenerySpawn();
     if (AudioManagerScript::instance != nullptr)
         AudioManagerScript::instance->switchSongs(false);  // the menu's music gives way
     show(gameUIParent, true);
     setBoardScale(boardArea, 1.0f, 0.25f);
-    if (dailyRunning())
-        DailyRace::instance->seedCourse(engine().random());  // the day's course and doomed tile
     if (PlayerScript* player = PlayerScript::instance)
         setUpLevel(player->selectedLevel);
+    if (dailyRunning())
+        makeScenery();  // the day's own scenery, of its world, in place of the menu's
     setText(timer, "");
     fadeEndcard(gameUI, gameTexts, 1.0f, 0.25f);
     fadeEndcard(gamebuttons, endcardText, 0.0f, 0.25f);
