@@ -150,7 +150,8 @@ void buildGameScene(platform::Engine& engine, int level, std::optional<CalendarD
 
     auto& player = engine.create("Player").add<PlayerScript>();
     // The day is set before the record is read, when the component is created.
-    engine.create("DailyRace").add<DailyRace>().today = dailyDate.value_or(CalendarDate::todayUtc());
+    engine.create("DailyRace").add<DailyRace>().today =
+        dailyDate.value_or(CalendarDate::todayUtc());
     player.letterCircle = &board.board;
     // After the progress component, whose skins table it reads.
     auto& skins = engine.create("SkinManager").add<SkinManagerScript>();

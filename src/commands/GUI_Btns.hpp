@@ -76,7 +76,7 @@ class GUI_Btns : public platform::Behaviour<GUI_Btns>, public StartControl {
 
   private:
     void playFromMenu();  // START's or DAILY's way into the level: the punch, then the screens
-    void coolDown();  // the fill rises again and the button is ready after `timer` seconds
+    void coolDown();      // the fill rises again and the button is ready after `timer` seconds
     platform::Sequence resetCooldownLater();
     bool pressUnderWay() const;
     platform::SequenceHandle pressed_;  // the sequence of the last press that started one

@@ -36,8 +36,9 @@ TEST(DailyDate, OnlyADayThatExistsInTheFormYearMonthDayIsRead) {
         SCOPED_TRACE(c.text);
         const auto date = CalendarDate::parse(c.text);
         ASSERT_EQ(date.has_value(), c.valid);
-        if (c.valid)
+        if (c.valid) {
             EXPECT_EQ(date->text(), c.text);
+        }
     }
     // Consecutive days across a month's and a year's end are consecutive numbers.
     EXPECT_EQ(day("2027-01-01").dayNumber() - day("2026-12-31").dayNumber(), 1);
@@ -135,8 +136,8 @@ TEST(DailyResult, TheShareTextSaysHowTheRunEnded) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        DailyResult result{day("2026-12-25"), c.ending, c.words, c.secondsLeft, c.percent,
-                           c.longest,          c.streak};
+        DailyResult result{day("2026-12-25"), c.ending,  c.words, c.secondsLeft,
+                           c.percent,         c.longest, c.streak};
         EXPECT_EQ(result.shareText(), c.text);
     }
 }

@@ -163,7 +163,8 @@ TEST(DailyRace, OneScoredAttemptADayThenPracticeThatLeavesTheResultAndTheStars) 
 TEST(DailyRace, TheStreakGoesOnFromDayToDayAcrossRestarts) {
     const std::filesystem::path folder =
         std::filesystem::temp_directory_path() /
-        ("plumtrel-daily-streak-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+        ("plumtrel-daily-streak-" +
+         std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
     std::filesystem::remove_all(folder);
     struct Day {
         const char* date;

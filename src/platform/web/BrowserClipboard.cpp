@@ -10,15 +10,14 @@ EM_JS(int, shareInBrowser, (const char* text), {
     var shared = UTF8ToString(text);
     if (navigator.share) {
         navigator.share({text : shared}).catch(function(error) {
-            if (error.name !== 'AbortError')
+            if (error.name != 'AbortError')
                 console.log('[plumtrel] sharing failed:', error.message);
         });
         return 1;
     }
     if (navigator.clipboard && navigator.clipboard.writeText) {
-        navigator.clipboard.writeText(shared).catch(function(error) {
-            console.log('[plumtrel] copying failed:', error.message);
-        });
+        navigator.clipboard.writeText(shared).catch(
+            function(error) { console.log('[plumtrel] copying failed:', error.message); });
     }
     return 0;
 });

@@ -60,13 +60,13 @@ class DailyRace : public platform::Behaviour<DailyRace> {
     bool setAsideDamaged(const std::string& why);
     void endRun(DailyResult::Ending ending);
 
-    DailyRecord record_;            // as the data folder holds it
-    bool writable_ = true;          // false once a damaged record could not be set aside
-    State state_ = State::Idle;     // where today's run stands
-    bool scoredRun_ = false;        // the run on (or last ended) is the scored attempt
-    int selectionBefore_ = 1;       // the menu's selection before the daily run
-    std::string lastRunText_;       // the share text of the last run ended
-    platform::Listenings heard;     // the race's RunFinished
+    DailyRecord record_;         // as the data folder holds it
+    bool writable_ = true;       // false once a damaged record could not be set aside
+    State state_ = State::Idle;  // where today's run stands
+    bool scoredRun_ = false;     // the run on (or last ended) is the scored attempt
+    int selectionBefore_ = 1;    // the menu's selection before the daily run
+    std::string lastRunText_;    // the share text of the last run ended
+    platform::Listenings heard;  // the race's RunFinished
 };
 
 }  // namespace plumtrel

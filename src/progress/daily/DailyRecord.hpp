@@ -12,8 +12,8 @@ namespace plumtrel {
 // `date` is the last day whose scored attempt was started, `streak` the consecutive days up to
 // it with a scored attempt, `result` the share text of that attempt (null while it runs).
 struct DailyRecord {
-    std::optional<CalendarDate> date;  // nothing: no daily race played yet
-    int streak = 0;                    // days in a row up to `date`, 1 or more once played
+    std::optional<CalendarDate> date;   // nothing: no daily race played yet
+    int streak = 0;                     // days in a row up to `date`, 1 or more once played
     std::optional<std::string> result;  // the day's share text, once its run has ended
 
     static constexpr std::string_view fileName = "daily.json";

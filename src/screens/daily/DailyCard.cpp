@@ -60,8 +60,7 @@ void cardButton(Object& card, std::string name, platform::Vec2 centre, platform:
     Object& made = part(card, std::move(name), centre, {380, 150});
     plate(made, color, 75, true);
     made.add<platform::Button>().onClick = std::move(onClick);
-    label(part(made, made.name() + "Text", {}, {380, 150}), std::move(caption), 64,
-          palette::white);
+    label(part(made, made.name() + "Text", {}, {380, 150}), std::move(caption), 64, palette::white);
 }
 
 // Keeps the DAILY button's label on what a press plays.
@@ -119,8 +118,8 @@ void DailyCard::show() {
     if (resultText != nullptr)
         resultText->text = cardLines(textToShare());
     if (noteText != nullptr) {
-        noteText->text = daily->scoredRun() ? "TODAY'S RESULT"
-                                            : "PRACTICE RUN\nTODAY'S RESULT STANDS";
+        noteText->text =
+            daily->scoredRun() ? "TODAY'S RESULT" : "PRACTICE RUN\nTODAY'S RESULT STANDS";
     }
     if (shareText != nullptr)
         shareText->text = "";
@@ -144,13 +143,14 @@ DailyCard& buildDailyCard(platform::Engine& engine) {
     Object& panel = part(root, "DailyCardPanel", {0, 40}, {900, 1100});
     plate(panel, palette::panel, 64, true);
     label(part(panel, "DailyCardTitle", {0, 450}, {800, 120}), "DAILY RACE", 96, palette::coin);
-    daily.noteText = &label(part(panel, "DailyCardNote", {0, 320}, {800, 130}), "", 48,
-                            palette::softWhite);
-    daily.resultText = &label(part(panel, "DailyCardResult", {0, 0}, {820, 440}), "", 64,
-                              palette::white);
-    daily.shareText = &label(part(panel, "DailyCardShared", {0, -250}, {800, 70}), "", 48,
-                             palette::correct);
-    cardButton(panel, "ShareButton", {-210, -420}, palette::go, "SHARE", [&daily] { daily.share(); });
+    daily.noteText =
+        &label(part(panel, "DailyCardNote", {0, 320}, {800, 130}), "", 48, palette::softWhite);
+    daily.resultText =
+        &label(part(panel, "DailyCardResult", {0, 0}, {820, 440}), "", 64, palette::white);
+    daily.shareText =
+        &label(part(panel, "DailyCardShared", {0, -250}, {800, 70}), "", 48, palette::correct);
+    cardButton(panel, "ShareButton", {-210, -420}, palette::go, "SHARE",
+               [&daily] { daily.share(); });
     cardButton(panel, "DailyMenuButton", {210, -420}, palette::shuffle, "MENU",
                [&daily] { daily.toMenu(); });
     root.setActive(false);
