@@ -5,6 +5,7 @@
 #include "board/Palette.hpp"
 #include "commands/GUI_Btns.hpp"
 #include "platform/core/Engine.hpp"
+#include "platform/core/GccWarnings.hpp"
 #include "platform/core/Object.hpp"
 #include "platform/io/Clipboard.hpp"
 #include "platform/ui/Button.hpp"
@@ -14,6 +15,9 @@
 #include "progress/daily/DailyRace.hpp"
 #include "screens/ScreenParts.hpp"
 #include "screens/UIManagerScript.hpp"
+
+// The names and texts joined from literals and temporaries (see GccWarnings.hpp).
+PLUMTREL_STRING_JOIN_WARNINGS_OFF
 
 namespace plumtrel {
 
@@ -158,14 +162,15 @@ DailyCard& buildDailyCard(platform::Engine& engine) {
 }
 
 Object& buildDailyButton(Object& menuCanvas) {
-    Object& made = part(menuCanvas, "DailyButton", {0, 470}, {460, 130});
-    plate(made, palette::coin, 65, true);
+    Object& made = part(menuCanvas, "DailyButton", {0, -120}, {460, screen_parts::kFinger});
+    plate(made, palette::coin, screen_parts::kFinger * 0.5f, true);
     GUI_Btns& commands = made.add<GUI_Btns>();
     made.add<platform::Button>().onClick = [&commands] { commands.startDaily(); };
-    Object& text = part(made, "DailyButtonText", {}, {460, 130});
+    Object& text = part(made, "DailyButtonText", {}, {460, screen_parts::kFinger});
     text.setTag("MenuText");
     made.add<DailyButtonLabel>().text = &label(text, kDaily, 56, palette::ink);
     return made;
 }
 
 }  // namespace plumtrel
+PLUMTREL_STRING_JOIN_WARNINGS_ON
