@@ -72,6 +72,12 @@ struct DailyGame {
         harness.tap("noThanksButton");
         until([this] { return cardShown(); });
     }
+    // Past the goal at once, and on to the card.
+    void reachTheGoal() {
+        Master::master->worldCam->transform.localPosition.z =
+            LevelManagerScript::instance->goalDistance + 1.0f;
+        until([this] { return cardShown(); });
+    }
     void backToMenu() {
         harness.tap("DailyMenuButton");
         untilOnMenu();
@@ -160,28 +166,49 @@ TEST(DailyRace, OneScoredAttemptADayThenPracticeThatLeavesTheResultAndTheStars) 
     EXPECT_EQ(PlayerScript::instance->highestLevel, 0);  // the daily's level is not opened
 }
 
-TEST(DailyRace, TheStreakGoesOnFromDayToDayAcrossRestarts) {
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() /
-        ("plumtrel-daily-streak-" +
-         std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
-    std::filesystem::remove_all(folder);
+TEST(DailyRace, AWonDailyRunSharesItsSecondsLeftAndStoresNoStarsForItsLevel) {
+    DailyGame game("2026-12-25");
+    game.startDaily();
+    const int level = LevelManagerScript::instance->levelID;
+    game.reachTheGoal();
+    const std::string result = game.dump()["daily"]["result"];
+    EXPECT_NE(result.find(" s left, no word, streak 1"), std::string::npos) << result;
+    EXPECT_EQ(PlayerScript::instance->numberOfStars(level), 0);
+    EXPECT_EQ(PlayerScript::instance->highestLevel, 0);
+    EXPECT_EQ(readFile(game.harness.dataFolder() / "levelData.json").find("\"levelID\""),
+              std::string::npos);
+}
+
+TEST(DailyRace, TheStreakGoesOnFromDayToDayAcrossRestartsAndAClockSetBackKeepsIt) {
+    platform::Harness probe;  // only for a fresh folder that outlives each game below
     struct Day {
         const char* date;
-        int streak;
+        int streak;   // once the day's run has been left
+        bool scored;  // the day's run is its scored attempt
     };
-    for (const Day& d : {Day{"2026-12-24", 1}, Day{"2026-12-25", 2}, Day{"2026-12-27", 1}}) {
+    const Day days[] = {
+        {"2026-12-24", 1, true},  {"2026-12-25", 2, true}, {"2026-12-27", 1, true},  // a day missed
+        {"2026-12-26", 1, false},  // the clock set back: practice
+        {"2026-12-28", 2, true},
+    };
+    for (const Day& d : days) {
         SCOPED_TRACE(d.date);
-        DailyGame game(d.date, 4, folder);
+        const std::string before = readFile(probe.dataFolder() / "daily.json");
+        DailyGame game(d.date, 4, probe.dataFolder());
         game.startDaily();
         game.leaveThroughMenuButton();
         const nlohmann::json daily = game.dump()["daily"];
         EXPECT_EQ(daily["streak"], d.streak);
+        EXPECT_TRUE(daily["played"]);
+        if (!d.scored) {
+            EXPECT_TRUE(daily["result"].is_null());  // the day it shows was never raced
+            EXPECT_EQ(readFile(probe.dataFolder() / "daily.json"), before);
+            continue;
+        }
         const std::string result = daily["result"];
         EXPECT_NE(result.find("left at "), std::string::npos) << result;
         EXPECT_NE(result.find("streak " + std::to_string(d.streak)), std::string::npos) << result;
     }
-    std::filesystem::remove_all(folder);
 }
 
 TEST(DailyRace, ADamagedRecordIsSetAsideAndTheDayCanStillBePlayed) {
