@@ -168,7 +168,7 @@ int runGame(const Options& options) {
     addSounds(engine);
     startup.lap("sounds");
     addModels(engine.meshes());
-    addGameScenes(engine, options.level, options.tutorial);
+    addGameScenes(engine, options.level, options.tutorial, options.date);
     // A level asked for on the command line starts at once; otherwise the game opens as on a
     // phone, in the tutorial scene.
     const bool straightToLevel = options.level != 0 && !options.tutorial;

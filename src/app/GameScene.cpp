@@ -23,6 +23,7 @@
 #include "platform/ui/Text.hpp"
 #include "platform/world/Camera.hpp"
 #include "progress/PlayerScript.hpp"
+#include "progress/daily/DailyRace.hpp"
 #include "progress/skins/BirdSkins.hpp"
 #include "progress/skins/SkinManagerScript.hpp"
 #include "race/LevelManagerScript.hpp"
@@ -32,6 +33,7 @@
 #include "race/sound/SoundBank.hpp"
 #include "screens/CanvasScalerScript.hpp"
 #include "screens/UIManagerScript.hpp"
+#include "screens/daily/DailyCard.hpp"
 #include "screens/level/BirdPowerButtonBuilder.hpp"
 #include "screens/level/BoardBuilder.hpp"
 #include "screens/level/EndcardScript.hpp"
@@ -179,7 +181,7 @@ void bindMenuBird(UIManagerScript& screens, const CourseBuilder::Course& course)
     screens.menuAnim = course.levels->birdAnim;
 }
 
-void buildGameScene(platform::Engine& engine, int level) {
+void buildGameScene(platform::Engine& engine, int level, std::optional<CalendarDate> dailyDate) {
     // The menu comes first: its list's owner must be there when the progress is read, and its
     // light before the sun.
     MenuParts menu = buildMenu(engine);
@@ -191,6 +193,9 @@ void buildGameScene(platform::Engine& engine, int level) {
     buildHintButton(board.area);
 
     auto& player = engine.create("Player").add<PlayerScript>();
+    // The day is set before the record is read, when the component is created.
+    engine.create("DailyRace").add<DailyRace>().today =
+        dailyDate.value_or(CalendarDate::todayUtc());
     player.letterCircle = &board.board;
     // After the progress component, whose skins table it reads.
     auto& skins = engine.create("SkinManager").add<SkinManagerScript>();
@@ -216,6 +221,7 @@ void buildGameScene(platform::Engine& engine, int level) {
     levelScreens.add<platform::CanvasScaler>().sortOrder = 2;
     buildLevelScreens(levelScreens, screens, endcard, board.master);
     buildSideScreens(engine, screens, player, skins, course);
+    buildDailyCard(engine);
     fitCanvases(engine);
 
     engine.create("LevelLauncher").add<LevelLauncher>().level = level;
@@ -230,7 +236,8 @@ void addSounds(platform::Engine& engine) {
     }
 }
 
-void addGameScenes(platform::Engine& engine, int level, bool alwaysTutorial) {
+void addGameScenes(platform::Engine& engine, int level, bool alwaysTutorial,
+                   std::optional<CalendarDate> dailyDate) {
     // The level the next game scene starts: the command line's at first, the menu after that,
     // and the first level when the tutorial has just been played.
     auto nextLevel = std::make_shared<int>(level);
@@ -240,9 +247,9 @@ void addGameScenes(platform::Engine& engine, int level, bool alwaysTutorial) {
         platform::applyAccessChoices(engine);
         buildTutorialScene(engine, {alwaysTutorial, [nextLevel] { *nextLevel = 1; }});
     });
-    engine.scenes().add("gameScene1", [&engine, nextLevel](platform::Scene&) {
+    engine.scenes().add("gameScene1", [&engine, nextLevel, dailyDate](platform::Scene&) {
         platform::applyAccessChoices(engine);
-        buildGameScene(engine, std::exchange(*nextLevel, LevelLauncher::kMenu));
+        buildGameScene(engine, std::exchange(*nextLevel, LevelLauncher::kMenu), dailyDate);
     });
 }
 

@@ -10,7 +10,7 @@ const char* const kUsage =
     "usage: plumtrel [--level N] [--seed S] [--headless] [--script FILE]\n"
     "                [--screenshot FILE [--after SECONDS]] [--dev-keys] [--frame-times]\n"
     "                [--services FILE] [--tutorial] [--window WxH]\n"
-    "                [--startup-time]\n"
+    "                [--startup-time] [--date YYYY-MM-DD]\n"
     "  --level N        start level N (1 to 80) at once instead of opening on the menu\n"
     "  --tutorial       run the tutorial, even when it was played\n"
     "  --seed S         seed the game's random source (repeatable runs)\n"
@@ -23,6 +23,7 @@ const char* const kUsage =
     "  --services FILE  read the SDK keys and durations from FILE instead of the packaged\n"
     "                   tuning/services.json (an empty adAppKey switches the ads off)\n"
     "  --startup-time   report where the time to the first frame went, then exit\n"
+    "  --date DAY       race the daily race of DAY (YYYY-MM-DD) instead of today's (UTC)\n"
     "  --window WxH     open the window W x H screen coordinates large (540x960 unless\n"
     "                   given), such as 390x844 for the shape of a tall phone\n";
 
@@ -118,6 +119,15 @@ std::optional<Options> parseOptions(const std::vector<std::string>& arguments, s
                 return std::nullopt;
             }
             options.after = *seconds;
+        } else if (flag == "--date") {
+            const std::string* v = value();
+            if (v == nullptr)
+                return std::nullopt;
+            options.date = CalendarDate::parse(*v);
+            if (!options.date) {
+                error = "--date takes a day such as 2026-12-25 (YYYY-MM-DD): " + *v;
+                return std::nullopt;
+            }
         } else if (flag == "--window") {
             const std::string* v = value();
             if (v == nullptr)

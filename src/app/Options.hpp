@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "progress/daily/CalendarDate.hpp"
+
 namespace plumtrel {
 
 // What the command line asks for.
@@ -21,7 +23,8 @@ struct Options {
     bool tutorial = false;         // run the tutorial even when it was played
     int windowWidth = 540;         // the desktop window's size in screen coordinates
     int windowHeight = 960;
-    bool help = false;  // print the usage and exit
+    std::optional<CalendarDate> date;  // the daily race's day instead of today (UTC)
+    bool help = false;                 // print the usage and exit
 };
 
 // Reads the arguments (without the program name); an error says what was wrong.

@@ -29,6 +29,7 @@
 #include "platform/world/Rigidbody.hpp"
 #include "progress/Coins.hpp"
 #include "progress/PlayerScript.hpp"
+#include "progress/daily/DailyRace.hpp"
 #include "progress/levels/Example02ScrollViewCell.hpp"
 #include "progress/skins/SkinManagerScript.hpp"
 #include "race/LevelManagerScript.hpp"
@@ -172,6 +173,19 @@ nlohmann::json boxValues() {
     return values;
 }
 
+// The daily race: null before any daily run was played, else the day raced, whether its
+// scored attempt is spent, its share text once that run has ended, and the streak.
+nlohmann::json dailyState() {
+    const DailyRace* daily = DailyRace::instance;
+    if (daily == nullptr || (!daily->record().date && !daily->active()))
+        return nullptr;
+    const std::optional<std::string> result = daily->todaysResult();
+    return {{"date", daily->today.text()},
+            {"played", daily->playedToday()},
+            {"result", result ? nlohmann::json(*result) : nlohmann::json(nullptr)},
+            {"streak", daily->streak()}};
+}
+
 }  // namespace
 
 nlohmann::json stateDump(platform::Engine& engine) {
@@ -303,6 +317,7 @@ nlohmann::json stateDump(platform::Engine& engine) {
         {"reducedMotion", platform::accessChoice(engine, AccessChoice::ReducedMotion)},
         {"largeText", platform::accessChoice(engine, AccessChoice::LargeText)},
     };
+    state["daily"] = dailyState();
     nlohmann::json log = nlohmann::json::array();
     for (const std::string& line : engine.log().last(kDumpLogLines))
         log.push_back(line);

@@ -11,6 +11,7 @@
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Image.hpp"
 #include "progress/PlayerScript.hpp"
+#include "progress/daily/DailyRace.hpp"
 #include "race/BirdPowerButton.hpp"
 #include "race/StatsManagerScript.hpp"
 #include "race/sound/AudioManagerScript.hpp"
@@ -195,13 +196,28 @@ void GUI_Btns::startSelected() {
         AudioManagerScript::instance->showingSettings = true;  // hides START
     if (!selected)
         return;
+    playFromMenu();
+}
+
+void GUI_Btns::startDaily() {
+    DailyRace* daily = DailyRace::instance;
+    UIManagerScript* screens = UIManagerScript::instance;
+    if (daily == nullptr || !phaseAllows(Way::Start) || screens->transitionRunning())
+        return;
+    if (AudioManagerScript::instance != nullptr)
+        AudioManagerScript::instance->showingSettings = true;  // hides START
+    daily->begin();
+    playFromMenu();
+}
+
+void GUI_Btns::playFromMenu() {
     scaleUp();
     gameStarted = true;
     if (BackButtonManagerScript* back = BackButtonManagerScript::instance) {
         back->showingMenu = false;
         back->playingLevel = true;
     }
-    screens->startPlay();
+    UIManagerScript::instance->startPlay();
 }
 
 void GUI_Btns::showMenu() {

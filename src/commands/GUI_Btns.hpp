@@ -74,6 +74,7 @@ class GUI_Btns : public platform::Behaviour<GUI_Btns>, public StartControl {
     // START: plays the selected level when `selected` (a Component's start() is
     // the engine's hook, hence the longer name).
     void startSelected();
+    void startDaily();   // DAILY: today's daily race, scored once a day, practice after
     void showMenu();     // the in-level menu button opens its confirmation (its first child)
     void showMenuNo();   // closes it again
     void showMenuYes();  // on the confirmation's yes: the run's time is taken, back to the menu
@@ -81,7 +82,8 @@ class GUI_Btns : public platform::Behaviour<GUI_Btns>, public StartControl {
 
   private:
     void toggleAccess(platform::AccessChoice choice);
-    void coolDown();  // the fill rises again and the button is ready after `timer` seconds
+    void playFromMenu();  // START's or DAILY's way into the level: the punch, then the screens
+    void coolDown();      // the fill rises again and the button is ready after `timer` seconds
     platform::Sequence resetCooldownLater();
     bool pressUnderWay() const;
     platform::SequenceHandle pressed_;  // the sequence of the last press that started one

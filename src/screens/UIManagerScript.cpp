@@ -25,6 +25,7 @@
 #include "platform/world/Animator.hpp"
 #include "platform/world/Rigidbody.hpp"
 #include "progress/PlayerScript.hpp"
+#include "progress/daily/DailyRace.hpp"
 #include "progress/levels/Example02Scene.hpp"
 #include "race/AnimationManagerScript.hpp"
 #include "race/LevelManagerScript.hpp"
@@ -324,8 +325,12 @@ platform::Sequence UIManagerScript::finishLevel() {
     }
     EndcardScript* endcard = EndcardScript::instance;
     LevelManagerScript* course = LevelManagerScript::instance;
-    if (PlayerScript* player = PlayerScript::instance; player != nullptr && course != nullptr) {
-        const int level = course->levelID;  // the level played, not the selection
+    // The level played, not the selection; the daily race stores no stars or best for the
+    // level whose settings it raced.
+    const bool daily = DailyRace::instance != nullptr && DailyRace::instance->active();
+    if (PlayerScript* player = PlayerScript::instance;
+        player != nullptr && course != nullptr && !daily) {
+        const int level = course->levelID;
         // Beside the stars, inside the finish's one save.
         const bool beaten = board != nullptr && player->raiseLevelBest(level, board->levelScore);
         if (endcard != nullptr)

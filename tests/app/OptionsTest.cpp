@@ -42,4 +42,22 @@ TEST(Options, TheWindowOpensPortraitUnlessGivenAWholeSize) {
     EXPECT_EQ(error, "--window needs a value");
 }
 
+TEST(Options, TheDailyRaceTakesAnExistingDayAndRefusesAnythingElse) {
+    std::string error;
+    auto today = plumtrel::parseOptions({}, error);
+    ASSERT_TRUE(today);
+    EXPECT_FALSE(today->date);
+    auto given = plumtrel::parseOptions({"--date", "2028-02-29"}, error);
+    ASSERT_TRUE(given);
+    ASSERT_TRUE(given->date);
+    EXPECT_EQ(given->date->text(), "2028-02-29");
+    for (const char* bad : {"2026-02-29", "2026-12-5", "25-12-2026", "tomorrow", ""}) {
+        SCOPED_TRACE(bad);
+        EXPECT_FALSE(plumtrel::parseOptions({"--date", bad}, error));
+        EXPECT_EQ(error, std::string("--date takes a day such as 2026-12-25 (YYYY-MM-DD): ") + bad);
+    }
+    EXPECT_FALSE(plumtrel::parseOptions({"--date"}, error));
+    EXPECT_EQ(error, "--date needs a value");
+}
+
 }  // namespace

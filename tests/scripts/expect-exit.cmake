@@ -1,5 +1,10 @@
 # Runs PROGRAM with ARGS and fails unless it exits with EXPECTED and prints MATCH on stdout.
 separate_arguments(arguments UNIX_COMMAND "${ARGS}")
+# FRESH: the data folder starts empty on every run.
+if(DEFINED FRESH)
+    file(REMOVE_RECURSE "$ENV{PLUMTREL_DATA_DIR}")
+    file(MAKE_DIRECTORY "$ENV{PLUMTREL_DATA_DIR}")
+endif()
 # A returning player: settings that say the tutorial has been played.
 if(DEFINED SETTINGS)
     file(WRITE "$ENV{PLUMTREL_DATA_DIR}/settings.json" "${SETTINGS}")

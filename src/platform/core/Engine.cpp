@@ -11,6 +11,7 @@
 #include "platform/core/Object.hpp"
 #include "platform/core/Scene.hpp"
 #include "platform/core/SceneManager.hpp"
+#include "platform/io/Clipboard.hpp"
 #include "platform/io/DataFolder.hpp"
 #include "platform/io/Device.hpp"
 #include "platform/io/LinkOpener.hpp"
@@ -66,6 +67,7 @@ Engine::Engine(EngineConfig config)
       random_(std::make_unique<Random>(seedFrom(config_.seed))),
       links_(std::make_unique<LinkOpener>(*log_)),
       device_(std::make_unique<Device>()),
+      clipboard_(std::make_unique<RecordingClipboard>()),
       physics_(std::make_unique<Physics>(*this)),
       audio_(std::make_unique<Audio>(*log_)),
       renderSettings_(std::make_unique<RenderSettings>()),
@@ -95,6 +97,10 @@ Engine::~Engine() {
 
 void Engine::setDevice(std::unique_ptr<Device> device) {
     device_ = std::move(device);
+}
+
+void Engine::setClipboard(std::unique_ptr<Clipboard> clipboard) {
+    clipboard_ = std::move(clipboard);
 }
 
 Object& Engine::create(std::string name) {

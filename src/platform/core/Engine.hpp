@@ -15,6 +15,7 @@
 namespace platform {
 
 class Audio;
+class Clipboard;
 class Component;
 class DataFolder;
 class EventHub;
@@ -93,6 +94,9 @@ class Engine {
     Device& device() { return *device_; }
     // Replaces the phone's vibration and screen lock (the page's backend; tests record them).
     void setDevice(std::unique_ptr<Device> device);
+    // Where shared texts go; a RecordingClipboard until the window or the page sets its own.
+    Clipboard& clipboard() { return *clipboard_; }
+    void setClipboard(std::unique_ptr<Clipboard> clipboard);
     Audio& audio() { return *audio_; }
     RenderSettings& renderSettings() { return *renderSettings_; }
     // The meshes that MeshRenderers name; the game adds its models at start.
@@ -163,6 +167,7 @@ class Engine {
     std::unique_ptr<Random> random_;
     std::unique_ptr<LinkOpener> links_;
     std::unique_ptr<Device> device_;
+    std::unique_ptr<Clipboard> clipboard_;
     std::unique_ptr<Tweens> tweens_;
     std::unique_ptr<Physics> physics_;
     std::unique_ptr<Audio> audio_;

@@ -10,6 +10,7 @@
 #include "platform/core/Engine.hpp"
 #include "platform/core/FrameStep.hpp"
 #include "platform/core/StartupTimes.hpp"
+#include "platform/desktop/GlfwClipboard.hpp"
 #include "platform/desktop/Window.hpp"
 #include "platform/gles/GlHeaders.hpp"
 #include "platform/gles/Renderer.hpp"
@@ -69,6 +70,7 @@ App::App(Engine& engine, WindowOptions options) {
     parts_.reset(new Parts{engine, options, Window(engine, options), Renderer(engine),
                            FrameStep(engine, options.deterministicClock)});
     parts_->window.describe(engine.screen());
+    engine.setClipboard(std::make_unique<GlfwClipboard>(parts_->window.handle()));
     if (auto sound = openSoundDevice(engine.log()))
         engine.audio().setBackend(std::move(sound));
     startupTimes().lap("sound device");

@@ -27,6 +27,7 @@ class Window {
     int framebufferHeight() const;
     // The framebuffer's size and the display's dots per inch, as the engine sees the screen.
     void describe(Screen& screen) const;
+    GLFWwindow* handle() const { return window_; }  // for the clipboard
 
   private:
     static void onMouseButton(GLFWwindow* window, int button, int action, int mods);

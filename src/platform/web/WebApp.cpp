@@ -17,6 +17,7 @@
 #include "platform/io/DataFolder.hpp"
 #include "platform/io/Log.hpp"
 #include "platform/render/SoftwareRenderer.hpp"
+#include "platform/web/BrowserClipboard.hpp"
 #include "platform/web/BrowserDevice.hpp"
 #include "platform/web/CanvasInput.hpp"
 #include "platform/web/SyncSchedule.hpp"
@@ -219,6 +220,7 @@ App::App(Engine& engine, WindowOptions options) {
     engine.data().onWritten([parts = parts_.get()] { parts->sync.written(); });
     parts_->input.onGesture([parts = parts_.get()] { parts->letSoundStart(); });
     engine.setDevice(std::make_unique<BrowserDevice>());
+    engine.setClipboard(std::make_unique<BrowserClipboard>());
     running = parts_.get();
 }
 

@@ -22,6 +22,7 @@
 #include "screens/CircleGraphic.hpp"
 #include "screens/ScreenParts.hpp"
 #include "screens/UIManagerScript.hpp"
+#include "screens/daily/DailyCard.hpp"
 
 namespace plumtrel {
 
@@ -202,6 +203,7 @@ void buildScreenButtons(Object& canvas, MenuParts& menu) {
                            &GUI_Btns::skins),
         &buildScreenButton(canvas, "SettingsButton", 400, "SETTINGS", palette::panel,
                            &GUI_Btns::settings),
+        &buildDailyButton(canvas),
     };
 }
 

@@ -29,7 +29,8 @@ struct MenuParts {
     platform::Object* levelSelect = nullptr;      // "LevelSelect": the list and START
     platform::Image* levelSelectImage = nullptr;  // its backdrop
     platform::Image* startButton = nullptr;       // "StartButton"
-    // "SkinsButton" and "SettingsButton", either side of START: the menu's buttons
+    // "SkinsButton" and "SettingsButton", either side of START, and "DailyButton" above the
+    // level list: the menu's buttons
     std::vector<platform::Object*> screenButtons;
     platform::Image* shield = nullptr;  // "MenuShield": over the whole menu, clear
     platform::Text* purse = nullptr;    // "MenuCoinCount": the player's coins

@@ -13,6 +13,7 @@
 #include "platform/ui/Text.hpp"
 #include "platform/world/Animator.hpp"
 #include "progress/PlayerScript.hpp"
+#include "progress/daily/DailyRace.hpp"
 #include "progress/levels/Example02Scene.hpp"
 #include "race/AnimationManagerScript.hpp"
 #include "race/LevelManagerScript.hpp"
@@ -48,6 +49,10 @@ void placeSpawnMarker(float height) {
         if (scenery->worldMaker != nullptr)
             scenery->worldMaker->transform.localPosition.y = height;
     }
+}
+
+bool dailyRunning() {
+    return DailyRace::instance != nullptr && DailyRace::instance->running();
 }
 
 void setBoardScale(platform::Object* board, float scale, float seconds) {
@@ -124,9 +129,10 @@ platform::Sequence UIManagerScript::playSelectedLevel() {
     co_await platform::wait(0.1);  // the press punch shows first
     levelEntry_.push_back(startSequence(levelTransition()));
     co_await platform::wait(0.5);
+    // Only an open level is played, or today's daily race, which every player may race.
     if (PlayerScript* player = PlayerScript::instance;
-        player && !player->levelOpen(player->selectedLevel))
-        player->selectedLevel = player->highestLevel + 1;  // only an open level is played
+        player && !player->levelOpen(player->selectedLevel) && !dailyRunning())
+        player->selectedLevel = player->highestLevel + 1;
     startGameTransition();
     if (PlayerScript* player = PlayerScript::instance; player && player->startButton)
         tweensOf(*this).alpha(*player->startButton, 0.0f, 0.25f);
@@ -173,6 +179,8 @@ platform::Sequence UIManagerScript::levelTransition() {
 }
 
 platform::Sequence UIManagerScript::gameTransition() {
+    if (dailyRunning())
+        DailyRace::instance->seedCourse(engine().random());  // the day's scenery and doomed tile
     resetScenerySpawn();
     if (AudioManagerScript::instance != nullptr)
         AudioManagerScript::instance->switchSongs(false);  // the menu's music gives way
@@ -180,6 +188,8 @@ platform::Sequence UIManagerScript::gameTransition() {
     setBoardScale(boardArea, 1.0f, 0.25f);
     if (PlayerScript* player = PlayerScript::instance)
         setUpLevel(player->selectedLevel);
+    if (dailyRunning())
+        makeScenery();  // the day's own scenery, of its world, in place of the menu's
     setText(timer, "");
     fadeEndcard(gameUI, gameTexts, 1.0f, 0.25f);
     showHudBackings(true, 0.25f);
@@ -196,6 +206,8 @@ platform::Sequence UIManagerScript::gameTransition() {
     }
     fadeEndcard(gamebuttons, gameTexts, 1.0f, 0.25f);
     showMenuButton(true, 0.25f);
+    if (dailyRunning())
+        DailyRace::instance->seedDeal(engine().random());  // the day's hand
     if (Master* board = Master::master) {
         board->levelStarted = true;
         board->startGame();
@@ -222,6 +234,8 @@ bool UIManagerScript::startMenuTransition() {
     // A run left on the way keeps its records, as one that reached its end does.
     if (Master* board = Master::master; board != nullptr && board->levelStarted)
         board->saveRecords();
+    if (DailyRace* daily = DailyRace::instance)
+        daily->leave();  // before the menu selects the level it returns to
     // No level may go on entering, counting down, playing or finishing unseen behind the menu.
     stopSequence(transition_);
     stopLevelEntry();
