@@ -46,9 +46,9 @@ float timeLeft() {
 
 }  // namespace
 
-void EnemyManagerScript::setStars(int verdict) {
+void EnemyManagerScript::setStars(int verdict, float clockLeft) {
     stars = verdict;
-    engine().events().publish(StarsVerdict{verdict});
+    engine().events().publish(StarsVerdict{verdict, clockLeft});
 }
 
 void EnemyManagerScript::checkPlace() {
@@ -67,8 +67,10 @@ void EnemyManagerScript::checkPlace() {
     const auto& world = course->allWorlds[static_cast<std::size_t>(course->currentWorld)];
     if (board->worldCam->position().z >= world.gold) {
         // Ranked once, on the first pass at the goal: the clock runs on until the finish stops it.
-        if (stars == 0)
-            setStars(starsForTimeLeft(world, course->currentLevel, timeLeft()));
+        if (stars == 0) {
+            const float clockLeft = timeLeft();
+            setStars(starsForTimeLeft(world, course->currentLevel, clockLeft), clockLeft);
+        }
         showStars(kNoStarPicture - static_cast<std::size_t>(stars));
     } else {
         setStars(0);
