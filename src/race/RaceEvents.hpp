@@ -13,8 +13,7 @@ class LevelManagerScript;
 // clock starts.
 //   0  EndcardScript: keeps the stars for the level's finish.
 struct StarsVerdict {
-    int stars = 0;           // 0 or 3
-    float clockLeft = 0.0f;  // the clock left as the stars were ranked (0 with none)
+    int stars = 0;  // 0 or 3
 };
 
 // The out-of-time offer comes up (the clock ran out) or goes again. Published by

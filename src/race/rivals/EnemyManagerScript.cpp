@@ -46,9 +46,9 @@ float timeLeft() {
 
 }  // namespace
 
-void EnemyManagerScript::setStars(int verdict, float clockLeft) {
+void EnemyManagerScript::setStars(int verdict) {
     stars = verdict;
-    engine().events().publish(StarsVerdict{verdict, clockLeft});
+    engine().events().publish(StarsVerdict{verdict});
 }
 
 void EnemyManagerScript::checkPlace() {
@@ -67,10 +67,8 @@ void EnemyManagerScript::checkPlace() {
     const auto& world = course->allWorlds[static_cast<std::size_t>(course->currentWorld)];
     if (board->worldCam->position().z >= world.gold) {
         // Ranked once, on the first pass at the goal: the clock runs on until the finish stops it.
-        if (stars == 0) {
-            const float clockLeft = timeLeft();
-            setStars(starsForTimeLeft(world, course->currentLevel, clockLeft), clockLeft);
-        }
+        if (stars == 0)
+            setStars(starsForTimeLeft(world, course->currentLevel, timeLeft()));
         showStars(kNoStarPicture - static_cast<std::size_t>(stars));
     } else {
         setStars(0);

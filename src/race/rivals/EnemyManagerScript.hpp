@@ -61,10 +61,10 @@ class EnemyManagerScript : public platform::Behaviour<EnemyManagerScript> {
         platform::Vec3 start;    // its place on the start line
     };
 
-    void showStars(std::size_t picture);                 // starsToShow shows starsShowing[picture]
-    void setStars(int verdict, float clockLeft = 0.0f);  // the verdict, kept and told up
-    void rankPlayer(float playerZ);                      // currentPosition: 1 + the rivals ahead
-    void setPlace(int place);                            // currentPosition and its label
+    void showStars(std::size_t picture);  // starsToShow shows starsShowing[picture]
+    void setStars(int verdict);           // the verdict, kept and told up
+    void rankPlayer(float playerZ);       // currentPosition: 1 + the rivals ahead
+    void setPlace(int place);             // currentPosition and its label
 
     std::vector<Rival> rivals_;
     bool racing_ = false;  // the rivals have left the start line in this run: the player is ranked

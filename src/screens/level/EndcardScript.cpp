@@ -157,10 +157,8 @@ void EndcardScript::created() {
     platform::EventHub& events = engine().events();
     heard.listen<NextLevelAsked>(events, NextLevelAsked::endcardOrder,
                                  [this](const NextLevelAsked&) { nextLevel(); });
-    heard.listen<StarsVerdict>(events, 0, [this](const StarsVerdict& verdict) {
-        stars = verdict.stars;
-        clockLeft = verdict.clockLeft;
-    });
+    heard.listen<StarsVerdict>(events, 0,
+                               [this](const StarsVerdict& verdict) { stars = verdict.stars; });
     heard.listen<RunFinished>(events, 20, [this](const RunFinished& run) {
         if (run.inTutorial)
             return;

@@ -24,7 +24,6 @@ class EndcardScript : public platform::Behaviour<EndcardScript> {
     platform::Color starCompleteColor;        // colour of every star in the burst
     platform::Object* starsParent = nullptr;  // child i is star i; its first child the unearned
     int stars = 0;  // stars of the current level, 0 to 3; 0 means not completed; the race tells it
-    float clockLeft = 0.0f;   // the clock left as the race ranked the stars, told with them
     bool levelEnded = false;  // this run's finish has started; cleared when the clock starts
     bool newBest = false;     // this run beat the level's best score; cleared likewise
 

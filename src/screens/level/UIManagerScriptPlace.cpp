@@ -12,6 +12,7 @@
 #include "platform/ui/Text.hpp"
 #include "race/ClockFormat.hpp"
 #include "race/LevelManagerScript.hpp"
+#include "race/StatsManagerScript.hpp"
 #include "race/TimeBands.hpp"
 #include "screens/ScreenSteps.hpp"
 #include "screens/UIManagerScript.hpp"
@@ -39,9 +40,9 @@ int bandOf(float time) {
     return timeBand(world, course->currentLevel, time);
 }
 
-// The clock left that the stars were ranked by, which the count lands on.
-float clockLeftAtTheGoal() {
-    return EndcardScript::instance != nullptr ? EndcardScript::instance->clockLeft : 0.0f;
+// The clock left, stopped at the goal in the pass that ranked the stars by it.
+float clockLeft() {
+    return StatsManagerScript::instance != nullptr ? StatsManagerScript::instance->timer : 0.0f;
 }
 
 platform::Image* bandImage(platform::Object* marker) {
@@ -77,9 +78,9 @@ platform::Sequence UIManagerScript::showPlace() {
     }
     co_await platform::wait(0.15);
 
-    const float clockLeft = clockLeftAtTheGoal();
+    const float counted = clockLeft();
     // On the component itself, so that its destruction stops the count.
-    tweens.value(this, 0.0f, clockLeft, timerDuration, [this](float shown) { timerTemp = shown; })
+    tweens.value(this, 0.0f, counted, timerDuration, [this](float shown) { timerTemp = shown; })
         .setEase(platform::Ease::InOutQuint);
     timerTemp = 0.0f;
     timerGoing = true;
@@ -92,11 +93,13 @@ platform::Sequence UIManagerScript::showPlace() {
 
     timerGoing = false;
     // The read-outs land on the clock left itself, whatever the last frame's count showed.
-    setText(yourTime, tenthsOfSeconds(clockLeft));
-    setText(yourTime2, tenthsOfSeconds(clockLeft));
-    const int band = bandOf(clockLeft);
+    setText(yourTime, tenthsOfSeconds(counted));
+    setText(yourTime2, tenthsOfSeconds(counted));
+    const int band = bandOf(counted);
     if (band < kBeyondTheBands && static_cast<std::size_t>(band) < birdObjects.size()) {
         platform::Object& marker = *birdObjects[static_cast<std::size_t>(band)];
+        // The count's last frame may have just marked the band: the landing's mark replaces it.
+        tweens.stopTarget(&marker);
         if (platform::Image* image = bandImage(&marker)) {
             tweens.color(*image, completeColor, 0.15f).setEase(platform::Ease::InOutFlash);
             tweens.alpha(*image, 0.5f, 0.15f).setEase(platform::Ease::InOutFlash);
