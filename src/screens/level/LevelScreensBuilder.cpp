@@ -92,19 +92,19 @@ void buildTimeCountUp(Object& canvas, UIManagerScript& screens) {
     constexpr char kBandNames[3][8] = {"1 STAR", "2 STARS", "3 STARS"};
     for (int band = 0; band < 3; ++band) {
         Object& marker =
-            part(block, "timeBand" + std::to_string(band), {(band - 1) * 280.0f, -62}, {250, 100});
+            part(block, "timeBand" + std::to_string(band), {(band - 1) * 282.0f, -62}, {276, 100});
         faded(marker, palette::white, 50);
-        Image& icon = faded(part(marker, "icon", {-80, 0}, {64, 64}), palette::white, 0);
+        Image& icon = faded(part(marker, "icon", {-96, 0}, {60, 60}), palette::white, 0);
         icon.shape = Image::Shape::Sprite;
         icon.sprite = "star";
-        fadedLabel(part(marker, "label", {32, 0}, {170, 100}), kBandNames[band], 40);
+        fadedLabel(part(marker, "label", {30, 0}, {200, 100}), kBandNames[band], 38);
         screens.birdObjects.push_back(&marker);
     }
 
     // The bar runs from the first marker's middle to the last one's.
-    Object& track = part(block, "yourTimeTrack", {0, -150}, {560, 20});
+    Object& track = part(block, "yourTimeTrack", {0, -150}, {564, 20});
     screens.countUpFrame.push_back(&faded(track, palette::valuePlate, 10));
-    Object& bar = part(block, "yourTimeSlider", {0, -150}, {560, 20});
+    Object& bar = part(block, "yourTimeSlider", {0, -150}, {564, 20});
     screens.yourTimeSlider = &bar.add<platform::Slider>();
     screens.countUpFrame.push_back(&faded(bar, palette::coin, 10));
 
