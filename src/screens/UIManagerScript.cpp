@@ -353,6 +353,7 @@ platform::Sequence UIManagerScript::finishLevel() {
     show(endcardParent, true);
     fadeEndcard(gamebuttons, settingsText, 0.0f, 0.25f);
     phase.enter(Phase::Result);
+    startCountUp();
     // The fanfare follows the goal's brass call as its last chord fades.
     co_await platform::wait(kFanfareDelay);
     if (AudioManagerScript::instance != nullptr)
@@ -393,15 +394,7 @@ void UIManagerScript::fadeEndcardAway(float duration) {
 }
 
 void UIManagerScript::enableRetryButton() {
-    if (retryText == nullptr)
-        return;
-    engine().tweens().alpha(*retryText, 1.0f, 0.25f);
-    if (platform::Object* holder = retryText->object().parent()) {
-        if (auto* button = holder->get<platform::Button>())
-            button->interactable = true;
-        if (auto* image = holder->get<platform::Image>())
-            image->raycastTarget = true;
-    }
+    enableButtonOf(retryText);
 }
 
 platform::Sequence UIManagerScript::showEndCardAnimation() {
@@ -416,7 +409,13 @@ platform::Sequence UIManagerScript::showEndCardAnimation() {
         if (course->progressGoal != nullptr)
             course->progressGoal->value = 1.0f;
     }
+    platform::Tweens& tweens = engine().tweens();
+    for (std::size_t band = birdObjects.size(); band-- > 0;) {
+        if (auto* image = birdObjects[band]->get<platform::Image>())
+            tweens.alpha(*image, 0.0f, 0.25f);
+    }
     co_await platform::wait(0.15);
+    takeCountUpAway();
     co_await platform::wait(0.15);
     if (EndcardScript::instance != nullptr)
         EndcardScript::instance->showStars();
@@ -581,6 +580,15 @@ void UIManagerScript::phaseChanged(Phase left, Phase entered) {
     // the menu or into the next run.
     if (levelEnd(left) && !levelEnd(entered))
         stopLevelEnd();
+    // The count-up belongs to the result panel: NEXT, RETRY or the menu stop it mid-count.
+    const auto onResult = [this](Phase p) {
+        return (p == Phase::Covered ? phase.covered() : p) == Phase::Result;
+    };
+    if (onResult(left) && !onResult(entered)) {
+        stopCountUp();
+        if (entered != Phase::EndCard)  // the end card takes its parts away itself
+            hideCountUp();
+    }
 }
 
 void UIManagerScript::coverWithConfirmation(std::function<void()> onBack) {
@@ -599,6 +607,8 @@ void UIManagerScript::update() {
     // The menu takes presses only at rest: not while START, a screen or the way back moves.
     if (menuShield != nullptr)
         menuShield->raycastTarget = !phase.allows(Way::Select);
+    if (timerGoing)
+        readOutCount();
 }
 
 // ---- Engine hooks --------------------------------------------------------------------------

@@ -17,6 +17,7 @@ class Image;
 class Material;
 class Object;
 class Scrollbar;
+class Slider;
 class Text;
 class UiLine;
 }  // namespace platform
@@ -106,6 +107,29 @@ class UIManagerScript : public platform::Behaviour<UIManagerScript> {
     // label (second child).
     std::vector<platform::Object*> boxes;
 
+    // The time count-up over a won level's result panel: the clock left at the goal counts up
+    // from 0 and lands in its time band, the band of the stars the run earned.
+    // The bands' markers: each an image lit as the count passes its band, an icon (first
+    // child) and a label (second child).
+    std::vector<platform::Object*> birdObjects;
+    platform::Image* resultEndcard = nullptr;       // the count-up's backdrop
+    platform::Image* resultCapsule = nullptr;       // the capsule behind the count
+    platform::Text* yourTime = nullptr;             // the count
+    platform::Text* yourTime2 = nullptr;            // its shadow
+    platform::Text* yourTimeTitle = nullptr;        // their caption
+    platform::Slider* yourTimeSlider = nullptr;     // 0, 0.5 or 1: the band the count is in
+    std::vector<platform::Graphic*> countUpFrame;   // shown with the count-up: the backdrop
+                                                    // and the slider's track and bar
+    platform::Object* resultNextButton = nullptr;   // the result panel's NEXT: nextButton
+    platform::Object* resultNextText = nullptr;     // its label; its parent carries the button
+    platform::Object* resultRetryButton = nullptr;  // the retry: retryLevelButton
+    platform::Object* resultRetryText = nullptr;    // its label; its parent carries the button
+    platform::Color completeColor;                  // a band reached, and the capsule meanwhile
+    platform::Color incompleteColor;                // no band: the alpha 0 lets the count mark one
+    float timerDuration = 1.0f;                     // seconds of the count
+    float timerTemp = 0.0f;                         // the value the count shows
+    bool timerGoing = false;                        // the count runs
+
     // The settings and skins screens, opened over the menu. The camera zooms in while one
     // shows; the skins screen's live preview is drawn in the world in front of the camera.
     platform::Object* settingsParent = nullptr;  // root of the settings screen
@@ -177,6 +201,9 @@ class UIManagerScript : public platform::Behaviour<UIManagerScript> {
     platform::Sequence finishLevel();
     // From the result panel to the end card: the star burst and the statistics boxes.
     platform::Sequence showEndCardAnimation();
+    // The time count-up: the bands reset, the count from 0 to the clock left, the band it
+    // lands in marked, then NEXT (a won level) or RETRY offered.
+    platform::Sequence showPlace();
     void updateBoxes();  // fills and shows the statistics boxes
     void fadeBoxes();    // hides them
     // From the end card to the next level, the next world after a world's last level.
@@ -209,6 +236,17 @@ class UIManagerScript : public platform::Behaviour<UIManagerScript> {
     void openPlay();  // the end of the countdown: play opens
     void showLevelEndText(int level);
     void enableRetryButton();
+    // The label's parent carries a button: the label fades in and the button takes presses.
+    void enableButtonOf(platform::Text* label);
+    void startCountUp();  // the count-up's frame comes in and the count-up starts
+    void stopCountUp();   // stops it and everything it moves, and takes its parts away
+    void readOutCount();  // every frame of the count: the read-outs and the band passed
+    void markPassedBand(int band);
+    void hideCountUp();  // the count-up's frame, markers and read-outs fade out
+    // On the way to the end card: the markers' icons and labels one after the other, then
+    // the read-outs and the frame.
+    void takeCountUpAway();
+    std::vector<platform::Graphic*> readOutsAndFrame() const;
     void refillBoard();    // a fresh hand, the multiplier and the flight for the new run
     void showFailedRun();  // the failed run's figures over RETRY, with the way to the menu
     // The end card's parts fade out as the player leaves it, a failed run's figures with them.
@@ -221,6 +259,7 @@ class UIManagerScript : public platform::Behaviour<UIManagerScript> {
     platform::SequenceHandle menuTransition_;           // the running way back to the menu
     std::vector<platform::SequenceHandle> levelEntry_;  // level, game transitions, countdown
     std::vector<platform::SequenceHandle> levelEnd_;    // the course's fade-out, the finish
+    platform::SequenceHandle countUp_;                  // the time count-up, on the result
     platform::Covers::Id confirmation_ = 0;             // BACK TO MENU?'s hold on game time
     platform::Listenings heard;  // the board's "menu" command, what the race tells the screens
 };

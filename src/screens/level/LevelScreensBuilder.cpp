@@ -9,6 +9,7 @@
 #include "platform/core/Object.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Image.hpp"
+#include "platform/ui/Slider.hpp"
 #include "platform/ui/Text.hpp"
 #include "screens/ScreenParts.hpp"
 #include "screens/UIManagerScript.hpp"
@@ -57,6 +58,8 @@ void buildResultPanel(Object& canvas, UIManagerScript& screens, Master& board) {
     screens.resultStars.push_back(&nextParts.plate);
     screens.resultText.push_back(&nextParts.label);
     screens.nextButton = &next;
+    screens.resultNextButton = &next;  // the count-up offers the same NEXT
+    screens.resultNextText = &nextParts.label.object();
 
     Object& twice = part(canvas, "doubleCoinButton", {0, -340}, {600, 130});
     screens.doubleCoinsWon = twice.anchoredPosition();
@@ -69,6 +72,45 @@ void buildResultPanel(Object& canvas, UIManagerScript& screens, Master& board) {
     screens.doubleCoinButton = &twice;
     next.setActive(false);
     twice.setActive(false);
+}
+
+// The time count-up over the result panel: the clock left in a capsule under its caption, the
+// three time bands' markers, and a bar that reaches the band the count is in.
+void buildTimeCountUp(Object& canvas, UIManagerScript& screens) {
+    Object& block = part(canvas, "resultTime", {0, 560}, {860, 360});
+    screens.resultEndcard = &faded(block, palette::panel, 48);
+    screens.countUpFrame.push_back(screens.resultEndcard);
+    screens.yourTimeTitle = &fadedLabel(part(block, "yourTimeTitle", {0, 138}, {700, 56}),
+                                        "TIME LEFT", 40, palette::softWhite);
+
+    Object& capsule = part(block, "resultCapsule", {0, 52}, {440, 116});
+    screens.resultCapsule = &faded(capsule, palette::white, 58);
+    screens.yourTime2 = &fadedLabel(part(capsule, "yourTime2", {4, -5}, {440, 116}), "", 92,
+                                    palette::ink);  // the count's shadow, under it
+    screens.yourTime = &fadedLabel(part(capsule, "yourTime", {}, {440, 116}), "", 92);
+
+    constexpr char kBandNames[3][8] = {"1 STAR", "2 STARS", "3 STARS"};
+    for (int band = 0; band < 3; ++band) {
+        Object& marker =
+            part(block, "timeBand" + std::to_string(band), {(band - 1) * 282.0f, -62}, {276, 100});
+        faded(marker, palette::white, 50);
+        Image& icon = faded(part(marker, "icon", {-96, 0}, {60, 60}), palette::white, 0);
+        icon.shape = Image::Shape::Sprite;
+        icon.sprite = "star";
+        fadedLabel(part(marker, "label", {30, 0}, {200, 100}), kBandNames[band], 38);
+        screens.birdObjects.push_back(&marker);
+    }
+
+    // The bar runs from the first marker's middle to the last one's.
+    Object& track = part(block, "yourTimeTrack", {0, -150}, {564, 20});
+    screens.countUpFrame.push_back(&faded(track, palette::valuePlate, 10));
+    Object& bar = part(block, "yourTimeSlider", {0, -150}, {564, 20});
+    screens.yourTimeSlider = &bar.add<platform::Slider>();
+    screens.countUpFrame.push_back(&faded(bar, palette::coin, 10));
+
+    screens.completeColor = palette::coin;
+    screens.incompleteColor = palette::white.withAlpha(0.0f);
+    screens.timerDuration = 1.0f;
 }
 
 void buildStars(Object& card, EndcardScript& endcard) {
@@ -171,6 +213,8 @@ void buildEndcard(Object& canvas, UIManagerScript& screens, EndcardScript& endca
     screens.endcardText.push_back(&retryParts.label);
     screens.retryText = &retryParts.label;
     screens.retryLevelButton = &retryLevel;
+    screens.resultRetryButton = &retryLevel;  // and the same RETRY
+    screens.resultRetryText = &retryParts.label.object();
 
     celebration.scoreValue = screens.boxes.front()->child(1).get<Text>();
     celebration.newBestBanner =
@@ -257,6 +301,7 @@ void buildLevelScreens(Object& canvas, UIManagerScript& screens, EndcardScript& 
     screens.celebration = &celebration;
     buildEndcard(canvas, screens, endcard, celebration);
     buildResultPanel(canvas, screens, board);
+    buildTimeCountUp(canvas, screens);
     buildConfetti(canvas, celebration);
 
     Text& countdown = fadedLabel(part(canvas, "countdownText", {0, 260}, {900, 220}), "", 170);
