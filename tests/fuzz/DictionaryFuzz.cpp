@@ -32,6 +32,8 @@ bool hasCapital(std::string_view word) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static fuzzing::FuzzAssets assets("Dictionary/x.txt");
+    static const bool hiddenListPut = (assets.put("Dictionary/hidden-words.txt", ""), true);
+    (void)hiddenListPut;  // the game packages the hidden words beside the lists
     assets.replaceWith(data, size);
     platform::Log log(false);
     platform::Services services;

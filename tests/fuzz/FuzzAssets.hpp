@@ -23,6 +23,11 @@ class FuzzAssets {
         testing_support::writeBytes(file_,
                                     std::string_view(reinterpret_cast<const char*>(data), size));
     }
+    // Writes another packaged file that the loader reads beside the replaced one.
+    void put(const std::filesystem::path& file, std::string_view text) {
+        std::filesystem::create_directories((folder_.path() / file).parent_path());
+        testing_support::writeBytes(folder_.path() / file, text);
+    }
     const platform::Resources& resources() const { return resources_; }
 
   private:
