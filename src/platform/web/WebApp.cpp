@@ -1,4 +1,4 @@
-#include <emscripten.h>        // Required for: emscripten_set_main_loop_arg, EM_ASM, emscripten_force_exit
+#include <emscripten.h>        // Required for: the main loop, EM_ASM, emscripten_force_exit
 #include <emscripten/html5.h>  // Required for: the WebGL 2 context and the canvas size
 
 #include <cmath>   // Required for: std::lround
