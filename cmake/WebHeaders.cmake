@@ -13,10 +13,12 @@ add_library(plumtrel_web_json INTERFACE)
 target_include_directories(plumtrel_web_json SYSTEM INTERFACE ${PLUMTREL_WEB_HEADERS})
 add_library(nlohmann_json::nlohmann_json ALIAS plumtrel_web_json)
 
-# Exceptions are caught only when every file is built with them (a damaged save throws while
-# it is read); the coroutines come from <experimental/coroutine> in this libc++.
-add_compile_options(-fexceptions -Wno-deprecated-experimental-coroutine)
-add_link_options(-fexceptions)
+# Built without exception catching, which keeps 29 kB (brotli) off the module: the game's
+# readers of outside text do not throw, the page makes no threads to fail, a browser without
+# WebGL 2 is told so without a throw (platform/web/WebApp.cpp), and any other fault stops the
+# module, which the page reports. The coroutines come from <experimental/coroutine> in this
+# libc++.
+add_compile_options(-Wno-deprecated-experimental-coroutine)
 
 # -Oz gives the smaller module at the same frame rate as -O2 (see the README's figures); link-time
 # optimisation across the whole program takes another 28 kB (brotli) off it.

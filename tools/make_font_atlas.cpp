@@ -21,9 +21,8 @@
 namespace {
 
 // The rows stored without deflating them (zlib's stored blocks): the page's data is sent
-// brotli-compressed, and brotli shrinks the filtered rows to 61 kB where the best deflate
-// takes 72 kB, which brotli cannot shrink further (stb's own deflate: 113 kB). The file on
-// disk is 525 kB.
+// brotli-compressed, and brotli shrinks the filtered rows to 27 kB where the best deflate
+// takes 31 kB, which brotli cannot shrink further. The file on disk is 131 kB.
 unsigned char* storeRows(unsigned char* data, int size, int* deflatedSize, int /*quality*/) {
     uLongf capacity = compressBound(static_cast<uLong>(size));
     auto* deflated = static_cast<unsigned char*>(std::malloc(capacity));
@@ -46,7 +45,7 @@ namespace {
 
 std::string encodePng(const platform::FontAtlas& atlas) {
     // Each row as its difference from the row above: the distance field changes little from
-    // row to row, which compresses best of the five filters (brotli: 60 kB against 65 to 86 kB).
+    // row to row, which compresses best of the five filters (brotli: 27 kB against 28 to 32 kB).
     stbi_write_force_png_filter = 2;
     std::string png;
     auto append = [](void* context, void* data, int size) {

@@ -14,8 +14,10 @@ struct FontAtlas {
     FontMetrics metrics;                // where each glyph lies in it and on the baseline
 };
 
-inline constexpr float kFontBakePixels = 64.0f;  // one em in the atlas
-inline constexpr int kFontPadding = 8;           // distance field reach around each glyph
+// 32 texels an em: the labels' rounded letters stay sharp drawn three times larger, and the
+// picture is a quarter of one at 64 (brotli: 27 kB against 61 kB of the page's download).
+inline constexpr float kFontBakePixels = 32.0f;  // one em in the atlas
+inline constexpr int kFontPadding = 4;           // distance field reach around each glyph
 inline constexpr unsigned char kFontOnEdge = 128;
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 #include <optional>
 #include <stdexcept>  // Required for: std::runtime_error
 #include <string>
+#include <string_view>
 #include <utility>  // Required for: std::move
 
 #include "platform/render/FontCheck.hpp"
@@ -16,13 +17,15 @@ namespace {
 
 constexpr int kAtlasWidth = 1024;
 
-// Characters the game's labels use: printable ASCII and a few signs.
+// Characters the game's labels use: printable ASCII but for the signs none of them shows
+// (each glyph is about 0.2 kB of the page's download); any other shows as '?'.
 std::vector<char32_t> bakedCodepoints() {
+    constexpr std::u32string_view kUnused = U"$&*@^`|~";
     std::vector<char32_t> all;
-    for (char32_t c = 32; c < 127; ++c)
-        all.push_back(c);
-    for (char32_t c : {U'\u00D7', U'\u00B7', U'\u2022', U'\u2026', U'\u00E9', U'\u00A9'})
-        all.push_back(c);
+    for (char32_t c = 32; c < 127; ++c) {
+        if (kUnused.find(c) == std::u32string_view::npos)
+            all.push_back(c);
+    }
     return all;
 }
 

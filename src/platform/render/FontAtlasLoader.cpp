@@ -16,6 +16,10 @@ namespace {
 // Bytes of a font or of its atlas's files: the packaged ones are far smaller.
 constexpr std::size_t kLargestFontFile = 32 * 1024 * 1024;
 
+// The web page's build bakes no atlas (PLUMTREL_BAKES_FONTS is 0 there): it ships the packaged
+// one without its font, and the baker stays out of its module.
+constexpr bool kBakesFonts = PLUMTREL_BAKES_FONTS != 0;
+
 // One read of the whole file: character by character the font and its atlas took 80 ms in the
 // page.
 std::optional<std::string> readWhole(const std::filesystem::path& file) {
@@ -46,7 +50,7 @@ std::optional<PackagedFontAtlas> packagedAtlas(const std::filesystem::path& ttfF
 }  // namespace
 
 FontAtlas loadFontAtlas(const std::filesystem::path& ttfFile, Log& log) {
-    const std::optional<std::string> ttf = readWhole(ttfFile);
+    const std::optional<std::string> ttf = kBakesFonts ? readWhole(ttfFile) : std::nullopt;
     std::string why;
     std::optional<PackagedFontAtlas> packaged = packagedAtlas(ttfFile, why);
     if (!ttf) {

@@ -1,8 +1,8 @@
-#include <emscripten.h>        // Required for: emscripten_set_main_loop_arg, EM_ASM
+#include <emscripten.h>        // Required for: the main loop, EM_ASM, emscripten_force_exit
 #include <emscripten/html5.h>  // Required for: the WebGL 2 context and the canvas size
 
-#include <cmath>      // Required for: std::lround
-#include <stdexcept>  // Required for: std::runtime_error
+#include <cmath>   // Required for: std::lround
+#include <cstdio>  // Required for: std::fputs
 #include <string>
 #include <utility>  // Required for: std::move
 
@@ -29,7 +29,14 @@ namespace {
 constexpr const char* kCanvas = "#canvas";
 constexpr float kCssDotsPerInch = 96.0f;  // a CSS pixel is 1/96 inch, times the pixel ratio
 
-// A WebGL 2 context on the canvas, made current; throws when the browser has none.
+// The page's module catches no exceptions: without a context it says so as the window does
+// ("no window (...)", which the page shows as its message about WebGL 2) and stops.
+[[noreturn]] void stopWithoutContext() {
+    std::fputs("plumtrel: no window (no WebGL 2 context)\n", stderr);
+    emscripten_force_exit(1);
+}
+
+// A WebGL 2 context on the canvas, made current; stops the module when the browser has none.
 EMSCRIPTEN_WEBGL_CONTEXT_HANDLE makeContext(bool antialias) {
     EmscriptenWebGLContextAttributes attributes;
     emscripten_webgl_init_context_attributes(&attributes);
@@ -41,7 +48,7 @@ EMSCRIPTEN_WEBGL_CONTEXT_HANDLE makeContext(bool antialias) {
     attributes.preserveDrawingBuffer = EM_FALSE;
     EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = emscripten_webgl_create_context(kCanvas, &attributes);
     if (context <= 0 || emscripten_webgl_make_context_current(context) != EMSCRIPTEN_RESULT_SUCCESS)
-        throw std::runtime_error("no WebGL 2 context");
+        stopWithoutContext();
     return context;
 }
 
@@ -64,7 +71,7 @@ struct PageContext {
     bool lowCost;  // a software renderer: no samples, CSS pixels
 };
 
-// The page's WebGL 2 context, made current; throws when the browser has none. A software
+// The page's WebGL 2 context, made current; stops the module when the browser has none. A software
 // renderer gets a context without multisampling, drawn at the canvas's CSS size: a phone's
 // full resolution with four samples a pixel is more than it can draw at a playable rate. A
 // canvas keeps its first context's attributes, so that context goes with a fresh canvas.
