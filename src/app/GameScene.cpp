@@ -110,8 +110,11 @@ void collectHudBackings(UIManagerScript& screens, Object& raceCanvas, const Boar
                 keep(*image);
         }
     };
-    takeImages(raceCanvas, {"levelText", "clockFace", "velocityText", "distanceDifference",
-                            "progressFlag", "progressFlagCentre"});
+    // Each read-out plate sits on a light rim of its own ("...Rim"), which goes with it.
+    takeImages(raceCanvas,
+               {"levelText", "levelTextRim", "clockFace", "clockFaceRim", "velocityText",
+                "velocityTextRim", "distanceDifference", "distanceDifferenceRim", "progressBacking",
+                "progressBackingRim", "progressFlag", "progressFlagCentre", "positionText"});
     takeImages(board.area, {"BoardPanel", "BirdPowerMark"});
     // The counters whole: their pills, icons and labels.
     for (const char* name : {"ScorePill", "BestPill", "CoinPill"}) {
