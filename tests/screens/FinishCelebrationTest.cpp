@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "app/GameScene.hpp"
 #include "board/Master.hpp"
@@ -15,6 +16,7 @@
 #include "platform/io/Settings.hpp"
 #include "platform/tween/Tweens.hpp"
 #include "platform/ui/Button.hpp"
+#include "platform/ui/Graphic.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/Text.hpp"
 #include "race/LevelManagerScript.hpp"
@@ -242,6 +244,22 @@ TEST(FinishCelebration, TheHudsPillsAndCountersGoUnderTheResultAndComeBackWithPl
         EXPECT_FLOAT_EQ(backing.graphic->alpha(), backing.shown())
             << backing.graphic->object().name();
     }
+}
+
+// Not only the pieces the screens collected: nothing of the in-level display is left standing
+// under the result panel as an empty shape (the read-outs' rims, the place, the bar's plate).
+TEST(FinishCelebration, NothingOfTheInLevelDisplayShowsUnderTheResult) {
+    Game game(1);
+    game.reachTheGoal();
+    game.harness.seconds(0.3);
+    std::vector<std::string> showing;
+    game.screens().gameUIParent->visit([&](platform::Object& part) {
+        auto* graphic = part.get<platform::Graphic>();
+        const bool shrunk = part.transform.localScale.x == 0.0f;  // the race bubble at rest
+        if (graphic != nullptr && part.activeInHierarchy() && !shrunk && graphic->alpha() > 0.0f)
+            showing.push_back(part.name());
+    });
+    EXPECT_EQ(showing, std::vector<std::string>{});
 }
 
 // Leaving the level's end at any moment of its show (the confetti in the air, a star in flight,
