@@ -96,8 +96,9 @@ TEST(TimeCountUp, LandsInTheBandOfTheClockLeftAndOffersTheWayOn) {
         EXPECT_FALSE(screens.timerGoing);
         for (int band = 0; band < 3; ++band) {
             EXPECT_FLOAT_EQ(game.markerAlpha(band), band == c.band ? 0.5f : 0.0f) << band;
-            if (band == c.band)
+            if (band == c.band) {
                 EXPECT_TRUE(sameColour(game.marker(band).color, screens.completeColor));
+            }
         }
         if (c.band == kNone) {
             EXPECT_FLOAT_EQ(screens.resultCapsule->alpha(), 0.85f);

@@ -56,7 +56,7 @@ EM_JS(void, announceInBrowser, (const char* text), {
     var region = document.getElementById('live');
     if (!region)
         return;
-    region.textContent = '';
+    region.textContent = "";
     region.textContent = UTF8ToString(text);
 });
 
