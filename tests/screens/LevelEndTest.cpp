@@ -8,6 +8,7 @@
 
 #include "app/GameScene.hpp"
 #include "board/Master.hpp"
+#include "platform/TempFolder.hpp"
 #include "platform/audio/AudioSource.hpp"
 #include "platform/core/Object.hpp"
 #include "platform/core/SceneManager.hpp"
@@ -151,9 +152,8 @@ TEST(LevelEnd, AWonLevelIsStoredAndNextPlaysTheFollowingLevelWithoutAReload) {
 }
 
 TEST(LevelEnd, ALevelWonSlowlyEarnsFewerStarsAndAFasterReplayRaisesThem) {
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / "plumtrel-stars-by-time";
-    std::filesystem::remove_all(folder);
+    const testing_support::TempFolder dataFolder;  // one data folder for the four runs
+    const std::filesystem::path folder = dataFolder.path();
     struct Run {
         float aboveBound;  // seconds left beyond the bound below (negative: short of oneTime)
         int band;          // 0: short of oneTime, 1: from oneTime on, 2: from twoTime on
@@ -179,7 +179,6 @@ TEST(LevelEnd, ALevelWonSlowlyEarnsFewerStarsAndAFasterReplayRaisesThem) {
             EXPECT_FLOAT_EQ(earned->alpha(), i < run.stars ? 1.0f : 0.0f) << run.band << i;
         }
     }
-    std::filesystem::remove_all(folder);
 }
 
 TEST(LevelEnd, AFailedLevelShowsFailedAfterASecondPaysItsCoinsAndRetriesTheLevel) {
